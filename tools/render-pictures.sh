@@ -1,0 +1,31 @@
+#!/bin/bash
+# Regenerates the SVG artwork from its LaTeX sources. Only needed after a
+# source changes: the SVGs are committed, so building and testing need no TeX.
+#   tools/render-pictures.sh                 every picture
+#   tools/render-pictures.sh form3_solution  only sources whose name matches
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+need=(texlive-pictures texlive-latex-extra texlive-latex-recommended texlive-lang-cyrillic cm-super-minimal dvisvgm)
+missing=()
+for p in "${need[@]}"; do dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p"); done
+if ((${#missing[@]})); then
+  sudo_cmd=(); [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}" >/dev/null
+fi
+filter="${1:-}"
+work="$(mktemp -d)"; trap 'rm -rf "$work"' EXIT
+for src in "$root"/ohmlab/pictures/src/*.tex "$root"/deltastar/pictures/src/*.tex; do
+  [ -e "$src" ] || continue
+  name="$(basename "$src" .tex)"
+  case "$name" in common*|preamble*) continue ;; esac
+  [[ -z "$filter" || "$name" == *"$filter"* ]] || continue
+  out="$(dirname "$(dirname "$src")")/svg"
+  mkdir -p "$out"
+  ( cd "$(dirname "$src")" && TEXINPUTS=".:$(dirname "$src"):" latex -interaction=nonstopmode -halt-on-error \
+      -output-directory="$work" "$name.tex" >"$work/$name.out" 2>&1 ) \
+    || { echo "LaTeX failed on $src:"; tail -30 "$work/$name.out"; exit 1; }
+  dvisvgm --no-fonts --bbox=papersize --precision=3 -o "$out/$name.svg" "$work/$name.dvi" >"$work/$name.svg.out" 2>&1 \
+    || { echo "dvisvgm failed on $src:"; cat "$work/$name.svg.out"; exit 1; }
+  echo "rendered $name"
+done
