@@ -32,4 +32,10 @@ namespace numeric {
 // Throws Fault(FaultKind::Conversion) with the text exactly as typed.
 Extended toExtended(std::string_view text, std::string_view decimalSeparator);
 
+// The same, as one step of a solve: a pending overflow from an earlier store
+// surfaces first, before the text is even looked at.
+//   env.storeSingle(toExtended("1E39", ","));   // no failure yet
+//   toExtended(env, "abc", ",")                  -> Fault "Floating point overflow"
+Extended toExtended(FloatEnv& env, std::string_view text, std::string_view decimalSeparator);
+
 }  // namespace numeric
