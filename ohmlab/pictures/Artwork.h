@@ -1,0 +1,16 @@
+#pragma once
+// ohmlab's pictures: SVG resources under :/ohmlab/, each with a Russian
+// accessible name and description for screen readers.
+
+#include <QString>
+
+#include "ui/controls.h"
+
+namespace ohm {
+
+QString artResource(const QString& name);  // "circuit3" -> ":/ohmlab/circuit3.svg"
+
+// Gives the picture the accessible name and description of the artwork `name`.
+ui::Picture* describeArt(ui::Picture* picture, const QString& name);
+
+}  // namespace ohm

@@ -1,0 +1,32 @@
+#include "MenuForm.h"
+
+#include "pictures/Artwork.h"
+#include "ui/guard.h"
+
+namespace ohm {
+
+MenuForm::MenuForm(const MenuDesign& design) : ui::Form(design.form) {
+    for (const MenuPicture& p : design.pictures) {
+        const QString art = QString::fromLatin1(p.art);
+        ui::Picture* picture = addPicture(p.name, p.box, artResource(art), ui::Picture::Fit::Stretch);
+        describeArt(picture, art);
+        ui::onClick(picture, p.open);
+    }
+    for (const MenuLabel& l : design.labels)
+        addLabel(l.name, l.pos, QString::fromUtf8(l.text),
+                 ui::FontSpec{QStringLiteral("Times New Roman"), l.pixels, true});
+}
+
+ui::FormDesign menuWindow(const char* name, const char* caption, QPoint screen, QSize client,
+                          ui::SystemColor background) {
+    ui::FormDesign f;
+    f.name = QString::fromLatin1(name);
+    f.caption = QString::fromUtf8(caption);
+    f.position = screen;
+    f.size = client;
+    f.background = ui::systemColor(background);
+    f.font = ui::FontSpec{QStringLiteral("MS Sans Serif"), 11};
+    return f;
+}
+
+}  // namespace ohm

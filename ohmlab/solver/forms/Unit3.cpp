@@ -1,0 +1,50 @@
+#include "Unit3.h"
+
+TForm3* Form3 = nullptr;
+
+namespace {
+
+using namespace ohm;
+
+// φ1 − φ2 = (r01·E2 − r02·E1) / (r01 + r02),  I = (φ1 − φ2 + E1) / r01
+Quotient phi(const Givens& g) { return {g.r01 * g.E2 - g.r02 * g.E1, g.r01 + g.r02}; }
+Quotient current(const Givens& g, Extended phi) { return {phi + g.E1, g.r01}; }
+
+const LabelSpec kCurrent{{448, 80}, sansFont(11), false};
+const LabelSpec kUpper{{419, 24}, sansFont(11), false};
+const LabelSpec kLower{{416, 200}, sansFont(11), false};
+
+const SolverDesign kDesign{
+    .number = 3,
+    .caption = "Обощеный Закон Ома",
+    .screen = {384, 5},
+    .client = {656, 718},
+    .background = ui::SystemColor::BtnHighlight,
+    .findHeading = {16, 88},
+    .findPicture = {88, 80, 113, 41},
+    .givenHeading = {16, 144},
+    .rowLeft = 16,
+    .rowTops = {168, 208, 248, 288, 0, 0},
+    .rowCount = 4,
+    .editWidth = 57,
+    .button1 = {16, 352, 193, 57},
+    .button2 = {16, 424, 193, 49},
+    .solutionHeading = {368, 0},
+    .circuit = {200, 8, 393, 233},
+    .solution = {224, 216, 481, 505},
+    .label8 = {448, 624},
+    .label10 = {464, 624},
+    .label9 = {368, 672},
+    .label11 = {384, 680},
+    .resultFont = sansFont(20),
+    .currentLabelName = "Label12",
+    .currentLabel = kCurrent,
+    .overlayUpper = &kUpper,
+    .overlayLower = &kLower,
+    .phi = phi,
+    .current = current,
+};
+
+}  // namespace
+
+TForm3::TForm3() : SolverForm(kDesign) {}

@@ -1,0 +1,48 @@
+#include "Unit5.h"
+
+TForm5* Form5 = nullptr;
+
+namespace {
+
+using namespace ohm;
+
+// φ1 − φ2 = (−r01·E2 − r02·E1) / (r01 + r02),  I = (φ1 − φ2 + E1) / r01
+Quotient phi(const Givens& g) { return {-(g.r01 * g.E2) - g.r02 * g.E1, g.r01 + g.r02}; }
+Quotient current(const Givens& g, Extended phi) { return {phi + g.E1, g.r01}; }
+
+const LabelSpec kCurrent{{403, 80}, sansFont(11)};
+const LabelSpec kUpper{{376, 24}, sansFont(13)};
+const LabelSpec kLower{{379, 200}, sansFont(13)};
+
+const SolverDesign kDesign{
+    .number = 5,
+    .caption = "Обощеный Закон Ома",
+    .screen = {427, 12},
+    .client = {582, 708},
+    .findHeading = {24, 32},
+    .findPicture = {24, 64, 113, 41},
+    .givenHeading = {16, 128},
+    .rowLeft = 16,
+    .rowTops = {152, 192, 232, 272, 0, 0},
+    .rowCount = 4,
+    .button1 = {8, 328, 177, 49},
+    .button2 = {8, 392, 177, 49},
+    .solutionHeading = {320, 0},
+    .circuit = {168, 0, 385, 249},
+    .solution = {192, 216, 385, 497},
+    .label8 = {424, 616},
+    .label10 = {440, 616},
+    .label9 = {344, 664},
+    .label11 = {360, 664},
+    .resultFont = sansFont(20),
+    .currentLabelName = "Label12",
+    .currentLabel = kCurrent,
+    .overlayUpper = &kUpper,
+    .overlayLower = &kLower,
+    .phi = phi,
+    .current = current,
+};
+
+}  // namespace
+
+TForm5::TForm5() : SolverForm(kDesign) {}

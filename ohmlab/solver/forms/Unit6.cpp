@@ -1,0 +1,44 @@
+#include "Unit6.h"
+
+TForm6* Form6 = nullptr;
+
+namespace {
+
+using namespace ohm;
+
+// φ1 − φ2 = (−r01·E2 − r02·E1) / (r01 + r02),  I = (φ1 − φ2 + E2) / r02
+Quotient phi(const Givens& g) { return {-(g.r01 * g.E2) - g.r02 * g.E1, g.r01 + g.r02}; }
+Quotient current(const Givens& g, Extended phi) { return {phi + g.E2, g.r02}; }
+
+const LabelSpec kCurrent{{464, 88}, sansFont(13, true)};
+
+const SolverDesign kDesign{
+    .number = 6,
+    .caption = "Обобщеный Закон Ома",
+    .screen = {411, 7},
+    .client = {633, 703},
+    .findHeading = {8, 40},
+    .findPicture = {40, 72, 113, 41},
+    .givenHeading = {8, 128},
+    .rowLeft = 8,
+    .rowTops = {152, 192, 232, 272, 0, 0},
+    .rowCount = 4,
+    .button1 = {8, 320, 193, 57},
+    .button2 = {8, 392, 193, 57},
+    .solutionHeading = {328, 0},
+    .circuit = {200, 16, 449, 249},
+    .solution = {200, 224, 433, 481},
+    .label8 = {456, 608},
+    .label10 = {480, 608},
+    .label9 = {360, 656},
+    .label11 = {384, 656},
+    .resultFont = sansFont(24, true),
+    .currentLabelName = "Label12",
+    .currentLabel = kCurrent,
+    .phi = phi,
+    .current = current,
+};
+
+}  // namespace
+
+TForm6::TForm6() : SolverForm(kDesign) {}

@@ -1,0 +1,45 @@
+#include "Unit9.h"
+
+TForm9* Form9 = nullptr;
+
+namespace {
+
+using namespace ohm;
+
+// φ1 − φ2 = ((r01 + r1)·E2 − r02·E1) / (r01 + r02 + r1),  I = (φ1 − φ2 − E2) / r02
+Quotient phi(const Givens& g) { return {(g.r01 + g.R5) * g.E2 - g.r02 * g.E1, g.r01 + g.r02 + g.R5}; }
+Quotient current(const Givens& g, Extended phi) { return {phi - g.E2, g.r02}; }
+
+const LabelSpec kCurrent{{144, 40}, sansFont(13, true)};
+
+const SolverDesign kDesign{
+    .number = 9,
+    .caption = "Обобщеный закон Ома",
+    .screen = {269, 1},
+    .client = {748, 713},
+    .findHeading = {16, 32},
+    .findPicture = {40, 72, 113, 41},
+    .givenHeading = {16, 136},
+    .rowLeft = 16,
+    .rowTops = {160, 200, 240, 280, 320, 0},
+    .rowCount = 5,
+    .button1 = {8, 376, 177, 49},
+    .button2 = {8, 456, 177, 49},
+    .row5Symbol = "sym_r1",
+    .solutionHeading = {312, 0},
+    .circuit = {192, 0, 489, 241},
+    .solution = {200, 208, 553, 513},
+    .label8 = {488, 624},
+    .label10 = {504, 624},
+    .label9 = {368, 680},
+    .label11 = {384, 680},
+    .resultFont = sansFont(24, true),
+    .currentLabelName = "Label13",
+    .currentLabel = kCurrent,
+    .phi = phi,
+    .current = current,
+};
+
+}  // namespace
+
+TForm9::TForm9() : SolverForm(kDesign) {}

@@ -1,0 +1,51 @@
+#pragma once
+// Colours and fonts as the window designs name them.
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <utility>
+
+class QWidget;
+
+namespace ui {
+
+// The design's system colours. Where Qt's palette has the role, the colour
+// follows the desktop; the others keep Windows' default values.
+enum class SystemColor {
+    Window,                 // clWindow            -> QPalette::Base
+    BtnFace,                // clBtnFace           -> QPalette::Button
+    BtnHighlight,           // clBtnHighlight      -> QPalette::Light
+    WindowText,             // clWindowText        -> QPalette::WindowText
+    ActiveCaption,          // clActiveCaption         #99B4D1
+    GradientActiveCaption,  // clGradientActiveCaption #B9D1EA
+    MenuHighlight,          // clMenuHighlight         #3399FF
+};
+QColor systemColor(SystemColor c);
+
+// The design's named colours.
+inline const QColor clBlack{0x00, 0x00, 0x00};
+inline const QColor clBlue{0x00, 0x00, 0xFF};
+inline const QColor clFuchsia{0xFF, 0x00, 0xFF};
+
+// A design font. Heights are character heights in pixels (QFont::setPixelSize);
+// families are asked for by name and left to fontconfig to substitute.
+struct FontSpec {
+    // Positional, trailing values optional: FontSpec{"Times New Roman", 21, true}.
+    FontSpec(QString family = QStringLiteral("MS Sans Serif"), int pixelHeight = 11, bool bold = false,
+             bool italic = false, QColor color = {})
+        : family(std::move(family)), pixelHeight(pixelHeight), bold(bold), italic(italic), color(color) {}
+
+    QString family;
+    int pixelHeight;
+    bool bold;
+    bool italic;
+    QColor color;  // invalid: inherited from the parent
+};
+
+QFont makeFont(const FontSpec& spec);
+
+// Font and, if the spec has one, text colour of a widget.
+void applyFont(QWidget* widget, const FontSpec& spec);
+
+}  // namespace ui

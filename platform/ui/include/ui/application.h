@@ -1,0 +1,70 @@
+#pragma once
+// The application object: owns every form, knows the main form and the title.
+//
+// Entry point of a program:
+//   int main(int argc, char* argv[]) {
+//       ui::Application app(argc, argv);
+//       return app.run([&] { app.createForm(Form1); app.createForm(Form2); });
+//   }
+// run() shows the first form created (the main form) and loops until it is
+// closed. An exception while the forms are created is shown in the error box
+// and the program ends with 0.
+
+#include <QApplication>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "ui/form.h"
+
+namespace ui {
+
+class Application : public QApplication {
+    Q_OBJECT
+public:
+    Application(int& argc, char** argv);
+    ~Application() override;  // destroys the forms, then Qt
+
+    static Application* instance();
+
+    // The title of the error box and the message dialogs. Until setTitle() it
+    // is defaultTitle() of this program's file. Qt's application display name
+    // is left alone: on Linux Qt would append it to every window caption.
+    static QString title();
+    static void setTitle(const QString& title);
+    static void resetTitle();  // back to the default rule (tests)
+
+    // The program file's name without its folder, cut at its first dot, every
+    // character after the first in lower case:
+    //   "/opt/x/OhmLab.Release.bin" -> "Ohmlab",  "/usr/bin/deltastar" -> "deltastar"
+    static QString defaultTitle(const QString& programPath);
+
+    // Creates a form owned by the application and stores it in its global.
+    // The first form created is the main form.
+    template <class T>
+    void createForm(T*& global) {
+        auto form = std::make_unique<T>();
+        global = form.get();
+        adopt(std::move(form), [&global] { global = nullptr; });
+    }
+
+    Form* mainForm() const { return mainForm_; }
+
+    // Guarded start-up: createForms(), show the main form, loop until it closes.
+    // Returns 0, also after a start-up failure (shown in the error box).
+    int run(const std::function<void()>& createForms);
+
+private:
+    void adopt(std::unique_ptr<Form> form, std::function<void()> clearGlobal);
+
+    struct Owned {
+        std::unique_ptr<Form> form;
+        std::function<void()> clearGlobal;
+    };
+    std::vector<Owned> forms_;
+    Form* mainForm_ = nullptr;
+    static std::optional<QString> title_;
+};
+
+}  // namespace ui

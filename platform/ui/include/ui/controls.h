@@ -1,0 +1,65 @@
+#pragma once
+// The controls the designs use beyond plain Qt widgets. Edit boxes, selectors
+// and buttons are QLineEdit, QComboBox and QPushButton themselves.
+
+#include <QLabel>
+#include <QPixmap>
+#include <QWidget>
+
+namespace ui {
+
+// A caption that sizes itself to its text, as plain text, and paints its
+// background in its window's colour (so it covers a picture it overlaps).
+// Use this setText(), not QLabel's, so the size follows the text.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent);
+    void setText(const QString& text);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void fitToText();
+};
+
+// A picture from an SVG resource. It is rendered the first time it is
+// painted, at the box size times the device pixel ratio (crisp on high-DPI
+// screens), on white, like the bitmaps of the designs.
+//   Stretch: the drawing fills the box.
+//   Natural: drawn at the SVG's own size from the box's top-left corner,
+//            clipped by the box.
+// A left-button press and release inside the picture emit clicked().
+// Screen readers get accessibleName()/accessibleDescription().
+class Picture : public QWidget {
+    Q_OBJECT
+public:
+    enum class Fit { Stretch, Natural };
+
+    Picture(QWidget* parent, const QString& resource, Fit fit);
+
+    QString resource() const { return resource_; }
+    Fit fit() const { return fit_; }
+    QSize naturalSize() const;  // the SVG's width and height
+    bool isRendered() const { return !cache_.isNull(); }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void render();
+
+    QString resource_;
+    Fit fit_;
+    QPixmap cache_;
+    bool pressed_ = false;
+};
+
+}  // namespace ui

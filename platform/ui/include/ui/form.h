@@ -1,0 +1,69 @@
+#pragma once
+// A top-level window built from its design: screen position, size, border,
+// background and font, then its controls at fixed client positions.
+//
+// Closing the application's main form ends the program; closing any other
+// form only hides it, with everything in it kept. showForm() makes a form
+// visible and brings it to the front, unchanged.
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QStringList>
+#include <QWidget>
+#include <optional>
+
+#include "ui/appearance.h"
+#include "ui/controls.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace ui {
+
+enum class Border { Fixed, Resizable };
+enum class SizeOf { Client, Outer };
+
+struct FormDesign {
+    QString name;     // objectName: the name of the form's global ("Form1")
+    QString caption;  // window title
+    QPoint position;  // top-left of the outer frame on the screen
+    QSize size;
+    SizeOf sizeOf = SizeOf::Client;
+    Border border = Border::Fixed;
+    QColor background;
+    FontSpec font;
+};
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form(const FormDesign& design);
+
+    void showForm();  // visible and in front; nothing else changes
+
+protected:
+    // Control factories: each control gets its design name as objectName.
+    // Without a font a control takes the form's font.
+    Label* addLabel(const char* name, QPoint topLeft, const QString& text,
+                    const std::optional<FontSpec>& font = {});
+    QLineEdit* addEdit(const char* name, const QRect& box, const std::optional<FontSpec>& font = {});
+    QComboBox* addComboBox(const char* name, const QRect& box, const QStringList& items,
+                           const QString& text, const std::optional<FontSpec>& font = {});
+    QPushButton* addButton(const char* name, const QRect& box, const QString& text,
+                           const std::optional<FontSpec>& font = {});
+    Picture* addPicture(const char* name, const QRect& box, const QString& resource, Picture::Fit fit);
+
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    void fitOuterSize();
+
+    QSize outerSize_;  // valid for forms designed by their outer size
+    bool outerFitPending_ = false;
+};
+
+}  // namespace ui

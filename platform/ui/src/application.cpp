@@ -1,0 +1,61 @@
+#include "ui/application.h"
+
+#include "ui/dialogs.h"
+
+namespace ui {
+
+std::optional<QString> Application::title_;
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    // Only the main form ends the program, not the last visible window.
+    setQuitOnLastWindowClosed(false);
+}
+
+Application::~Application() {
+    // Forms go before Qt does; the last created goes first.
+    while (!forms_.empty()) {
+        forms_.back().clearGlobal();
+        forms_.pop_back();
+    }
+}
+
+Application* Application::instance() { return qobject_cast<Application*>(QCoreApplication::instance()); }
+
+QString Application::title() {
+    if (title_) return *title_;
+    return QCoreApplication::instance() ? defaultTitle(QCoreApplication::applicationFilePath()) : QString();
+}
+
+void Application::setTitle(const QString& title) { title_ = title; }
+
+void Application::resetTitle() { title_.reset(); }
+
+QString Application::defaultTitle(const QString& programPath) {
+    QString name = programPath.mid(programPath.lastIndexOf(QLatin1Char('/')) + 1);
+    const qsizetype dot = name.indexOf(QLatin1Char('.'));
+    if (dot >= 0) name.truncate(dot);
+    if (name.size() > 1) name = name.left(1) + name.mid(1).toLower();
+    return name;
+}
+
+void Application::adopt(std::unique_ptr<Form> form, std::function<void()> clearGlobal) {
+    if (!mainForm_) mainForm_ = form.get();
+    forms_.push_back({std::move(form), std::move(clearGlobal)});
+}
+
+int Application::run(const std::function<void()>& createForms) {
+    try {
+        createForms();
+        if (mainForm_) {
+            mainForm_->showForm();
+            exec();
+        }
+    } catch (const std::exception& e) {
+        showError(QString::fromUtf8(e.what()));
+    } catch (...) {
+        showError(QString());
+    }
+    return 0;
+}
+
+}  // namespace ui

@@ -1,0 +1,47 @@
+#include "ui/dialogs.h"
+
+#include <QAbstractButton>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+
+#include "ui/application.h"
+
+namespace ui {
+namespace {
+
+// QMessageBox settles its size only when shown; centre it then.
+class ScreenCentredBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        QScreen* screen = QGuiApplication::primaryScreen();
+        if (!screen) return;
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+};
+
+}  // namespace
+
+QString errorBoxText(const QString& message) {
+    if (!message.isEmpty() && message.back() > QLatin1Char('.')) return message + QLatin1Char('.');
+    return message;
+}
+
+void showError(const QString& message) {
+    QMessageBox box(QMessageBox::Critical, Application::title(), errorBoxText(message), QMessageBox::Ok);
+    box.exec();
+}
+
+void showMessage(const QString& text) {
+    ScreenCentredBox box(QMessageBox::NoIcon, Application::title(), text, QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    box.exec();
+}
+
+}  // namespace ui

@@ -1,0 +1,33 @@
+#include "ui/printing.h"
+
+#include <QPainter>
+#include <QPixmap>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QWidget>
+#include <stdexcept>
+
+namespace ui {
+
+void printForm(QWidget* form) {
+    // QPrinter would quietly fall back to writing a PDF file: check first.
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull() || info.printerName().isEmpty())
+        throw std::runtime_error("There is no default printer currently selected");
+
+    const QPixmap image = form->grab();
+    QPrinter printer(info, QPrinter::HighResolution);
+    if (!printer.isValid() || printer.outputFormat() != QPrinter::NativeFormat)
+        throw std::runtime_error("Printer selected is not valid");
+    printer.setDocName(form->windowTitle());
+    printer.setFullPage(false);  // origin at the printable area's top-left
+
+    QPainter painter;
+    if (!painter.begin(&printer)) throw std::runtime_error("Printer selected is not valid");
+    const double scale = printer.resolution() / 96.0;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(QRectF(0, 0, form->width() * scale, form->height() * scale), image, image.rect());
+    painter.end();
+}
+
+}  // namespace ui

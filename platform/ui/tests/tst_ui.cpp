@@ -1,0 +1,277 @@
+// The window layer on its own: texts of the error box and the default title,
+// labels, pictures, forms, and failures in click handlers and at start-up.
+
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <stdexcept>
+
+#include "ui/application.h"
+#include "ui/dialogs.h"
+#include "ui/guard.h"
+#include "ui/modal_catcher.h"
+
+namespace {
+
+const QColor kBackground(0x33, 0x99, 0xFF);
+
+class TestForm : public ui::Form {
+public:
+    TestForm(ui::Border border = ui::Border::Fixed)
+        : ui::Form({.name = "FormT",
+                    .caption = "Test form",
+                    .position = {10, 10},
+                    .size = {200, 120},
+                    .border = border,
+                    .background = kBackground,
+                    .font = {}}) {
+        picture = addPicture("Image1", {0, 0, 40, 30}, ":/test/black.svg", ui::Picture::Fit::Stretch);
+        natural = addPicture("Image2", {50, 0, 40, 30}, ":/test/black.svg", ui::Picture::Fit::Natural);
+        label = addLabel("Label1", {5, 5}, "Ом", ui::FontSpec{"MS Sans Serif", 13, false, false, QColor(Qt::red)});
+        button = addButton("Button1", {100, 80, 80, 30}, "Go");
+    }
+    ui::Picture* picture;
+    ui::Picture* natural;
+    ui::Label* label;
+    QPushButton* button;
+};
+
+bool isBlack(const QImage& image, int x, int y) {
+    return image.pixelColor(x, y) == QColor(Qt::black);
+}
+
+}  // namespace
+
+class TestUi : public QObject {
+    Q_OBJECT
+
+private slots:
+    void errorBoxText_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("plain message gets a stop") << "Floating point overflow" << "Floating point overflow.";
+        QTest::newRow("ends in a stop") << "Done." << "Done.";
+        QTest::newRow("empty stays empty") << "" << "";
+        QTest::newRow("question mark sorts above") << "Why?" << "Why?.";
+        QTest::newRow("slash sorts above") << "a/" << "a/.";
+        QTest::newRow("hyphen sorts below") << "a -" << "a -";
+        QTest::newRow("comma sorts below") << "a," << "a,";
+        QTest::newRow("space sorts below") << "x " << "x ";
+        QTest::newRow("closing quote sorts below") << "'1,5x'" << "'1,5x'";
+        QTest::newRow("Cyrillic sorts above") << "Ошибка" << "Ошибка.";
+    }
+    void errorBoxText() {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(ui::errorBoxText(message), shown);
+    }
+
+    void defaultTitle_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("lower-case name unchanged") << "/usr/bin/deltastar" << "deltastar";
+        QTest::newRow("cut at the first dot") << "/opt/OhmLab.Release.bin" << "Ohmlab";
+        QTest::newRow("first letter kept, rest lowered") << "/x/PROJECT1" << "Project1";
+        QTest::newRow("dot in the folder is not a cut") << "/dir.d/Prog" << "Prog";
+        QTest::newRow("Cyrillic name") << "/x/ЗАКОН.exe" << "Закон";
+        QTest::newRow("leading dot leaves nothing") << "/x/.hidden" << "";
+        QTest::newRow("one letter") << "/x/a" << "a";
+    }
+    void defaultTitle() {
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        QCOMPARE(ui::Application::defaultTitle(path), title);
+    }
+
+    void titleIsOursAndNotQts() {
+        ui::Application::resetTitle();
+        QCOMPARE(ui::Application::title(), QString("Ui"));
+        ui::Application::setTitle("Обобщеный Закон Ома");
+        QCOMPARE(ui::Application::title(), QString("Обобщеный Закон Ома"));
+        QVERIFY(QGuiApplication::applicationDisplayName() != ui::Application::title());
+        ui::Application::resetTitle();
+    }
+
+    void labelSizesToItsTextAndCoversPictures() {
+        TestForm form;
+        form.showForm();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QFontMetrics metrics(form.label->font());
+        QCOMPARE(form.label->pos(), QPoint(5, 5));
+        QVERIFY(form.label->width() >= metrics.horizontalAdvance("Ом"));
+        const int shortWidth = form.label->width();
+        form.label->setText("Обобщеный закон Ома");
+        QVERIFY(form.label->width() >= metrics.horizontalAdvance("Обобщеный закон Ома"));
+        QVERIFY(form.label->width() > shortWidth);
+        QVERIFY(form.label->height() >= metrics.height());
+        form.label->setText("");
+        QVERIFY(form.label->width() > 0);  // an empty caption keeps a space's width
+        form.label->setText("Ом");
+        form.label->setFont(ui::makeFont({"MS Sans Serif", 30}));
+        QVERIFY(form.label->height() >= 30);
+
+        // The red label lies over the black picture: no black shows through it,
+        // and its background is the form's colour.
+        const QImage shot = form.grab().toImage();
+        const QRect overlap = form.label->geometry() & form.picture->geometry();
+        QVERIFY(!overlap.isEmpty());
+        for (int y = overlap.top(); y <= overlap.bottom(); ++y)
+            for (int x = overlap.left(); x <= overlap.right(); ++x)
+                QVERIFY2(!isBlack(shot, x, y), qPrintable(QString("black at %1,%2").arg(x).arg(y)));
+        QCOMPARE(shot.pixelColor(form.label->geometry().topLeft()), kBackground);
+        QVERIFY(isBlack(shot, 2, 2));  // the picture where no label covers it
+    }
+
+    void pictureDrawsStretchedOrAtNaturalSize() {
+        TestForm form;
+        QVERIFY(!form.picture->isRendered());  // nothing rendered before it is shown
+        QCOMPARE(form.natural->naturalSize(), QSize(20, 10));
+        form.showForm();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QImage stretched = form.picture->grab().toImage();
+        QVERIFY(form.picture->isRendered());
+        QVERIFY(isBlack(stretched, 39, 29));
+        const QImage natural = form.natural->grab().toImage();
+        QVERIFY(isBlack(natural, 19, 9));
+        QVERIFY(!isBlack(natural, 25, 9));
+        QVERIFY(!isBlack(natural, 10, 15));
+    }
+
+    void pictureClick_data() {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<QPoint>("release");
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("left press and release inside") << Qt::LeftButton << QPoint(20, 15) << 1;
+        QTest::newRow("released outside") << Qt::LeftButton << QPoint(60, 15) << 0;
+        QTest::newRow("right button") << Qt::RightButton << QPoint(20, 15) << 0;
+    }
+    void pictureClick() {
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(QPoint, release);
+        QFETCH(int, clicks);
+        TestForm form;
+        form.showForm();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QSignalSpy spy(form.picture, &ui::Picture::clicked);
+        QTest::mousePress(form.picture, button, {}, QPoint(10, 10));
+        QTest::mouseRelease(form.picture, button, {}, release);
+        QCOMPARE(spy.count(), clicks);
+    }
+
+    void formDesign() {
+        TestForm fixed;
+        QCOMPARE(fixed.objectName(), QString("FormT"));
+        QCOMPARE(fixed.size(), QSize(200, 120));
+        fixed.resize(300, 300);
+        QCOMPARE(fixed.size(), QSize(200, 120));
+        TestForm resizable(ui::Border::Resizable);
+        resizable.resize(300, 300);
+        QCOMPARE(resizable.size(), QSize(300, 300));
+        QCOMPARE(fixed.findChild<QWidget*>("Label1"), fixed.label);
+        QCOMPARE(fixed.label->font().pixelSize(), 13);
+        QCOMPARE(fixed.button->font().pixelSize(), 11);  // the form's font
+    }
+
+    void closedFormIsOnlyHidden() {
+        TestForm form;
+        form.showForm();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.label->setText("kept");
+        QVERIFY(form.close());
+        QVERIFY(!form.isVisible());
+        form.showForm();
+        QVERIFY(form.isVisible());
+        QCOMPARE(form.label->text(), QString("kept"));
+    }
+
+    void failingHandler_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("std::exception") << 0 << "Floating point division by zero.";
+        QTest::newRow("message with its own stop") << 1 << "Already ends.";
+        QTest::newRow("not a std::exception") << 2 << "";
+    }
+    void failingHandler() {
+        QFETCH(int, kind);
+        QFETCH(QString, text);
+        TestForm form;
+        form.showForm();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        int runs = 0;
+        ui::onClick(form.button, [&] {
+            form.label->setText(QString::number(++runs));  // a change made before the failure
+            if (kind == 0) throw std::runtime_error("Floating point division by zero");
+            if (kind == 1) throw std::logic_error("Already ends.");
+            throw 42;
+        });
+        for (int click = 1; click <= 2; ++click) {  // the program goes on after the box
+            ui::testing::ModalCatcher box;
+            QTest::mouseClick(form.button, Qt::LeftButton);
+            QVERIFY(box.seen());
+            QCOMPARE(box.text(), text);
+            QCOMPARE(box.icon(), QMessageBox::Critical);
+            QCOMPARE(box.title(), QString("Ui"));
+            QCOMPARE(box.buttons(), QStringList{"OK"});
+            QCOMPARE(form.label->text(), QString::number(click));
+        }
+        QVERIFY(form.isVisible());
+    }
+
+    void errorBoxCaptionFollowsTheTitle() {
+        ui::Application::setTitle("Обобщеный Закон Ома");
+        ui::testing::ModalCatcher box;
+        ui::guard([] { throw std::runtime_error("x"); });
+        ui::Application::resetTitle();
+        QCOMPARE(box.title(), QString("Обобщеный Закон Ома"));
+    }
+
+    void messageDialogIsPlainAndCentred() {
+        ui::testing::ModalCatcher box;
+        ui::showMessage("Выбранное направление тока соответствует истинному");
+        QCOMPARE(box.text(), QString("Выбранное направление тока соответствует истинному"));
+        QCOMPARE(box.icon(), QMessageBox::NoIcon);
+        QCOMPARE(box.title(), QString("Ui"));
+        QCOMPARE(box.buttons(), QStringList{"OK"});
+        const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+        QVERIFY2((box.geometry().center() - screenCentre).manhattanLength() <= 2,
+                 qPrintable(QString("box centre %1,%2").arg(box.geometry().center().x()).arg(box.geometry().center().y())));
+    }
+
+    // These two use the application object itself, so they run last.
+    void startupFailureShowsTheErrorAndEndsWithZero() {
+        ui::testing::ModalCatcher box;
+        const int code = ui::Application::instance()->run([] { throw std::runtime_error("Out of resources"); });
+        QCOMPARE(code, 0);
+        QCOMPARE(box.text(), QString("Out of resources."));
+        QCOMPARE(box.icon(), QMessageBox::Critical);
+    }
+
+    void closingTheMainFormEndsTheLoopButOtherFormsOnlyHide() {
+        auto* app = ui::Application::instance();
+        TestForm* main = nullptr;
+        TestForm* other = nullptr;
+        bool otherHiddenAndLoopRunning = false;
+        QTimer::singleShot(0, [&] {
+            other->showForm();
+            other->close();
+            otherHiddenAndLoopRunning = !other->isVisible() && main->isVisible();
+            main->close();
+        });
+        const int code = app->run([&] {
+            app->createForm(main);
+            app->createForm(other);
+        });
+        QCOMPARE(code, 0);
+        QCOMPARE(app->mainForm(), main);
+        QVERIFY(otherHiddenAndLoopRunning);
+    }
+};
+
+int main(int argc, char* argv[]) {
+    ui::Application app(argc, argv);
+    TestUi test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_ui.moc"
