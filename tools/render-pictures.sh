@@ -27,5 +27,12 @@ for src in "$root"/ohmlab/pictures/src/*.tex "$root"/deltastar/pictures/src/*.te
     || { echo "LaTeX failed on $src:"; tail -30 "$work/$name.out"; exit 1; }
   dvisvgm --no-fonts --bbox=papersize --precision=3 -o "$out/$name.svg" "$work/$name.dvi" >"$work/$name.svg.out" 2>&1 \
     || { echo "dvisvgm failed on $src:"; cat "$work/$name.svg.out"; exit 1; }
+  # A picture shown at its natural size declares it ("%% svg-size: 657x289");
+  # the drawing's own units are then scaled to exactly that size.
+  size="$(sed -n 's/^%% svg-size: *\([0-9]*\)x\([0-9]*\).*/\1 \2/p' "$src")"
+  if [ -n "$size" ]; then
+    read -r w h <<<"$size"
+    sed -i "0,/<svg /s/width='[^']*' height='[^']*'/width='${w}pt' height='${h}pt'/" "$out/$name.svg"
+  fi
   echo "rendered $name"
 done

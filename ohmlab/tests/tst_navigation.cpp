@@ -18,6 +18,9 @@ private slots:
     void openingAgainKeepsTheWindow();
     void closedMenusOpenAgain_data();
     void closedMenusOpenAgain();
+    void tabOrder_data();
+    void tabOrder();
+    void everyPictureIsDescribed();
     void closingTheMainWindowEndsTheProgram();
 };
 
@@ -97,6 +100,38 @@ void NavigationTest::closedMenusOpenAgain() {
     QVERIFY(form(1)->isVisible());
     click(control(1, picture.toLatin1().constData()));
     QVERIFY(form(menu)->isVisible());
+}
+
+void NavigationTest::tabOrder_data() {
+    QTest::addColumn<int>("form");
+    QTest::addColumn<QStringList>("order");
+    const QStringList common{"Edit1", "Edit2", "Edit3", "Edit4", "ComboBox1", "ComboBox2",
+                             "ComboBox3", "ComboBox4", "Button1"};
+    QTest::newRow("sources only") << 3 << common + QStringList{"Button2"};
+    QTest::newRow("one resistor") << 9 << common + QStringList{"Edit5", "ComboBox5", "Button2"};
+    QTest::newRow("two resistors") << 20 << common + QStringList{"Edit5", "ComboBox5", "Edit6", "ComboBox6", "Button2"};
+}
+
+// The rows after the fifth are reached only after «Решить».
+void NavigationTest::tabOrder() {
+    QFETCH(int, form);
+    QFETCH(QStringList, order);
+    ui::Form* f = ohmtest::form(form);
+    QStringList chain;
+    QWidget* w = control(form, "Edit1");
+    for (int guard = 0; guard < 200 && chain.size() < order.size(); ++guard, w = w->nextInFocusChain())
+        if (w->parentWidget() == f && (w->focusPolicy() & Qt::TabFocus)) chain << w->objectName();
+    QCOMPARE(chain, order);
+}
+
+// A screen reader can say what every picture shows.
+void NavigationTest::everyPictureIsDescribed() {
+    for (int n : kAllForms)
+        for (auto* picture : form(n)->findChildren<ui::Picture*>()) {
+            const QString where = QStringLiteral("Form%1.%2").arg(n).arg(picture->objectName());
+            QVERIFY2(!picture->accessibleName().isEmpty(), qPrintable(where));
+            QVERIFY2(picture->accessibleDescription().size() > 10, qPrintable(where));
+        }
 }
 
 void NavigationTest::closingTheMainWindowEndsTheProgram() {

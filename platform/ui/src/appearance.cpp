@@ -29,6 +29,14 @@ QColor systemColor(SystemColor c) {
 
 QFont makeFont(const FontSpec& spec) {
     QFont font(spec.family);
+    // Where the named family is missing, prefer a metric-compatible stand-in
+    // to fontconfig's default (DejaVu Sans is far wider than MS Sans Serif,
+    // and captions would overflow their buttons).
+    if (spec.family == QLatin1String("MS Sans Serif"))
+        font.setFamilies(
+            {spec.family, QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans")});
+    else if (spec.family == QLatin1String("Times New Roman"))
+        font.setFamilies({spec.family, QStringLiteral("Liberation Serif")});
     font.setPixelSize(spec.pixelHeight);
     font.setBold(spec.bold);
     font.setItalic(spec.italic);

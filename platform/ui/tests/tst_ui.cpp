@@ -28,7 +28,8 @@ public:
                     .font = {}}) {
         picture = addPicture("Image1", {0, 0, 40, 30}, ":/test/black.svg", ui::Picture::Fit::Stretch);
         natural = addPicture("Image2", {50, 0, 40, 30}, ":/test/black.svg", ui::Picture::Fit::Natural);
-        label = addLabel("Label1", {5, 5}, "Ом", ui::FontSpec{"MS Sans Serif", 13, false, false, QColor(Qt::red)});
+        label = addLabel("Label1", {5, 5}, "Ом",
+                         ui::FontSpec{"MS Sans Serif", 13, false, false, QColor(Qt::red)});
         button = addButton("Button1", {100, 80, 80, 30}, "Go");
     }
     ui::Picture* picture;
@@ -37,9 +38,13 @@ public:
     QPushButton* button;
 };
 
-bool isBlack(const QImage& image, int x, int y) {
-    return image.pixelColor(x, y) == QColor(Qt::black);
+// Colour at a logical position of a grabbed image (which may be high-DPI).
+QColor colorAt(const QImage& image, int x, int y) {
+    const qreal dpr = image.devicePixelRatio();
+    return image.pixelColor(qFloor(x * dpr), qFloor(y * dpr));
 }
+
+bool isBlack(const QImage& image, int x, int y) { return colorAt(image, x, y) == QColor(Qt::black); }
 
 }  // namespace
 
@@ -50,16 +55,26 @@ private slots:
     void errorBoxText_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("plain message gets a stop") << "Floating point overflow" << "Floating point overflow.";
-        QTest::newRow("ends in a stop") << "Done." << "Done.";
-        QTest::newRow("empty stays empty") << "" << "";
-        QTest::newRow("question mark sorts above") << "Why?" << "Why?.";
-        QTest::newRow("slash sorts above") << "a/" << "a/.";
-        QTest::newRow("hyphen sorts below") << "a -" << "a -";
-        QTest::newRow("comma sorts below") << "a," << "a,";
-        QTest::newRow("space sorts below") << "x " << "x ";
-        QTest::newRow("closing quote sorts below") << "'1,5x'" << "'1,5x'";
-        QTest::newRow("Cyrillic sorts above") << "Ошибка" << "Ошибка.";
+        QTest::newRow("plain message gets a stop") << "Floating point overflow"
+                                                   << "Floating point overflow.";
+        QTest::newRow("ends in a stop") << "Done."
+                                        << "Done.";
+        QTest::newRow("empty stays empty") << ""
+                                           << "";
+        QTest::newRow("question mark sorts above") << "Why?"
+                                                   << "Why?.";
+        QTest::newRow("slash sorts above") << "a/"
+                                           << "a/.";
+        QTest::newRow("hyphen sorts below") << "a -"
+                                            << "a -";
+        QTest::newRow("comma sorts below") << "a,"
+                                           << "a,";
+        QTest::newRow("space sorts below") << "x "
+                                           << "x ";
+        QTest::newRow("closing quote sorts below") << "'1,5x'"
+                                                   << "'1,5x'";
+        QTest::newRow("Cyrillic sorts above") << "Ошибка"
+                                              << "Ошибка.";
     }
     void errorBoxText() {
         QFETCH(QString, message);
@@ -70,13 +85,20 @@ private slots:
     void defaultTitle_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
-        QTest::newRow("lower-case name unchanged") << "/usr/bin/deltastar" << "deltastar";
-        QTest::newRow("cut at the first dot") << "/opt/OhmLab.Release.bin" << "Ohmlab";
-        QTest::newRow("first letter kept, rest lowered") << "/x/PROJECT1" << "Project1";
-        QTest::newRow("dot in the folder is not a cut") << "/dir.d/Prog" << "Prog";
-        QTest::newRow("Cyrillic name") << "/x/ЗАКОН.exe" << "Закон";
-        QTest::newRow("leading dot leaves nothing") << "/x/.hidden" << "";
-        QTest::newRow("one letter") << "/x/a" << "a";
+        QTest::newRow("lower-case name unchanged") << "/usr/bin/deltastar"
+                                                   << "deltastar";
+        QTest::newRow("cut at the first dot") << "/opt/OhmLab.Release.bin"
+                                              << "Ohmlab";
+        QTest::newRow("first letter kept, rest lowered") << "/x/PROJECT1"
+                                                         << "Project1";
+        QTest::newRow("dot in the folder is not a cut") << "/dir.d/Prog"
+                                                        << "Prog";
+        QTest::newRow("Cyrillic name") << "/x/ЗАКОН.exe"
+                                       << "Закон";
+        QTest::newRow("leading dot leaves nothing") << "/x/.hidden"
+                                                    << "";
+        QTest::newRow("one letter") << "/x/a"
+                                    << "a";
     }
     void defaultTitle() {
         QFETCH(QString, path);
@@ -119,7 +141,7 @@ private slots:
         for (int y = overlap.top(); y <= overlap.bottom(); ++y)
             for (int x = overlap.left(); x <= overlap.right(); ++x)
                 QVERIFY2(!isBlack(shot, x, y), qPrintable(QString("black at %1,%2").arg(x).arg(y)));
-        QCOMPARE(shot.pixelColor(form.label->geometry().topLeft()), kBackground);
+        QCOMPARE(colorAt(shot, form.label->x(), form.label->y()), kBackground);
         QVERIFY(isBlack(shot, 2, 2));  // the picture where no label covers it
     }
 
@@ -136,6 +158,22 @@ private slots:
         QVERIFY(isBlack(natural, 19, 9));
         QVERIFY(!isBlack(natural, 25, 9));
         QVERIFY(!isBlack(natural, 10, 15));
+    }
+
+    // Run with QT_SCALE_FACTOR=2: a half-pixel line must stay one sharp
+    // device pixel, which a picture rendered at 1x and scaled up cannot give.
+    void pictureIsCrispOnHighDpi() {
+        TestForm form;
+        auto* picture = new ui::Picture(&form, ":/test/hairline.svg", ui::Picture::Fit::Stretch);
+        picture->setGeometry(100, 0, 40, 30);
+        form.showForm();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        if (picture->devicePixelRatioF() != 2) QSKIP("needs a device pixel ratio of 2");
+        const QImage shot = picture->grab().toImage();
+        QCOMPARE(shot.size(), QSize(80, 60));
+        QCOMPARE(shot.pixelColor(20, 30), QColor(Qt::black));
+        QCOMPARE(shot.pixelColor(21, 30), QColor(Qt::white));
+        QCOMPARE(shot.pixelColor(19, 30), QColor(Qt::white));
     }
 
     void pictureClick_data() {
@@ -235,13 +273,16 @@ private slots:
         QCOMPARE(box.buttons(), QStringList{"OK"});
         const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
         QVERIFY2((box.geometry().center() - screenCentre).manhattanLength() <= 2,
-                 qPrintable(QString("box centre %1,%2").arg(box.geometry().center().x()).arg(box.geometry().center().y())));
+                 qPrintable(QString("box centre %1,%2")
+                                .arg(box.geometry().center().x())
+                                .arg(box.geometry().center().y())));
     }
 
     // These two use the application object itself, so they run last.
     void startupFailureShowsTheErrorAndEndsWithZero() {
         ui::testing::ModalCatcher box;
-        const int code = ui::Application::instance()->run([] { throw std::runtime_error("Out of resources"); });
+        const int code =
+            ui::Application::instance()->run([] { throw std::runtime_error("Out of resources"); });
         QCOMPARE(code, 0);
         QCOMPARE(box.text(), QString("Out of resources."));
         QCOMPARE(box.icon(), QMessageBox::Critical);

@@ -49,8 +49,8 @@ protected:
     Label* addLabel(const char* name, QPoint topLeft, const QString& text,
                     const std::optional<FontSpec>& font = {});
     QLineEdit* addEdit(const char* name, const QRect& box, const std::optional<FontSpec>& font = {});
-    QComboBox* addComboBox(const char* name, const QRect& box, const QStringList& items,
-                           const QString& text, const std::optional<FontSpec>& font = {});
+    QComboBox* addComboBox(const char* name, const QRect& box, const QStringList& items, const QString& text,
+                           const std::optional<FontSpec>& font = {});
     QPushButton* addButton(const char* name, const QRect& box, const QString& text,
                            const std::optional<FontSpec>& font = {});
     Picture* addPicture(const char* name, const QRect& box, const QString& resource, Picture::Fit fit);

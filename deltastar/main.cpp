@@ -1,0 +1,7 @@
+#include "Unit1.h"
+#include "ui/application.h"
+
+int main(int argc, char* argv[]) {
+    ui::Application app(argc, argv);
+    return app.run([&] { app.createForm(Form1); });
+}
