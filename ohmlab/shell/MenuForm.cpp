@@ -5,14 +5,17 @@
 
 namespace ohm {
 
-MenuForm::MenuForm(const MenuDesign& design) : ui::Form(design.form) {
-    for (const MenuPicture& p : design.pictures) {
+MenuForm::MenuForm(const MenuDesign& design)
+    : ui::Form(design.form), labels_(design.labels), pictures_(design.pictures) {}
+
+void MenuForm::build() {
+    for (const MenuPicture& p : pictures_) {
         const QString art = QString::fromLatin1(p.art);
         ui::Picture* picture = addPicture(p.name, p.box, artResource(art), ui::Picture::Fit::Stretch);
         describeArt(picture, art);
         ui::onClick(picture, p.open);
     }
-    for (const MenuLabel& l : design.labels)
+    for (const MenuLabel& l : labels_)
         addLabel(l.name, l.pos, QString::fromUtf8(l.text),
                  ui::FontSpec{QStringLiteral("Times New Roman"), l.pixels, true});
 }

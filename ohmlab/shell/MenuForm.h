@@ -3,6 +3,7 @@
 // window. Menus keep no state.
 
 #include <initializer_list>
+#include <vector>
 
 #include "ui/form.h"
 
@@ -31,6 +32,13 @@ struct MenuDesign {
 class MenuForm : public ui::Form {
 public:
     explicit MenuForm(const MenuDesign& design);
+
+protected:
+    void build() override;
+
+private:
+    std::vector<MenuLabel> labels_;
+    std::vector<MenuPicture> pictures_;
 };
 
 ui::FormDesign menuWindow(const char* name, const char* caption, QPoint screen, QSize client,

@@ -63,7 +63,9 @@ ui::FontSpec sansFont(int pixels, bool bold) {
     return f;
 }
 
-SolverForm::SolverForm(const SolverDesign& design) : ui::Form(formDesign(design)), d_(design) {
+SolverForm::SolverForm(const SolverDesign& design) : ui::Form(formDesign(design)), d_(design) {}
+
+void SolverForm::build() {
     buildLeftColumn();
     buildRightSide();
     setTabOrder();

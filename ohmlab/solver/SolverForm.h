@@ -81,6 +81,9 @@ public:
     void Button1Click();  // "Решить"
     void Button2Click();  // "Печать"
 
+protected:
+    void build() override;
+
 private:
     void buildLeftColumn();
     void buildRightSide();

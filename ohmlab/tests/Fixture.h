@@ -24,7 +24,9 @@ inline ui::Form* form(int number) {
 template <class T = QWidget>
 T* control(int formNumber, const char* name) {
     ui::Form* f = form(formNumber);
-    return f ? f->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+    if (!f) return nullptr;
+    f->ensureBuilt();
+    return f->findChild<T*>(QString::fromLatin1(name));
 }
 
 inline QString text(int formNumber, const char* label) {

@@ -126,12 +126,14 @@ void NavigationTest::tabOrder() {
 
 // A screen reader can say what every picture shows.
 void NavigationTest::everyPictureIsDescribed() {
-    for (int n : kAllForms)
+    for (int n : kAllForms) {
+        form(n)->ensureBuilt();
         for (auto* picture : form(n)->findChildren<ui::Picture*>()) {
             const QString where = QStringLiteral("Form%1.%2").arg(n).arg(picture->objectName());
             QVERIFY2(!picture->accessibleName().isEmpty(), qPrintable(where));
             QVERIFY2(picture->accessibleDescription().size() > 10, qPrintable(where));
         }
+    }
 }
 
 void NavigationTest::closingTheMainWindowEndsTheProgram() {

@@ -42,6 +42,7 @@ QStringList texts(const QString& spaced) {
 
 // Types the givens and selector texts (unnamed selectors at their initial text).
 void fill(int form, const QStringList& values, const QMap<int, QString>& units) {
+    ohmtest::form(form)->showForm();  // a user types into a window on the screen
     for (int row = 1; row <= rowsOf(form); ++row) {
         auto* edit = control<QLineEdit>(form, QByteArray("Edit" + QByteArray::number(row)).constData());
         edit->setText(row <= values.size() ? values[row - 1] : QString());

@@ -18,6 +18,9 @@ void Label::setText(const QString& text) {
 }
 
 void Label::fitToText() {
+    // Measuring loads the font: a label not on the screen waits until it is
+    // shown, so the windows hidden at start-up cost little.
+    if (!isVisible()) return;
     // An empty caption keeps the size of one space, as the designs' labels do.
     if (text().isEmpty())
         resize(fontMetrics().horizontalAdvance(QLatin1Char(' ')), fontMetrics().height());
@@ -28,6 +31,28 @@ void Label::fitToText() {
 void Label::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange) fitToText();
+}
+
+bool Label::event(QEvent* event) {
+    const bool handled = QLabel::event(event);
+    if (event->type() == QEvent::Show) fitToText();
+    return handled;
+}
+
+ComboBox::ComboBox(QWidget* parent, const QStringList& items, const QString& text)
+    : QComboBox(parent), initialText_(text) {
+    addItems(items);
+    const int index = findText(text);
+    if (index >= 0) setCurrentIndex(index);
+}
+
+bool ComboBox::event(QEvent* event) {
+    if (event->type() == QEvent::Show && !isEditable()) {
+        setEditable(true);
+        setInsertPolicy(QComboBox::NoInsert);  // typing never adds to the list
+        setEditText(initialText_);
+    }
+    return QComboBox::event(event);
 }
 
 Picture::Picture(QWidget* parent, const QString& resource, Fit fit)

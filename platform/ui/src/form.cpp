@@ -32,6 +32,17 @@ Form::Form(const FormDesign& design) : QWidget(nullptr, Qt::Window) {
         resize(design.size);
 }
 
+void Form::ensureBuilt() {
+    if (built_) return;
+    built_ = true;
+    build();
+}
+
+void Form::setVisible(bool visible) {
+    if (visible) ensureBuilt();
+    QWidget::setVisible(visible);
+}
+
 void Form::showForm() {
     show();
     raise();
@@ -87,13 +98,9 @@ QLineEdit* Form::addEdit(const char* name, const QRect& box, const std::optional
 
 QComboBox* Form::addComboBox(const char* name, const QRect& box, const QStringList& items,
                              const QString& text, const std::optional<FontSpec>& font) {
-    auto* combo = new QComboBox(this);
+    auto* combo = new ComboBox(this, items, text);
     combo->setObjectName(QString::fromLatin1(name));
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);  // typing never adds to the list
     if (font) applyFont(combo, *font);
-    combo->addItems(items);
-    combo->setEditText(text);
     combo->setGeometry(box);
     return combo;
 }

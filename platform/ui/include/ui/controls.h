@@ -2,6 +2,7 @@
 // The controls the designs use beyond plain Qt widgets. Edit boxes, selectors
 // and buttons are QLineEdit, QComboBox and QPushButton themselves.
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPixmap>
 #include <QWidget>
@@ -19,9 +20,26 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void fitToText();
+};
+
+// An editable drop-down selector: a list to pick from, and a text that can be
+// typed. Making a QComboBox editable is costly (a line edit and a completer
+// for each), and ohmlab has eighty of them, so a selector becomes editable
+// when it is first shown; until then it shows its initial text.
+class ComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    ComboBox(QWidget* parent, const QStringList& items, const QString& text);
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    QString initialText_;
 };
 
 // A picture from an SVG resource. It is rendered the first time it is

@@ -43,7 +43,15 @@ public:
 
     void showForm();  // visible and in front; nothing else changes
 
+    // A form's controls are built from its design by build(), at the latest
+    // when the form is first shown: the windows hidden at start-up cost
+    // nothing until they are opened. Code that reads the controls of a
+    // window that may never have been shown calls ensureBuilt() first.
+    void ensureBuilt();
+    void setVisible(bool visible) override;
+
 protected:
+    virtual void build() {}
     // Control factories: each control gets its design name as objectName.
     // Without a font a control takes the form's font.
     Label* addLabel(const char* name, QPoint topLeft, const QString& text,
@@ -62,6 +70,7 @@ protected:
 private:
     void fitOuterSize();
 
+    bool built_ = false;
     QSize outerSize_;  // valid for forms designed by their outer size
     bool outerFitPending_ = false;
 };
