@@ -37,6 +37,13 @@ double difference(const QImage& a, const QImage& b) {
     return sum / (3.0 * a.width() * a.height());
 }
 
+bool blank(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 250) return false;
+    return true;
+}
+
 QString run(const QString& program, const QStringList& args) {
     QProcess p;
     p.start(program, args);
@@ -49,26 +56,37 @@ QString run(const QString& program, const QStringList& args) {
 class PrintingTest : public QObject {
     Q_OBJECT
 private slots:
+    void printsTheWindowAsShown_data();
     void printsTheWindowAsShown();
     void noDefaultPrinter();
 };
 
+void PrintingTest::printsTheWindowAsShown_data() {
+    QTest::addColumn<int>("form");
+    QTest::newRow("sources only, with overlay labels") << 3;
+    QTest::newRow("one resistor, current beside the heading") << 9;
+    QTest::newRow("two resistors, widest window") << 17;
+}
+
 void PrintingTest::printsTheWindowAsShown() {
+    QFETCH(int, form);
     if (QPrinterInfo::defaultPrinter().isNull()) QSKIP("needs the CUPS PDF printer as default (the test command sets it up)");
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    form(3)->showForm();
-    for (auto [edit, value] : {std::pair{"Edit1", "10"}, {"Edit2", "1"}, {"Edit3", "5"}, {"Edit4", "1"}})
-        control<QLineEdit>(3, edit)->setText(QString::fromLatin1(value));
+    ohmtest::form(form)->showForm();
+    const char* values[] = {"10", "1", "5", "1", "4", "4"};
+    for (int row = 1; row <= rowsOf(form); ++row)
+        control<QLineEdit>(form, QByteArray("Edit" + QByteArray::number(row)).constData())
+            ->setText(QString::fromLatin1(values[row - 1]));
     {
         ui::testing::ModalCatcher verdict;
-        click(control<QPushButton>(3, "Button1"));
+        click(control<QPushButton>(form, "Button1"));
         QTRY_VERIFY(verdict.seen());
     }
-    const QImage onScreen = form(3)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage onScreen = ohmtest::form(form)->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QStringList before = pdfs();
 
     ui::testing::ModalCatcher error;
-    click(control<QPushButton>(3, "Button2"));
+    click(control<QPushButton>(form, "Button2"));
     QVERIFY2(!error.seen(), qPrintable(error.text()));
     QString produced;
     QTRY_VERIFY_WITH_TIMEOUT((produced = [&] {
@@ -88,15 +106,21 @@ void PrintingTest::printsTheWindowAsShown() {
     const QImage page = QImage(dir.filePath(QStringLiteral("page.png"))).convertToFormat(QImage::Format_RGB32);
     QVERIFY(!page.isNull());
 
-    // The picture starts at the printable area's corner, at its 96-dpi size.
+    // The picture starts at the printable area's corner, at its 96-dpi size,
+    // or shrunk to the printable area when it is wider.
     QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
-    const QPoint corner = printer.pageLayout().paintRectPixels(96).topLeft();
-    QVERIFY(page.width() >= corner.x() + onScreen.width() && page.height() >= corner.y() + onScreen.height());
-    const QImage printed = page.copy(QRect(corner, onScreen.size()));
-    QVERIFY2(difference(printed, onScreen) < 6.0, "the page shows the window");
-    // And nothing of it spills past that size.
-    const QImage right = page.copy(QRect(corner.x() + onScreen.width() + 2, corner.y(), 40, onScreen.height()));
-    QCOMPARE(right.convertToFormat(QImage::Format_Mono).pixelColor(0, 0), QColor(Qt::white));
+    const QRect area = printer.pageLayout().paintRectPixels(96);
+    const QSize expected = onScreen.width() <= area.width() && onScreen.height() <= area.height()
+                               ? onScreen.size()
+                               : onScreen.size().scaled(area.size(), Qt::KeepAspectRatio);
+    QCOMPARE(form == 17, expected != onScreen.size());  // the one window wider than A4
+    const QImage printed = page.copy(QRect(area.topLeft(), expected));
+    const QImage shown = onScreen.scaled(expected, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QVERIFY2(difference(printed, shown) < 8.0, "the page shows the window");
+    // Nothing of it spills past that size.
+    const QRect pageRect = page.rect();
+    QVERIFY(blank(page.copy(QRect(area.left() + expected.width() + 2, area.top(), 30, expected.height()) & pageRect)));
+    QVERIFY(blank(page.copy(QRect(area.left(), area.top() + expected.height() + 2, expected.width(), 30) & pageRect)));
     QFile::remove(path);
 }
 

@@ -5,6 +5,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QWidget>
+#include <algorithm>
 #include <stdexcept>
 
 namespace ui {
@@ -24,7 +25,11 @@ void printForm(QWidget* form) {
 
     QPainter painter;
     if (!painter.begin(&printer)) throw std::runtime_error("Printer selected is not valid");
-    const double scale = printer.resolution() / 96.0;
+    // The size it has on a 96-dpi screen; a window wider or taller than the
+    // printable area is shrunk to fit rather than cut off.
+    const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
+    const double scale = std::min({printer.resolution() / 96.0, double(area.width()) / form->width(),
+                                   double(area.height()) / form->height()});
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(QRectF(0, 0, form->width() * scale, form->height() * scale), image, image.rect());
     painter.end();
