@@ -22,10 +22,16 @@ measure() {  # program -> "milliseconds kilobytes"
   local start end pid hwm
   start=$(date +%s%N)
   "$1" >/dev/null 2>&1 & pid=$!
-  until xdotool search --onlyvisible --name "^Обобщеный закон Ома $" >/dev/null 2>&1; do sleep 0.002; done
+  local deadline=$(( $(date +%s) + 20 ))
+  until xdotool search --onlyvisible --name "^Обобщеный закон Ома $" >/dev/null 2>&1; do
+    kill -0 "$pid" 2>/dev/null || { echo "$1 ended before showing its window" >&2; exit 1; }
+    (( $(date +%s) < deadline )) || { echo "$1 showed no window in 20 s" >&2; kill "$pid"; exit 1; }
+    sleep 0.002
+  done
   end=$(date +%s%N)
   hwm=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
   kill "$pid"; wait "$pid" 2>/dev/null || true
+  while xdotool search --onlyvisible --name "^Обобщеный закон Ома $" >/dev/null 2>&1; do sleep 0.01; done
   echo "$(( (end - start) / 1000000 )) $hwm"
 }
 

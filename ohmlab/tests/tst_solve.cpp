@@ -86,13 +86,12 @@ private slots:
     void contentsSurviveClosing();
 
 private:
-    void press(int form, ui::testing::ModalCatcher& box) {
-        form_(form)->showForm();
+    // «Решить» with the mouse; a ModalCatcher armed by the caller closes the dialog.
+    static void press(int form) {
+        ohmtest::form(form)->showForm();
         click(control<QPushButton>(form, "Button1"));
         QTRY_VERIFY(!QApplication::activeModalWidget());
-        Q_UNUSED(box);
     }
-    static ui::Form* form_(int n) { return ohmtest::form(n); }
     void addRows(bool failures);
 };
 
@@ -101,7 +100,7 @@ void SolveTest::errorBoxCaptionBeforeFirstSolve() {
     QCOMPARE(ui::Application::title(), QStringLiteral("Ohmlab"));  // from the file name OhmLab.solve
     fill(8, texts("'' 1 1 1 1"), {});
     ui::testing::ModalCatcher box;
-    press(8, box);
+    press(8);
     QVERIFY(box.seen());
     QCOMPARE(box.title(), QStringLiteral("Ohmlab"));
     QCOMPARE(box.icon(), QMessageBox::Critical);
@@ -251,7 +250,7 @@ void SolveTest::solves() {
 
     fill(form, values, units);
     ui::testing::ModalCatcher box;
-    press(form, box);
+    press(form);
 
     QCOMPARE(text(form, "Label10"), phi);
     QCOMPARE(text(form, "Label11"), current);
@@ -288,13 +287,13 @@ void SolveTest::failures() {
     {  // a good solve first, so there is something to keep
         fill(form, texts(QStringLiteral("10 1 5 1 4 4")), {});
         ui::testing::ModalCatcher box;
-        press(form, box);
+        press(form);
     }
     const Shown before = shown(form);
 
     fill(form, values, units);
     ui::testing::ModalCatcher box;
-    press(form, box);
+    press(form);
     QVERIFY(box.seen());
     QCOMPARE(box.icon(), QMessageBox::Critical);
     QCOMPARE(box.title(), kTitle);
@@ -317,7 +316,7 @@ void SolveTest::contentsSurviveClosing() {
     fill(12, texts("10 1 4 1 1"), {{5, QStringLiteral("кОм")}});
     {
         ui::testing::ModalCatcher box;
-        press(12, box);
+        press(12);
     }
     const Shown before = shown(12);
     form(12)->close();
