@@ -8,7 +8,8 @@ QString artResource(const QString& name) { return QStringLiteral(":/ohmlab/%1.sv
 
 ui::Picture* describeArt(ui::Picture* picture, const QString& name) {
     static const QHash<QString, ui::Description> descriptions = [] {
-        QHash<QString, ui::Description> all = ui::readDescriptions(QStringLiteral(":/ohmlab/descriptions.tsv"));
+        QHash<QString, ui::Description> all =
+            ui::readDescriptions(QStringLiteral(":/ohmlab/descriptions.tsv"));
         all.insert(ui::readDescriptions(QStringLiteral(":/ohmlab/descriptions-formulas.tsv")));
         return all;
     }();

@@ -4,10 +4,10 @@
 #include <QLocale>
 #include <QPushButton>
 
-#include "pictures/Artwork.h"
 #include "numeric/conversion.h"
 #include "numeric/decimal.h"
 #include "numeric/units.h"
+#include "pictures/Artwork.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 #include "ui/guard.h"
@@ -94,9 +94,9 @@ void SolverForm::buildLeftColumn() {
         const QRect editBox(left + 72, top + 8, d_.editWidth, 21);
         edits_[size_t(row)] = addEdit(n.edit, editBox);
         const bool volts = n.kind == numeric::Quantity::Voltage;
-        units_[size_t(row)] = addComboBox(n.combo, QRect(editBox.right() + 1 + 7, editBox.top(), 57, 21),
-                                          volts ? kVoltUnits : kOhmUnits,
-                                          volts ? QStringLiteral("В") : QStringLiteral("Ом"));
+        units_[size_t(row)] =
+            addComboBox(n.combo, QRect(editBox.right() + 1 + 7, editBox.top(), 57, 21),
+                        volts ? kVoltUnits : kOhmUnits, volts ? QStringLiteral("В") : QStringLiteral("Ом"));
     }
     button1_ = addButton("Button1", d_.button1, QStringLiteral("Решить"));
     button2_ = addButton("Button2", d_.button2, QStringLiteral("Печать"));
@@ -148,12 +148,15 @@ void SolverForm::Button1Click() {
     numeric::FloatEnv env;
     float value[6] = {};
     for (int row = 0; row < d_.rowCount; ++row)
-        value[row] = env.storeSingle(numeric::toExtended(env, edits_[size_t(row)]->text().toStdString(), sep));
+        value[row] =
+            env.storeSingle(numeric::toExtended(env, edits_[size_t(row)]->text().toStdString(), sep));
 
     if (overlayUpper_) {
         // Latin B, Cyrillic Ом; the texts as typed, whatever the selectors say.
-        overlayUpper_->setText(edits_[0]->text() + QStringLiteral("B, ") + edits_[1]->text() + QStringLiteral("Ом"));
-        overlayLower_->setText(edits_[2]->text() + QStringLiteral("B, ") + edits_[3]->text() + QStringLiteral("Ом"));
+        overlayUpper_->setText(edits_[0]->text() + QStringLiteral("B, ") + edits_[1]->text() +
+                               QStringLiteral("Ом"));
+        overlayLower_->setText(edits_[2]->text() + QStringLiteral("B, ") + edits_[3]->text() +
+                               QStringLiteral("Ом"));
     }
 
     for (int row : kUnitOrder) {

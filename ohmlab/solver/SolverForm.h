@@ -43,9 +43,9 @@ struct SolverDesign {
     ui::SystemColor background = ui::SystemColor::Window;
 
     // Left column
-    QPoint findHeading;  // Label2 "Найти:"
-    QRect findPicture;   // Image1
-    QPoint givenHeading; // Label1 "Дано:"
+    QPoint findHeading;   // Label2 "Найти:"
+    QRect findPicture;    // Image1
+    QPoint givenHeading;  // Label1 "Дано:"
     int rowLeft;
     std::array<int, 6> rowTops;
     int rowCount;  // 4, 5 or 6
@@ -53,8 +53,8 @@ struct SolverDesign {
     QRect button1, button2;
     const char* row5Symbol = nullptr;  // "sym_r1" / "sym_r2"
     const char* row6Symbol = nullptr;
-    int row5EqualsDrop = 0;     // the "=" of row 5 sits this much lower
-    int row4PictureShift = 0;   // row 4's symbol starts this much further left
+    int row5EqualsDrop = 0;    // the "=" of row 5 sits this much lower
+    int row4PictureShift = 0;  // row 4's symbol starts this much further left
 
     // Right side
     QPoint solutionHeading;  // Label7 "Решение"

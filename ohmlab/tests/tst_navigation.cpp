@@ -42,16 +42,20 @@ void NavigationTest::everyPictureOpensItsWindow_data() {
     QTest::addColumn<int>("menu");
     QTest::addColumn<QString>("picture");
     QTest::addColumn<int>("opens");
-    struct Row { int menu; const char* picture; int opens; };
+    struct Row {
+        int menu;
+        const char* picture;
+        int opens;
+    };
     const Row rows[] = {
-        {1, "Image1", 2},   {1, "Image2", 7},   {1, "Image3", 16},
-        {2, "Image1", 3},   {2, "Image2", 4},   {2, "Image3", 5},   {2, "Image4", 6},
-        {7, "Image1", 8},   {7, "Image2", 9},   {7, "Image5", 10},  {7, "Image6", 11},
-        {7, "Image3", 12},  {7, "Image4", 13},  {7, "Image7", 14},  {7, "Image8", 15},
+        {1, "Image1", 2},   {1, "Image2", 7},   {1, "Image3", 16},  {2, "Image1", 3},   {2, "Image2", 4},
+        {2, "Image3", 5},   {2, "Image4", 6},   {7, "Image1", 8},   {7, "Image2", 9},   {7, "Image5", 10},
+        {7, "Image6", 11},  {7, "Image3", 12},  {7, "Image4", 13},  {7, "Image7", 14},  {7, "Image8", 15},
         {16, "Image1", 17}, {16, "Image2", 18}, {16, "Image3", 19}, {16, "Image4", 20},
     };
     for (const Row& r : rows)
-        QTest::addRow("Form%d %s -> Form%d", r.menu, r.picture, r.opens) << r.menu << QString::fromLatin1(r.picture) << r.opens;
+        QTest::addRow("Form%d %s -> Form%d", r.menu, r.picture, r.opens)
+            << r.menu << QString::fromLatin1(r.picture) << r.opens;
 }
 
 void NavigationTest::everyPictureOpensItsWindow() {
@@ -105,11 +109,13 @@ void NavigationTest::closedMenusOpenAgain() {
 void NavigationTest::tabOrder_data() {
     QTest::addColumn<int>("form");
     QTest::addColumn<QStringList>("order");
-    const QStringList common{"Edit1", "Edit2", "Edit3", "Edit4", "ComboBox1", "ComboBox2",
-                             "ComboBox3", "ComboBox4", "Button1"};
+    const QStringList common{"Edit1",     "Edit2",     "Edit3",     "Edit4",  "ComboBox1",
+                             "ComboBox2", "ComboBox3", "ComboBox4", "Button1"};
     QTest::newRow("sources only") << 3 << common + QStringList{"Button2"};
     QTest::newRow("one resistor") << 9 << common + QStringList{"Edit5", "ComboBox5", "Button2"};
-    QTest::newRow("two resistors") << 20 << common + QStringList{"Edit5", "ComboBox5", "Edit6", "ComboBox6", "Button2"};
+    QTest::newRow("two resistors") << 20
+                                   << common +
+                                          QStringList{"Edit5", "ComboBox5", "Edit6", "ComboBox6", "Button2"};
 }
 
 // The rows after the fifth are reached only after «Решить».

@@ -32,7 +32,8 @@ double difference(const QImage& a, const QImage& b) {
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+            sum +=
+                std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
         }
     return sum / (3.0 * a.width() * a.height());
 }
@@ -70,7 +71,8 @@ void PrintingTest::printsTheWindowAsShown_data() {
 
 void PrintingTest::printsTheWindowAsShown() {
     QFETCH(int, form);
-    if (QPrinterInfo::defaultPrinter().isNull()) QSKIP("needs the CUPS PDF printer as default (the test command sets it up)");
+    if (QPrinterInfo::defaultPrinter().isNull())
+        QSKIP("needs the CUPS PDF printer as default (the test command sets it up)");
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     ohmtest::form(form)->showForm();
     const char* values[] = {"10", "1", "5", "1", "4", "4"};
@@ -89,21 +91,26 @@ void PrintingTest::printsTheWindowAsShown() {
     click(control<QPushButton>(form, "Button2"));
     QVERIFY2(!error.seen(), qPrintable(error.text()));
     QString produced;
-    QTRY_VERIFY_WITH_TIMEOUT((produced = [&] {
-                                 for (const QString& f : pdfs())
-                                     if (!before.contains(f)) return f;
-                                 return QString();
-                             }())
-                                 .size() > 0,
+    QTRY_VERIFY_WITH_TIMEOUT((produced =
+                                  [&] {
+                                      for (const QString& f : pdfs())
+                                          if (!before.contains(f)) return f;
+                                      return QString();
+                                  }())
+                                     .size() > 0,
                              60000);
     const QString path = pdfFolder().filePath(produced);
-    QTRY_VERIFY_WITH_TIMEOUT(run(QStringLiteral("pdfinfo"), {path}).contains(QStringLiteral("Pages:")), 20000);
-    QVERIFY(run(QStringLiteral("pdfinfo"), {path}).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+    QTRY_VERIFY_WITH_TIMEOUT(run(QStringLiteral("pdfinfo"), {path}).contains(QStringLiteral("Pages:")),
+                             20000);
+    QVERIFY(run(QStringLiteral("pdfinfo"), {path})
+                .contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
 
     QTemporaryDir dir;
-    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
-                                     QStringLiteral("-singlefile"), path, dir.filePath(QStringLiteral("page"))});
-    const QImage page = QImage(dir.filePath(QStringLiteral("page.png"))).convertToFormat(QImage::Format_RGB32);
+    run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+         path, dir.filePath(QStringLiteral("page"))});
+    const QImage page =
+        QImage(dir.filePath(QStringLiteral("page.png"))).convertToFormat(QImage::Format_RGB32);
     QVERIFY(!page.isNull());
 
     // The picture starts at the printable area's corner, at its 96-dpi size,
@@ -119,13 +126,16 @@ void PrintingTest::printsTheWindowAsShown() {
     QVERIFY2(difference(printed, shown) < 8.0, "the page shows the window");
     // Nothing of it spills past that size.
     const QRect pageRect = page.rect();
-    QVERIFY(blank(page.copy(QRect(area.left() + expected.width() + 2, area.top(), 30, expected.height()) & pageRect)));
-    QVERIFY(blank(page.copy(QRect(area.left(), area.top() + expected.height() + 2, expected.width(), 30) & pageRect)));
+    QVERIFY(blank(
+        page.copy(QRect(area.left() + expected.width() + 2, area.top(), 30, expected.height()) & pageRect)));
+    QVERIFY(blank(
+        page.copy(QRect(area.left(), area.top() + expected.height() + 2, expected.width(), 30) & pageRect)));
     QFile::remove(path);
 }
 
 void PrintingTest::noDefaultPrinter() {
-    if (!QPrinterInfo::defaultPrinter().isNull()) QSKIP("a default printer is set; run with CUPS out of reach");
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        QSKIP("a default printer is set; run with CUPS out of reach");
     ui::Application::setTitle(QStringLiteral("Обобщеный Закон Ома"));
     form(8)->showForm();
     ui::testing::ModalCatcher error;

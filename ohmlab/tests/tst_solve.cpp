@@ -25,9 +25,12 @@ const QString kOverflow = QStringLiteral("Floating point overflow");
 QString localized(const QString& pattern, QChar sep) {
     QString out;
     for (QChar c : pattern) {
-        if (c == u',') out += sep;
-        else if (c == u'%') out += sep == u',' ? u'.' : u',';
-        else out += c;
+        if (c == u',')
+            out += sep;
+        else if (c == u'%')
+            out += sep == u',' ? u'.' : u',';
+        else
+            out += c;
     }
     return out;
 }
@@ -202,7 +205,8 @@ void SolveTest::addRows(bool failures) {
     };
     const std::vector<Row> failed = {
         {"3: empty E1", 3, "'' 1 5 1", none, "", "", "'' is not a valid floating point value", false},
-        {"3: the other separator", 3, "10 1%5 5 1", none, "", "", "'1%5' is not a valid floating point value", false},
+        {"3: the other separator", 3, "10 1%5 5 1", none, "", "", "'1%5' is not a valid floating point value",
+         false},
         {"3: r01 zero", 3, "10 0 5 1", none, "", "", kInvalid},
         {"4: r02 zero", 4, "10 1 5 0", none, "", "", kInvalid},
         {"3: both internal resistances zero", 3, "10 0 5 0", none, "", "", kInvalid},

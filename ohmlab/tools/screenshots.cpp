@@ -38,24 +38,37 @@ int main(int argc, char** argv) {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     ohm::createForms(app);
     const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
-    for (int menu : {1, 2, 7, 16}) save(menu, dir, QStringLiteral("form%1").arg(menu, 2, 10, QLatin1Char('0')));
+    for (int menu : {1, 2, 7, 16})
+        save(menu, dir, QStringLiteral("form%1").arg(menu, 2, 10, QLatin1Char('0')));
 
-    struct Example { int form; const char* values[6]; };
+    struct Example {
+        int form;
+        const char* values[6];
+    };
     const Example examples[] = {
-        {3, {"10", "1", "5", "1"}},          {4, {"12", "0,5", "6", "1,5"}},
-        {5, {"10", "1", "5", "1"}},          {6, {"12", "0,5", "6", "1,5"}},
-        {8, {"10", "1", "5", "1", "4"}},     {9, {"10", "1", "5", "1", "4"}},
-        {10, {"10", "1", "5", "1", "4"}},    {11, {"10", "1", "5", "1", "4"}},
-        {12, {"10", "1", "4", "1", "1"}},    {13, {"10", "1", "4", "1", "1"}},
-        {14, {"10", "1", "4", "1", "1"}},    {15, {"10", "1", "4", "1", "1"}},
-        {17, {"10", "1", "5", "1", "4", "4"}}, {18, {"10", "1", "5", "1", "4", "4"}},
-        {19, {"10", "1", "5", "1", "4", "4"}}, {20, {"10", "1", "5", "1", "4", "4"}},
+        {3, {"10", "1", "5", "1"}},
+        {4, {"12", "0,5", "6", "1,5"}},
+        {5, {"10", "1", "5", "1"}},
+        {6, {"12", "0,5", "6", "1,5"}},
+        {8, {"10", "1", "5", "1", "4"}},
+        {9, {"10", "1", "5", "1", "4"}},
+        {10, {"10", "1", "5", "1", "4"}},
+        {11, {"10", "1", "5", "1", "4"}},
+        {12, {"10", "1", "4", "1", "1"}},
+        {13, {"10", "1", "4", "1", "1"}},
+        {14, {"10", "1", "4", "1", "1"}},
+        {15, {"10", "1", "4", "1", "1"}},
+        {17, {"10", "1", "5", "1", "4", "4"}},
+        {18, {"10", "1", "5", "1", "4", "4"}},
+        {19, {"10", "1", "5", "1", "4", "4"}},
+        {20, {"10", "1", "5", "1", "4", "4"}},
     };
     for (const Example& e : examples) {
         ui::Form* f = form(e.form);
         f->showForm();
         for (int i = 0; i < 6 && e.values[i]; ++i)
-            f->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(i + 1))->setText(QString::fromLatin1(e.values[i]));
+            f->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(i + 1))
+                ->setText(QString::fromLatin1(e.values[i]));
         ui::testing::ModalCatcher verdict;
         QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
         save(e.form, dir, QStringLiteral("form%1").arg(e.form, 2, 10, QLatin1Char('0')));

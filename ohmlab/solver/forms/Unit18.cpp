@@ -7,7 +7,9 @@ namespace {
 using namespace ohm;
 
 // φ1 − φ2 = ((r01 + r1)·E2 − (r02 + r2)·E1) / (r01 + r02 + r1 + r2),  I = (φ1 − φ2 − E2) / (r02 + r2)
-Quotient phi(const Givens& g) { return {(g.r01 + g.R5) * g.E2 - (g.r02 + g.R6) * g.E1, g.r01 + g.r02 + g.R5 + g.R6}; }
+Quotient phi(const Givens& g) {
+    return {(g.r01 + g.R5) * g.E2 - (g.r02 + g.R6) * g.E1, g.r01 + g.r02 + g.R5 + g.R6};
+}
 Quotient current(const Givens& g, Extended phi) { return {phi - g.E2, g.r02 + g.R6}; }
 
 const LabelSpec kCurrent{{528, 88}, sansFont(13, true)};

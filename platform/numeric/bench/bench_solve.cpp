@@ -27,7 +27,8 @@ void FullSolve(benchmark::State& state) {
         const int order[6] = {0, 2, 1, 3, 4, 5};
         for (int k = 0; k < 6; ++k) {
             const int i = order[k];
-            v[i] = numeric::applyUnit(env, v[i], kSelectors[k], i == 0 || i == 2 ? Quantity::Voltage : Quantity::Resistance);
+            v[i] = numeric::applyUnit(env, v[i], kSelectors[k],
+                                      i == 0 || i == 2 ? Quantity::Voltage : Quantity::Resistance);
         }
         const Extended E1 = v[0], r01 = v[1], E2 = v[2], r02 = v[3], r1 = v[4], r2 = v[5];
         const float phi = env.storeSingle(env.divide((r01 + r1) * E2 - (r02 + r2) * E1, r01 + r02 + r1 + r2));

@@ -3,7 +3,6 @@
 // separator under test and '%' for the other one.
 
 #include <QtTest>
-
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -25,9 +24,12 @@ const char* const kSeparators[] = {",", "."};
 std::string withSeparator(const char* pattern, const char* sep) {
     std::string out;
     for (const char* p = pattern; *p; ++p) {
-        if (*p == ',') out += sep;
-        else if (*p == '%') out += (sep[0] == ',' ? "." : ",");
-        else out += *p;
+        if (*p == ',')
+            out += sep;
+        else if (*p == '%')
+            out += (sep[0] == ',' ? "." : ",");
+        else
+            out += *p;
     }
     return out;
 }
@@ -81,7 +83,11 @@ void NumericTest::conversion_data() {
     QTest::addColumn<QByteArray>("sep");
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QByteArray>("expected");  // C-locale text of the same value
-    struct Row { const char* name; const char* text; const char* expected; };
+    struct Row {
+        const char* name;
+        const char* text;
+        const char* expected;
+    };
     const Row rows[] = {
         {"plain decimal", "12,5", "12.5"},
         {"spaces both sides", " 1 ", "1"},
@@ -116,7 +122,10 @@ void NumericTest::conversion() {
 void NumericTest::conversionRejects_data() {
     QTest::addColumn<QByteArray>("sep");
     QTest::addColumn<QByteArray>("text");
-    struct Row { const char* name; const char* text; };
+    struct Row {
+        const char* name;
+        const char* text;
+    };
     const Row rows[] = {
         {"empty", ""},
         {"only spaces", "   "},
@@ -157,7 +166,11 @@ void NumericTest::singleStoreRounding_data() {
     QTest::addColumn<QByteArray>("sep");
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<float>("expected");
-    struct Row { const char* name; const char* text; float expected; };
+    struct Row {
+        const char* name;
+        const char* text;
+        float expected;
+    };
     const Row rows[] = {
         {"123456.789 keeps its float digits", "123456,789", 123456.7890625f},
         {"one tenth", "0,1", 0.1f},
@@ -276,7 +289,12 @@ void NumericTest::resultText_data() {
     QTest::addColumn<float>("value");
     QTest::addColumn<char>("unit");
     QTest::addColumn<QByteArray>("expected");  // empty: invalid operation
-    struct Row { const char* name; float value; char unit; const char* expected; };
+    struct Row {
+        const char* name;
+        float value;
+        char unit;
+        const char* expected;
+    };
     const Row rows[] = {
         {"current", 7.5f, 'A', "7,5A"},
         {"negative potential", -2.5f, 'B', "-2,5B"},
@@ -315,7 +333,8 @@ void NumericTest::resultText() {
         QCOMPARE(faultOf([&] { numeric::resultText(env, value, unit, sep.toStdString()); }),
                  FaultKind::InvalidOperation);
     } else {
-        QCOMPARE(QByteArray::fromStdString(numeric::resultText(env, value, unit, sep.toStdString())), expected);
+        QCOMPARE(QByteArray::fromStdString(numeric::resultText(env, value, unit, sep.toStdString())),
+                 expected);
     }
 }
 
@@ -323,7 +342,11 @@ void NumericTest::generalFormat_data() {
     QTest::addColumn<QByteArray>("sep");
     QTest::addColumn<double>("value");
     QTest::addColumn<QByteArray>("expected");
-    struct Row { const char* name; double value; const char* expected; };
+    struct Row {
+        const char* name;
+        double value;
+        const char* expected;
+    };
     const Row rows[] = {
         {"1e-5", 0.00001, "1E-5"},
         {"1.5e-5", 0.000015, "1,5E-5"},
@@ -362,7 +385,11 @@ void NumericTest::pattern02_data() {
     QTest::addColumn<QByteArray>("sep");
     QTest::addColumn<double>("value");
     QTest::addColumn<QByteArray>("expected");
-    struct Row { const char* name; double value; const char* expected; };
+    struct Row {
+        const char* name;
+        double value;
+        const char* expected;
+    };
     const Row rows[] = {
         {"0.125 rounds half away", 0.125, "0,13"},
         {"-0.125", -0.125, "-0,13"},
@@ -404,7 +431,13 @@ void NumericTest::solveFigures_data() {
     QTest::addColumn<QStringList>("selectors");  // ComboBox1 (E1), ComboBox2 (E2), ComboBox3 (r01)
     QTest::addColumn<QByteArray>("phi");
     QTest::addColumn<QByteArray>("current");
-    struct Row { const char* name; QStringList texts; QStringList selectors; const char* phi; const char* current; };
+    struct Row {
+        const char* name;
+        QStringList texts;
+        QStringList selectors;
+        const char* phi;
+        const char* current;
+    };
     const QStringList ones5{"1", "1", "1", "1", "1"};
     const QStringList ones6{"1", "1", "1", "1", "1", "1"};
     const QStringList base{"В", "В", "Ом"};

@@ -21,9 +21,9 @@ public:
 
     // Messages exactly as the programs show them.
     static Fault conversion(std::string_view typedText);  // "'1,5x' is not a valid floating point value"
-    static Fault overflow();                               // "Floating point overflow"
-    static Fault divisionByZero();                         // "Floating point division by zero"
-    static Fault invalidOperation();                       // "Invalid floating point operation"
+    static Fault overflow();                              // "Floating point overflow"
+    static Fault divisionByZero();                        // "Floating point division by zero"
+    static Fault invalidOperation();                      // "Invalid floating point operation"
 
 private:
     FaultKind kind_;
