@@ -12,18 +12,10 @@ packages=(
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
 )
 
+"$(dirname "$0")/install-missing.sh" "${packages[@]}"
+
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  echo "setup: installing ${missing[*]}"
-  "${sudo_cmd[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}" >/dev/null
-fi
 
 # CUPS: started by hand where no init system runs it.
 if ! lpstat -r 2>/dev/null | grep -q "scheduler is running"; then

@@ -7,9 +7,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 runs="${1:-15}"
 "$root/scripts/setup.sh"
-for p in xdotool; do
-  dpkg -s "$p" >/dev/null 2>&1 || { [ "$(id -u)" -eq 0 ] && apt-get install -y -qq "$p" >/dev/null || sudo apt-get install -y -qq "$p" >/dev/null; }
-done
+"$root/scripts/install-missing.sh" xdotool
 cmake --preset default >/dev/null
 cmake --build --preset default --target ohmlab bare_window >/dev/null
 

@@ -6,13 +6,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 need=(texlive-pictures texlive-latex-extra texlive-latex-recommended texlive-lang-cyrillic cm-super-minimal dvisvgm)
-missing=()
-for p in "${need[@]}"; do dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p"); done
-if ((${#missing[@]})); then
-  sudo_cmd=(); [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-  "${sudo_cmd[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}" >/dev/null
-fi
+"$root/scripts/install-missing.sh" "${need[@]}"
 filter="${1:-}"
 work="$(mktemp -d)"; trap 'rm -rf "$work"' EXIT
 for src in "$root"/ohmlab/pictures/src/*.tex "$root"/deltastar/pictures/src/*.tex; do
