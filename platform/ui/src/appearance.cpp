@@ -27,28 +27,28 @@ QColor systemColor(SystemColor c) {
     return {};
 }
 
-QFont makeFont(const FontSpec& spec) {
-    QFont font(spec.family);
+QFont makeFont(const FontSpec& style) {
+    QFont font(style.family);
     // Where the named family is missing, prefer a metric-compatible stand-in
     // to fontconfig's default (DejaVu Sans is far wider than MS Sans Serif,
     // and captions would overflow their buttons).
-    if (spec.family == QLatin1String("MS Sans Serif"))
+    if (style.family == QLatin1String("MS Sans Serif"))
         font.setFamilies(
-            {spec.family, QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans")});
-    else if (spec.family == QLatin1String("Times New Roman"))
-        font.setFamilies({spec.family, QStringLiteral("Liberation Serif")});
-    font.setPixelSize(spec.pixelHeight);
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
+            {style.family, QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans")});
+    else if (style.family == QLatin1String("Times New Roman"))
+        font.setFamilies({style.family, QStringLiteral("Liberation Serif")});
+    font.setPixelSize(style.pixelHeight);
+    font.setBold(style.bold);
+    font.setItalic(style.italic);
     return font;
 }
 
-void applyFont(QWidget* widget, const FontSpec& spec) {
-    widget->setFont(makeFont(spec));
-    if (spec.color.isValid()) {
+void applyFont(QWidget* widget, const FontSpec& style) {
+    widget->setFont(makeFont(style));
+    if (style.color.isValid()) {
         QPalette palette = widget->palette();
         for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-            palette.setColor(role, spec.color);
+            palette.setColor(role, style.color);
         widget->setPalette(palette);
     }
 }

@@ -43,9 +43,9 @@ struct FontSpec {
     QColor color;  // invalid: inherited from the parent
 };
 
-QFont makeFont(const FontSpec& spec);
+QFont makeFont(const FontSpec& style);
 
-// Font and, if the spec has one, text colour of a widget.
-void applyFont(QWidget* widget, const FontSpec& spec);
+// Font and, if the style names one, text colour of a widget.
+void applyFont(QWidget* widget, const FontSpec& style);
 
 }  // namespace ui
