@@ -47,14 +47,12 @@ constexpr auto kNatural = ui::Picture::Fit::Natural;
 
 void describePictures(const QList<std::pair<ui::Picture*, QString>>& pictures) {
     const auto descriptions = ui::readDescriptions(QStringLiteral(":/deltastar/descriptions.tsv"));
-    for (const auto& [picture, key] : pictures)
-        if (!ui::describe(picture, descriptions, key))
-            ui::describe(picture, descriptions, picture->objectName());
+    for (const auto& [picture, key] : pictures) ui::describe(picture, descriptions, key);
 }
 
+// An overflow left pending by the previous store surfaces before the text is read.
 double convert(numeric::FloatEnv& env, const QLineEdit* edit, const std::string& sep) {
-    env.sync();  // an overflow left by the previous store surfaces first
-    return env.storeDouble(numeric::toExtended(edit->text().toStdString(), sep));
+    return env.storeDouble(numeric::toExtended(env, edit->text().toStdString(), sep));
 }
 
 }  // namespace

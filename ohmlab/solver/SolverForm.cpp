@@ -171,10 +171,12 @@ void SolverForm::Button1Click() {
     const Quotient c = d_.current(g, phi);
     const float current = env.storeSingle(env.divide(c.num, c.den));
 
-    currentLabel_->setText(QString::fromStdString(numeric::resultText(env, current, 'A', sep)));
+    // The circuit label and Label11 show the same text of the current.
+    const QString currentText = QString::fromStdString(numeric::resultText(env, current, 'A', sep));
+    currentLabel_->setText(currentText);
     currentLabel_->show();
     label10_->setText(QString::fromStdString(numeric::resultText(env, phi, 'B', sep)));
-    label11_->setText(QString::fromStdString(numeric::resultText(env, current, 'A', sep)));
+    label11_->setText(currentText);
     ui::Application::setTitle(QStringLiteral("Обобщеный Закон Ома"));
     giveVerdict(current);
 }

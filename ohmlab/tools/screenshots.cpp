@@ -2,26 +2,14 @@
 // example, for the README. Run it on a real display (Xvfb will do):
 //   ohmlab_screenshots docs/screenshots
 
-#include <QApplication>
-#include <QComboBox>
 #include <QDir>
-#include <QLineEdit>
 #include <QLocale>
-#include <QPushButton>
-#include <QTest>
 
-#include "shell/CreateForms.h"
-#include "ui/application.h"
-#include "ui/form.h"
-#include "ui/modal_catcher.h"
+#include "tests/Fixture.h"
+
+using ohmtest::form;
 
 namespace {
-
-ui::Form* form(int n) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QStringLiteral("Form%1").arg(n)) return qobject_cast<ui::Form*>(w);
-    return nullptr;
-}
 
 void save(int n, const QDir& dir, const QString& name) {
     ui::Form* f = form(n);
