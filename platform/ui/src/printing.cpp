@@ -29,6 +29,9 @@ void printForm(QWidget* form, const QString& documentName) {
     QPrinter printer(info, QPrinter::HighResolution);
     if (!printer.isValid() || printer.outputFormat() != QPrinter::NativeFormat)
         throw std::runtime_error("Printer selected is not valid");
+    // QPrinter starts on A4 and keeps it wherever the printer takes A4: use
+    // the paper the printer is set to, as any other program printing there.
+    if (info.defaultPageSize().isValid()) printer.setPageSize(info.defaultPageSize());
     printer.setDocName(documentName);
     printer.setFullPage(false);  // origin at the printable area's top-left
 

@@ -1,28 +1,39 @@
 #!/bin/bash
-# Runs a command with a private CUPS scheduler whose default printer writes
-# PDF files: the way the print tests print without touching the machine's
-# own CUPS. Everything lives in a fresh folder under BASE (configuration,
-# spool, logs, the socket and the printed file); the scheduler is stopped and
-# the folder removed when the command ends, also when it fails or is
-# interrupted. Two runs at once get two folders and two sockets.
+# Runs a command with a private CUPS scheduler: the way the print tests print
+# without touching the machine's own CUPS. Everything lives in a fresh folder
+# under BASE (configuration, spool, logs, the socket and the printed file).
+# The scheduler is stopped when the command ends, also when it fails or is
+# interrupted, and dies with this script if the script is killed. The folder
+# is removed after a success and kept, for its logs, after a failure. Two runs
+# at once get two folders and two sockets.
 #
-#   with-test-printer.sh BASE PAPER COMMAND [ARG...]
+#   with-test-printer.sh BASE SETUP COMMAND [ARG...]
 #     BASE   a folder inside the build folder
-#     PAPER  the queue's default paper: A4 or Letter
+#     SETUP  A4 or Letter: one queue "PDF", the default, that writes PDF files
+#            on that paper (a file device with the generic PDF driver of
+#            cups-filters, 600 dpi, margins from the driver);
+#            no-default: the same queue on A4, but no default printer;
+#            none: a scheduler without any queue.
 #
-# The command sees CUPS_SERVER (the private socket) and OHM_TEST_PRINTER_OUTPUT
-# (the file every job on the queue overwrites). The queue is "PDF": a file
-# device with the generic PDF driver of cups-filters, 600 dpi.
+# The command sees CUPS_SERVER (the private socket) and
+#   OHM_TEST_PRINTER_OUTPUT    the file that each job on "PDF" overwrites
+#   OHM_TEST_PRINTER_PPD       the queue's driver file (paper and margins)
+#   OHM_TEST_PRINTER_PAGE_LOG  a line for each printed page: "JOB-ID JOB-NAME"
 # Exit status: the command's; 70 when the scheduler does not come up.
 set -uo pipefail
 
 if (($# < 3)); then
-  echo "usage: $0 BASE A4|Letter COMMAND [ARG...]" >&2
+  echo "usage: $0 BASE A4|Letter|no-default|none COMMAND [ARG...]" >&2
   exit 2
 fi
-base="$1" paper="$2"
+base="$1" setup="$2"
 shift 2
-case "$paper" in A4 | Letter) ;; *) echo "$0: paper must be A4 or Letter" >&2; exit 2 ;; esac
+case "$setup" in
+  A4 | Letter) paper="$setup" ;;
+  no-default) paper=A4 ;;
+  none) paper="" ;;
+  *) echo "$0: SETUP must be A4, Letter, no-default or none" >&2; exit 2 ;;
+esac
 
 fail() {
   echo "test printer: $*" >&2
@@ -32,11 +43,12 @@ fail() {
 ppd_source=/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd
 [ -x /usr/sbin/cupsd ] || fail "cupsd is missing (package cups-daemon)"
 [ -r "$ppd_source" ] || fail "$ppd_source is missing (package cups-filters)"
+command -v lpstat >/dev/null || fail "lpstat is missing (package cups-client)"
 
 mkdir -p "$base" || fail "cannot create $base"
 dir="$(mktemp -d "$(cd "$base" && pwd)/cups.XXXXXX")" || fail "cannot create a folder in $base"
-# Filters run as an unprivileged user when the scheduler runs as root: they
-# must reach the spool.
+# When the scheduler runs as root its filters run as lp: they must reach the
+# spool.
 chmod 755 "$dir"
 socket="$dir/socket"
 # A Unix socket's path has room for 107 bytes.
@@ -64,7 +76,7 @@ mkdir -p "$dir/ppd" "$dir/spool/tmp" "$dir/cache" "$dir/log" "$dir/state" "$dir/
 chmod 755 "$dir/out"
 
 if (($(id -u) == 0)); then
-  user_lines=""  # the scheduler refuses root for its children and takes lp
+  user_lines="" # the scheduler takes lp for its children: it refuses root
 else
   user_lines="User $(id -un)
 Group $(id -gn)"
@@ -82,20 +94,20 @@ DocumentRoot /usr/share/cups/doc-root
 AccessLog $dir/log/access_log
 ErrorLog $dir/log/error_log
 PageLog $dir/log/page_log
-FileDevice Yes
 Printcap $dir/state/printcap
+FileDevice Yes
 $user_lines
 EOF
 
 cat >"$dir/cupsd.conf" <<EOF
 Listen $socket
 Browsing No
+WebInterface No
 LogLevel info
 MaxLogSize 0
 PreserveJobHistory Yes
 PreserveJobFiles No
-WebInterface No
-PageLogFormat "%j %{job-name}"
+PageLogFormat %j %{job-name}
 <Policy default>
   <Limit All>
     Order allow,deny
@@ -108,25 +120,26 @@ PageLogFormat "%j %{job-name}"
 </Location>
 EOF
 
-# The driver's own file with the chosen paper as its default, and without
-# the printer-language wrapper around the PDF, so the output is a plain PDF.
-sed -e '/^\*JCL\(Begin\|ToPDFInterpreter\|End\):/d' -e "s/^\*DefaultPageSize: .*/*DefaultPageSize: $paper/" \
-  -e "s/^\*DefaultPageRegion: .*/*DefaultPageRegion: $paper/" \
-  -e "s/^\*DefaultImageableArea: .*/*DefaultImageableArea: $paper/" \
-  -e "s/^\*DefaultPaperDimension: .*/*DefaultPaperDimension: $paper/" \
-  "$ppd_source" >"$dir/ppd/PDF.ppd"
-
 output="$dir/out/page.pdf"
-cat >"$dir/printers.conf" <<EOF
-<DefaultPrinter PDF>
+if [ -n "$paper" ]; then
+  # The driver's own file with the chosen paper as its default, and without
+  # the printer-language wrapper around the PDF, so the output is plain PDF.
+  sed -e '/^\*JCL\(Begin\|ToPDFInterpreter\|End\):/d' \
+    -e "s/^\*Default\(PageSize\|PageRegion\|ImageableArea\|PaperDimension\): .*/*Default\1: $paper/" \
+    "$ppd_source" >"$dir/ppd/PDF.ppd"
+  queue=DefaultPrinter
+  [ "$setup" = no-default ] && queue=Printer
+  cat >"$dir/printers.conf" <<EOF
+<$queue PDF>
 Info PDF files for the tests
 MakeModel Generic PDF Printer
 DeviceURI file://$output
 State Idle
 Accepting Yes
 Shared No
-</DefaultPrinter>
+</$queue>
 EOF
+fi
 
 setpriv --pdeathsig TERM /usr/sbin/cupsd -f -c "$dir/cupsd.conf" -s "$dir/cups-files.conf" \
   >"$dir/log/cupsd.out" 2>&1 &
@@ -134,10 +147,20 @@ cupsd_pid=$!
 
 export CUPS_SERVER="$socket"
 export OHM_TEST_PRINTER_OUTPUT="$output"
+export OHM_TEST_PRINTER_PPD="$dir/ppd/PDF.ppd"
+export OHM_TEST_PRINTER_PAGE_LOG="$dir/log/page_log"
+
+ready() {
+  lpstat -r 2>/dev/null | grep -q "scheduler is running" || return 1
+  case "$setup" in
+    A4 | Letter) lpstat -d 2>/dev/null | grep -q ': PDF$' && lpstat -a PDF 2>/dev/null | grep -q accepting ;;
+    no-default) lpstat -a PDF 2>/dev/null | grep -q accepting ;;
+  esac
+}
 up=""
-for _ in $(seq 200); do
-  if ! kill -0 "$cupsd_pid" 2>/dev/null; then break; fi
-  if lpstat -d 2>/dev/null | grep -q ': PDF$' && lpstat -a PDF 2>/dev/null | grep -q accepting; then
+for _ in $(seq 300); do
+  kill -0 "$cupsd_pid" 2>/dev/null || break
+  if ready; then
     up=yes
     break
   fi
@@ -145,7 +168,7 @@ for _ in $(seq 200); do
 done
 if [ -z "$up" ]; then
   cat "$dir/log/cupsd.out" "$dir/log/error_log" >&2 2>/dev/null
-  fail "the private scheduler did not come up with its PDF queue"
+  fail "the private scheduler did not come up ($setup)"
 fi
 
 "$@"
