@@ -404,6 +404,12 @@ void NumericTest::pattern02_data() {
         {"small negative shows 0 without sign", -0.004, "0"},
         {"far below a hundredth", 1e-300, "0"},
         {"minus zero", -0.0, "0"},
+        // From 10^15 to 2^50 a double's 19th digit can be an exact 5: the 18-digit step rounds it away too.
+        {"1e15 + 1/8: 19th digit a half", 1000000000000000.125, "1000000000000000,13"},
+        {"1e15 + 5/8: 19th digit a half", 1000000000000000.625, "1000000000000000,63"},
+        {"-(1e15 + 1/8)", -1000000000000000.125, "-1000000000000000,13"},
+        {"2^50 - 1/8: odd digit before the half", 1125899906842623.875, "1125899906842623,88"},
+        {"below 1e15 the cut sees the 5", 999999999999999.125, "999999999999999,13"},
         {"1e17 in full", 1e17, "100000000000000000"},
         {"1e18 in general format", 1e18, "1E18"},
         {"-1e18", -1e18, "-1E18"},
