@@ -148,6 +148,8 @@ void NumericTest::conversionRejects_data() {
         addBothSeparators(r.name, [&](QTestData& row, const char* sep) {
             row << QByteArray::fromStdString(withSeparator(r.text, sep));
         });
+    // A NUL ends neither the number's check nor the message.
+    addBothSeparators("NUL inside", [](QTestData& row, const char*) { row << QByteArray("1\0x", 3); });
 }
 
 void NumericTest::conversionRejects() {
@@ -158,7 +160,8 @@ void NumericTest::conversionRejects() {
         QFAIL("accepted");
     } catch (const Fault& f) {
         QCOMPARE(f.kind(), FaultKind::Conversion);
-        QCOMPARE(QByteArray(f.what()), "'" + text + "' is not a valid floating point value");
+        QCOMPARE(QByteArray::fromStdString(f.message()),
+                 "'" + text + "' is not a valid floating point value");
     }
 }
 
