@@ -46,7 +46,8 @@ const FontSpec kButton{kSansSerif, 24, true, false, ui::clBlack};
 constexpr auto kNatural = ui::Picture::Fit::Natural;
 
 void describePictures(const QList<std::pair<ui::Picture*, QString>>& pictures) {
-    const auto descriptions = ui::readDescriptions(QStringLiteral(":/deltastar/descriptions.tsv"));
+    const auto descriptions = ui::readDescriptions({QStringLiteral(":/deltastar/descriptions.tsv"),
+                                                    QStringLiteral(":/deltastar/descriptions-formulas.tsv")});
     for (const auto& [picture, key] : pictures) ui::describe(picture, descriptions, key);
 }
 

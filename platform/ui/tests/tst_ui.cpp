@@ -7,6 +7,7 @@
 #include <QTest>
 #include <stdexcept>
 
+#include "numeric/fault.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 #include "ui/guard.h"
@@ -229,6 +230,8 @@ private slots:
         QTest::newRow("std::exception") << 0 << "Floating point division by zero.";
         QTest::newRow("message with its own stop") << 1 << "Already ends.";
         QTest::newRow("not a std::exception") << 2 << "";
+        QTest::newRow("a fault's text past a NUL")
+            << 3 << (QString("'1") + QChar(0) + "x' is not a valid floating point value.");
     }
     void failingHandler() {
         QFETCH(int, kind);
@@ -241,6 +244,7 @@ private slots:
             form.label->setText(QString::number(++runs));  // a change made before the failure
             if (kind == 0) throw std::runtime_error("Floating point division by zero");
             if (kind == 1) throw std::logic_error("Already ends.");
+            if (kind == 3) throw numeric::Fault::conversion(std::string_view("1\0x", 3));
             throw 42;
         });
         for (int click = 1; click <= 2; ++click) {  // the program goes on after the box
