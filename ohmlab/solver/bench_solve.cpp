@@ -22,7 +22,7 @@ Quotient phi(const Givens& g) {
 Quotient current(const Givens& g, Extended phi) { return {phi + g.E1, g.r01 + g.r1}; }
 
 constexpr ohm::External kExternals[] = {ohm::External::r1, ohm::External::r2};
-const ohm::Problem kProblem{{phi, current}, kExternals, true};
+const ohm::Problem kProblem{{phi, current}, kExternals, false};  // two-resistor forms have no source labels
 const ohm::Entry kRows[6] = {{"12,5", "В"},    {"0,75", "кОм"}, {"6", "В"},
                              {"1,25", "мкОм"}, {"4,7", "Ом"},   {"3,3", "кОм"}};
 const char* const kCTexts[6] = {"12.5", "0.75", "6", "1.25", "4.7", "3.3"};
