@@ -68,10 +68,10 @@ for desktop in "$root"/usr/share/applications/*.desktop; do
   [ -z "$out" ] || fail "desktop-file-validate ${desktop##*/}: $out"
 done
 out="$(appstreamcli validate-tree --no-net --pedantic "$root" 2>&1)" || fail "appstreamcli validate-tree: $out"
-grep -Eq '^[EWIP]:' <<<"$out" && fail "appstreamcli validate-tree: $out"
+grep -Eq '^[[:space:]]*[EWIP]:' <<<"$out" && fail "appstreamcli validate-tree: $out"
 for meta in "$root"/usr/share/metainfo/*.xml; do
   out="$(appstreamcli validate --no-net --pedantic "$meta" 2>&1)" || fail "appstreamcli validate ${meta##*/}: $out"
-  grep -Eq '^[EWIP]:' <<<"$out" && fail "appstreamcli validate ${meta##*/}: $out"
+  grep -Eq '^[[:space:]]*[EWIP]:' <<<"$out" && fail "appstreamcli validate ${meta##*/}: $out"
 done
 
 # Each unpacked program shows its first window (the probe closes it again):
