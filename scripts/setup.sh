@@ -10,6 +10,7 @@ packages=(
   libbenchmark-dev
   xvfb xauth imagemagick fonts-liberation
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
+  g++-mingw-w64-x86-64 wine wine64
 )
 
 "$(dirname "$0")/install-missing.sh" "${packages[@]}"
