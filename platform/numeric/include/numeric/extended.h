@@ -27,10 +27,11 @@
 // digits would change; the build refuses such a platform.
 //
 // The x87 unit's own precision must be 64 bits as well. Linux starts every
-// thread so; Windows x64 starts threads at 53 bits (control word 0x027F), and
-// MinGW-w64's start-up code restores 64 bits on the main thread only. So making
-// a FloatEnv sets 64-bit precision and round-to-nearest on the calling thread:
-// do extended arithmetic only while a FloatEnv made on that thread is alive.
+// thread so; Windows x64 starts threads at 53 bits (control word 0x027F, the
+// standard value of its calling convention), and MinGW-w64's start-up code
+// sets 64 bits again on the main thread only. So making a FloatEnv sets 64-bit
+// precision and round-to-nearest on the calling thread: do extended arithmetic
+// only while a FloatEnv made on that thread is alive.
 // (The table runner repeats every case after setting 0x027F.)
 
 #include <cfloat>
