@@ -21,15 +21,17 @@ Q_DECLARE_METATYPE(numeric::FaultKind)
 
 namespace {
 
-std::vector<Row> load(const char* file, const std::vector<std::string>& columns) {
+// Calls `add` for every row of a table; a malformed file or cell fails the test.
+void addRows(const char* file, const std::vector<std::string>& columns,
+             const std::function<void(const Row&)>& add) {
     try {
-        return tables::readTable(std::string(NUMERIC_TABLES_DIR "/") + file, columns);
+        for (const Row& r : tables::readTable(std::string(NUMERIC_TABLES_DIR "/") + file, columns)) add(r);
     } catch (const tables::TableError& e) {
         QTest::qFail(e.what(), __FILE__, __LINE__);
-        return {};
     }
 }
 
+// Read every cell before this: a cell that throws must not leave a half-filled row.
 QTestData& newRow(const Row& row) { return QTest::newRow(row.name.c_str()); }
 
 // Exact, sign-aware and readable in a failure: compared as hexadecimal text.
@@ -89,10 +91,12 @@ void NumericTest::conversion_data() {
     QTest::addColumn<QByteArray>("sep");
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QByteArray>("expected");
-    for (const Row& r : load("conversion.tsv", {"name", "text", "expected"}))
-        if (!r.fault("expected"))
-            newRow(r) << QByteArray::fromStdString(r.sep) << QByteArray::fromStdString(r.text("text"))
-                      << hex(r.extended("expected"));
+    addRows("conversion.tsv", {"name", "text", "expected"}, [](const Row& r) {
+        if (r.fault("expected")) return;
+        const QByteArray text = QByteArray::fromStdString(r.text("text")),
+                         expected = hex(r.extended("expected"));
+        newRow(r) << QByteArray::fromStdString(r.sep) << text << expected;
+    });
 }
 
 void NumericTest::conversion() {
@@ -105,11 +109,13 @@ void NumericTest::conversion() {
 void NumericTest::conversionRejects_data() {
     QTest::addColumn<QByteArray>("sep");
     QTest::addColumn<QByteArray>("text");
-    for (const Row& r : load("conversion.tsv", {"name", "text", "expected"})) {
-        if (!r.fault("expected")) continue;
-        if (*r.fault("expected") != FaultKind::Conversion) QFAIL("toExtended fails only with Conversion");
-        newRow(r) << QByteArray::fromStdString(r.sep) << QByteArray::fromStdString(r.text("text"));
-    }
+    addRows("conversion.tsv", {"name", "text", "expected"}, [](const Row& r) {
+        if (!r.fault("expected")) return;
+        if (*r.fault("expected") != FaultKind::Conversion)
+            throw tables::TableError(r.name + ": toExtended fails only with Conversion");
+        const QByteArray text = QByteArray::fromStdString(r.text("text"));
+        newRow(r) << QByteArray::fromStdString(r.sep) << text;
+    });
 }
 
 void NumericTest::conversionRejects() {
@@ -129,9 +135,11 @@ void NumericTest::singleStoreRounding_data() {
     QTest::addColumn<QByteArray>("sep");
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QByteArray>("expected");
-    for (const Row& r : load("single_store.tsv", {"name", "text", "expected"}))
-        newRow(r) << QByteArray::fromStdString(r.sep) << QByteArray::fromStdString(r.text("text"))
-                  << hex(r.binary32("expected"));
+    addRows("single_store.tsv", {"name", "text", "expected"}, [](const Row& r) {
+        const QByteArray text = QByteArray::fromStdString(r.text("text")),
+                         expected = hex(r.binary32("expected"));
+        newRow(r) << QByteArray::fromStdString(r.sep) << text << expected;
+    });
 }
 
 void NumericTest::singleStoreRounding() {
@@ -181,11 +189,12 @@ void NumericTest::division_data() {
     QTest::addColumn<double>("den");
     QTest::addColumn<int>("fault");            // -1: none
     QTest::addColumn<QByteArray>("expected");  // the quotient when there is no fault
-    for (const Row& r : load("division.tsv", {"name", "num", "den", "expected"})) {
+    addRows("division.tsv", {"name", "num", "den", "expected"}, [](const Row& r) {
+        const double num = r.binary64("num"), den = r.binary64("den");
         const int fault = faultCell(r, "expected");
-        newRow(r) << r.binary64("num") << r.binary64("den") << fault
-                  << (fault < 0 ? hex(r.extended("expected")) : QByteArray());
-    }
+        const QByteArray expected = fault < 0 ? hex(r.extended("expected")) : QByteArray();
+        newRow(r) << num << den << fault << expected;
+    });
 }
 
 void NumericTest::division() {
@@ -206,13 +215,16 @@ void NumericTest::units_data() {
     QTest::addColumn<numeric::Quantity>("kind");
     QTest::addColumn<float>("value");
     QTest::addColumn<QByteArray>("expected");
-    for (const Row& r : load("units.tsv", {"name", "selector", "kind", "value", "expected"})) {
+    addRows("units.tsv", {"name", "selector", "kind", "value", "expected"}, [](const Row& r) {
         const std::string& kind = r.word("kind");
-        if (kind != "Voltage" && kind != "Resistance") QFAIL(("unknown kind " + kind).c_str());
-        newRow(r) << QByteArray::fromStdString(r.text("selector"))
-                  << (kind == "Voltage" ? Quantity::Voltage : Quantity::Resistance) << r.binary32("value")
-                  << hex(r.binary32("expected"));
-    }
+        if (kind != "Voltage" && kind != "Resistance")
+            throw tables::TableError(r.name + ": unknown kind " + kind);
+        const QByteArray selector = QByteArray::fromStdString(r.text("selector"));
+        const float value = r.binary32("value");
+        const QByteArray expected = hex(r.binary32("expected"));
+        newRow(r) << selector << (kind == "Voltage" ? Quantity::Voltage : Quantity::Resistance) << value
+                  << expected;
+    });
 }
 
 void NumericTest::units() {
@@ -230,13 +242,14 @@ void NumericTest::resultText_data() {
     QTest::addColumn<char>("unit");
     QTest::addColumn<int>("fault");  // -1: none
     QTest::addColumn<QByteArray>("expected");
-    for (const Row& r : load("result_text.tsv", {"name", "value", "unit", "expected"})) {
+    addRows("result_text.tsv", {"name", "value", "unit", "expected"}, [](const Row& r) {
         const std::string& unit = r.text("unit");
-        if (unit.size() != 1) QFAIL("the unit is one letter");
+        if (unit.size() != 1) throw tables::TableError(r.name + ": the unit is one letter");
+        const float value = r.binary32("value");
         const int fault = faultCell(r, "expected");
-        newRow(r) << QByteArray::fromStdString(r.sep) << r.binary32("value") << unit[0] << fault
-                  << (fault < 0 ? QByteArray::fromStdString(r.text("expected")) : QByteArray());
-    }
+        const QByteArray expected = fault < 0 ? QByteArray::fromStdString(r.text("expected")) : QByteArray();
+        newRow(r) << QByteArray::fromStdString(r.sep) << value << unit[0] << fault << expected;
+    });
 }
 
 void NumericTest::resultText() {
@@ -258,9 +271,11 @@ void NumericTest::generalFormat_data() {
     QTest::addColumn<QByteArray>("sep");
     QTest::addColumn<double>("value");
     QTest::addColumn<QByteArray>("expected");
-    for (const Row& r : load("general_format.tsv", {"name", "value", "expected"}))
-        newRow(r) << QByteArray::fromStdString(r.sep) << r.binary64("value")
-                  << QByteArray::fromStdString(r.text("expected"));
+    addRows("general_format.tsv", {"name", "value", "expected"}, [](const Row& r) {
+        const double value = r.binary64("value");
+        const QByteArray expected = QByteArray::fromStdString(r.text("expected"));
+        newRow(r) << QByteArray::fromStdString(r.sep) << value << expected;
+    });
 }
 
 void NumericTest::generalFormat() {
@@ -274,9 +289,11 @@ void NumericTest::pattern02_data() {
     QTest::addColumn<QByteArray>("sep");
     QTest::addColumn<double>("value");
     QTest::addColumn<QByteArray>("expected");
-    for (const Row& r : load("pattern02.tsv", {"name", "value", "expected"}))
-        newRow(r) << QByteArray::fromStdString(r.sep) << r.binary64("value")
-                  << QByteArray::fromStdString(r.text("expected"));
+    addRows("pattern02.tsv", {"name", "value", "expected"}, [](const Row& r) {
+        const double value = r.binary64("value");
+        const QByteArray expected = QByteArray::fromStdString(r.text("expected"));
+        newRow(r) << QByteArray::fromStdString(r.sep) << value << expected;
+    });
 }
 
 void NumericTest::pattern02() {
