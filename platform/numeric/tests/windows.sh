@@ -23,7 +23,7 @@ unset DISPLAY WAYLAND_DISPLAY
 # when the run ends, also on failure.
 wineserver=/usr/lib/wine/wineserver64
 [ -x "$wineserver" ] || wineserver="$(command -v wineserver || echo /usr/lib/wine/wineserver)"
-trap '"$wineserver" -k 2>/dev/null || true' EXIT
+trap '"$wineserver" -k 2>/dev/null; "$wineserver" -w 2>/dev/null || true' EXIT
 
 start=$SECONDS
 status=0
