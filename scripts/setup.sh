@@ -15,6 +15,7 @@ if [ "${1:-}" = --tests ]; then
   packages+=(
     libbenchmark-dev xvfb xauth imagemagick poppler-utils
     dpkg-dev file desktop-file-utils appstream
+    g++-mingw-w64-x86-64 wine wine64
   )
 fi
 
