@@ -16,8 +16,9 @@ void MenuForm::build() {
         ui::onClick(picture, p.open);
     }
     for (const MenuLabel& l : labels_)
-        addLabel(l.name, l.pos, QString::fromUtf8(l.text),
-                 ui::FontSpec{QStringLiteral("Times New Roman"), l.pixels, true});
+        addLabel(
+            l.name, l.pos, QString::fromUtf8(l.text),
+            ui::FontSpec{.family = QStringLiteral("Times New Roman"), .pixelHeight = l.pixels, .bold = true});
 }
 
 ui::FormDesign menuWindow(const char* name, const char* caption, QPoint screen, QSize client,
@@ -28,7 +29,7 @@ ui::FormDesign menuWindow(const char* name, const char* caption, QPoint screen, 
     f.position = screen;
     f.size = client;
     f.background = ui::systemColor(background);
-    f.font = ui::FontSpec{QStringLiteral("MS Sans Serif"), 11};
+    f.font = ui::FontSpec{.family = QStringLiteral("MS Sans Serif"), .pixelHeight = 11};
     return f;
 }
 

@@ -30,7 +30,7 @@ constexpr RowNames kRows[kMaxRows] = {
 
 const char* const kSourceArt[kSourceRows] = {"sym_E1", "sym_r01", "sym_E2", "sym_r02"};
 
-const ui::FontSpec kHeadingFont{QStringLiteral("Times New Roman"), 21, true};
+const ui::FontSpec kHeadingFont{.family = QStringLiteral("Times New Roman"), .pixelHeight = 21, .bold = true};
 
 ui::FormDesign formDesign(const SolverDesign& d) {
     ui::FormDesign f;
@@ -47,12 +47,7 @@ QString fromUtf8(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-ui::FontSpec sansFont(int pixels, bool bold) {
-    ui::FontSpec f;
-    f.pixelHeight = pixels;
-    f.bold = bold;
-    return f;
-}
+ui::FontSpec sansFont(int pixels, bool bold) { return {.pixelHeight = pixels, .bold = bold}; }
 
 SolverForm::SolverForm(const SolverDesign& design) : ui::Form(formDesign(design)), d_(design) {
     for (size_t i = 0; i < d_.externals.size(); ++i) externals_[i] = d_.externals[i].symbol;

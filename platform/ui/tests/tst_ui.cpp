@@ -29,8 +29,7 @@ public:
                     .font = {}}) {
         picture = addPicture("Image1", {0, 0, 40, 30}, ":/test/black.svg", ui::Picture::Fit::Stretch);
         natural = addPicture("Image2", {50, 0, 40, 30}, ":/test/black.svg", ui::Picture::Fit::Natural);
-        label = addLabel("Label1", {5, 5}, "Ом",
-                         ui::FontSpec{"MS Sans Serif", 13, false, false, QColor(Qt::red)});
+        label = addLabel("Label1", {5, 5}, "Ом", ui::FontSpec{.pixelHeight = 13, .color = QColor(Qt::red)});
         button = addButton("Button1", {100, 80, 80, 30}, "Go");
     }
     ui::Picture* picture;
