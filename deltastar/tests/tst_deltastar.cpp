@@ -8,6 +8,7 @@
 #include "Unit1.h"
 #include "ui/application.h"
 #include "ui/modal_catcher.h"
+#include "ui/user_input.h"
 
 namespace {
 
@@ -196,6 +197,20 @@ private slots:
         QCOMPARE(Form1->Image3->isVisible(), derivation);
         QCOMPARE(QStringList({Form1->Edit1->text(), Form1->Edit2->text(), Form1->Edit3->text()}), inputs);
         QVERIFY(Form1->isVisible());
+    }
+
+    // Nothing lies over the boxes and the button: a click anywhere in one
+    // reaches it, and no picture or label hides any of it.
+    void controlsLieAbovePictures() {
+        for (QWidget* c :
+             std::initializer_list<QWidget*>{Form1->Edit1, Form1->Edit2, Form1->Edit3, Form1->Button1}) {
+            for (QPoint p : ui::testing::probePoints(c)) {
+                QWidget* hit = Form1->childAt(c->mapTo(Form1, p));
+                QVERIFY2(hit == c || c->isAncestorOf(hit),
+                         qPrintable(QString("%1 at %2,%3").arg(c->objectName()).arg(p.x()).arg(p.y())));
+            }
+            QVERIFY2(ui::testing::coveredPart(c).isEmpty(), qPrintable(c->objectName()));
+        }
     }
 
     void resultLabelsFitTheirText() {

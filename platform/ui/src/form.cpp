@@ -10,6 +10,23 @@
 
 namespace ui {
 
+namespace {
+
+// Pictures and labels are painted on the form itself, beneath every edit
+// box, selector and button; among them the later one lies above. So a new
+// one goes just under the lowest control, above all earlier ones.
+void placeBeneathControls(QWidget* graphic) {
+    for (QObject* sibling : graphic->parentWidget()->children()) {  // bottom to top
+        auto* w = qobject_cast<QWidget*>(sibling);
+        if (w && w != graphic && !w->isWindow() && !qobject_cast<Label*>(w) && !qobject_cast<Picture*>(w)) {
+            graphic->stackUnder(w);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
 Form::Form(const FormDesign& design) : QWidget(nullptr, Qt::Window) {
     setObjectName(design.name);
     setWindowTitle(design.caption);
@@ -84,7 +101,7 @@ Label* Form::addLabel(const char* name, QPoint topLeft, const QString& text,
     if (font) applyFont(label, *font);
     label->move(topLeft);
     label->setText(text);
-    label->raise();  // above any picture it overlaps
+    placeBeneathControls(label);
     return label;
 }
 
@@ -119,6 +136,7 @@ Picture* Form::addPicture(const char* name, const QRect& box, const QString& res
     auto* picture = new Picture(this, resource, fit);
     picture->setObjectName(QString::fromLatin1(name));
     picture->setGeometry(box);
+    placeBeneathControls(picture);
     return picture;
 }
 
