@@ -65,6 +65,8 @@ private slots:
     void init();
     void controlsLieAbovePictures_data();
     void controlsLieAbovePictures();
+    void typedUnitStaysAsTyped_data();
+    void typedUnitStaysAsTyped();
 };
 
 void InputTest::initTestCase() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
@@ -103,6 +105,62 @@ void InputTest::controlsLieAbovePictures() {
                           .arg(hidden.boundingRect().y());
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+void InputTest::typedUnitStaysAsTyped_data() {
+    QTest::addColumn<QString>("selector");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("phi");
+    QTest::addColumn<QString>("current");
+    struct Row {
+        const char* name;
+        const char* selector;
+        const char* typed;
+        const char* phi;
+        const char* current;
+    };
+    // Form8 with all five values 1; E2 in kilo volts gives 666,33331B.
+    const Row rows[] = {
+        {"lower-case кв is no unit", "ComboBox2", "кв", "0,33333B", "0,66667A"},
+        {"upper-case КВ is no unit", "ComboBox2", "КВ", "0,33333B", "0,66667A"},
+        {"a leading space is no unit", "ComboBox2", " кВ", "0,33333B", "0,66667A"},
+        {"мкв is no micro unit", "ComboBox1", "мкв", "0,33333B", "0,66667A"},
+        {"ком beside r01 is no unit", "ComboBox3", "ком", "0,33333B", "0,66667A"},
+        {"кВ typed exactly is the kilo unit", "ComboBox2", "кВ", "666,33331B", "333,66666A"},
+    };
+    for (const Row& r : rows)
+        QTest::newRow(r.name) << r.selector << QString::fromUtf8(r.typed) << r.phi << r.current;
+}
+
+// The selector keeps the text exactly as typed when the focus leaves it for
+// «Решить», and its list stays as designed.
+void InputTest::typedUnitStaysAsTyped() {
+    QFETCH(QString, selector);
+    QFETCH(QString, typed);
+    QFETCH(QString, phi);
+    QFETCH(QString, current);
+    QVERIFY(activate(8));
+    resetUnits(8);
+    typeValues(8, {"1", "1", "1", "1", "1"});
+    auto* combo = control<QComboBox>(8, qPrintable(selector));
+    const QStringList list = [&] {
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
+        return items;
+    }();
+    typeInto(combo, typed);
+    QCOMPARE(combo->currentText(), typed);
+
+    ModalCatcher box;
+    clickAt(control(8, "Button1"));
+    QCOMPARE(form(8)->focusWidget(), control(8, "Button1"));
+    QCOMPARE(box.text(), kTrue);
+    QCOMPARE(combo->currentText(), typed);
+    QCOMPARE(combo->count(), list.size());
+    for (int i = 0; i < combo->count(); ++i) QCOMPARE(combo->itemText(i), list[i]);
+    QCOMPARE(text(8, "Label10"), phi);
+    QCOMPARE(text(8, "Label11"), current);
+    QCOMPARE(text(8, "Label13"), current);
 }
 
 int main(int argc, char** argv) { return runWithForms<InputTest>(argc, argv); }

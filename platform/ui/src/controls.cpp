@@ -50,6 +50,9 @@ bool ComboBox::event(QEvent* event) {
     if (event->type() == QEvent::Show && !isEditable()) {
         setEditable(true);
         setInsertPolicy(QComboBox::NoInsert);  // typing never adds to the list
+        // Qt's completer finishes a typed text from the list, and the combo
+        // box then matches it without regard to case on Enter or focus-out.
+        setCompleter(nullptr);
         setEditText(initialText_);
     }
     return QComboBox::event(event);
