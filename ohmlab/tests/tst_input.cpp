@@ -67,6 +67,8 @@ private slots:
     void controlsLieAbovePictures();
     void typedUnitStaysAsTyped_data();
     void typedUnitStaysAsTyped();
+    void wheelTurnsOnlyTheFocusedSelector_data();
+    void wheelTurnsOnlyTheFocusedSelector();
 };
 
 void InputTest::initTestCase() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
@@ -161,6 +163,40 @@ void InputTest::typedUnitStaysAsTyped() {
     QCOMPARE(text(8, "Label10"), phi);
     QCOMPARE(text(8, "Label11"), current);
     QCOMPARE(text(8, "Label13"), current);
+}
+
+void InputTest::wheelTurnsOnlyTheFocusedSelector_data() {
+    QTest::addColumn<QString>("focus");   // where the user left the focus
+    QTest::addColumn<bool>("overArrow");  // the pointer over the drop arrow, else over the text
+    QTest::addColumn<int>("notches");
+    QTest::addColumn<QString>("after");  // ComboBox3 (r01) after the wheel, from «Ом»
+    QTest::newRow("an edit box has the focus") << "Edit1" << false << -1 << "Ом";
+    QTest::newRow("an edit box has the focus, over the arrow") << "Edit1" << true << -1 << "Ом";
+    QTest::newRow("another selector has the focus") << "ComboBox1" << false << -1 << "Ом";
+    QTest::newRow("the button has the focus, over the arrow") << "Button1" << true << 1 << "Ом";
+    QTest::newRow("it has the focus, down") << "ComboBox3" << false << -1 << "кОм";
+    QTest::newRow("it has the focus, up over the arrow") << "ComboBox3" << true << 1 << "мкОм";
+}
+
+void InputTest::wheelTurnsOnlyTheFocusedSelector() {
+    QFETCH(QString, focus);
+    QFETCH(bool, overArrow);
+    QFETCH(int, notches);
+    QFETCH(QString, after);
+    QVERIFY(activate(8));
+    resetUnits(8);
+    typeValues(8, {"1", "1", "1", "1", "1"});
+    QWidget* focused = control(8, qPrintable(focus));
+    if (qobject_cast<QPushButton*>(focused))
+        QVERIFY(tabTo(focused));
+    else
+        clickInto(focused);
+    QVERIFY(focused->hasFocus());
+
+    auto* r01 = control<QComboBox>(8, "ComboBox3");
+    wheelAt(r01, notches, overArrow ? QPoint(r01->width() - 5, r01->height() / 2) : textPartOf(r01));
+    QCOMPARE(r01->currentText(), after);
+    QVERIFY(focused->hasFocus());  // the wheel moves no focus
 }
 
 int main(int argc, char** argv) { return runWithForms<InputTest>(argc, argv); }

@@ -41,6 +41,7 @@ bool Label::event(QEvent* event) {
 
 ComboBox::ComboBox(QWidget* parent, const QStringList& items, const QString& text)
     : QComboBox(parent), initialText_(text) {
+    setFocusPolicy(Qt::StrongFocus);  // a wheel over it must not take the focus
     addItems(items);
     const int index = findText(text);
     if (index >= 0) setCurrentIndex(index);
@@ -56,6 +57,13 @@ bool ComboBox::event(QEvent* event) {
         setEditText(initialText_);
     }
     return QComboBox::event(event);
+}
+
+void ComboBox::wheelEvent(QWheelEvent* event) {
+    if (hasFocus())
+        QComboBox::wheelEvent(event);
+    else
+        event->ignore();  // goes on to the form
 }
 
 Picture::Picture(QWidget* parent, const QString& resource, Fit fit)

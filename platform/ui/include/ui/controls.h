@@ -29,7 +29,7 @@ private:
 // An editable drop-down selector: a list to pick from, and a text that can be
 // typed. A typed text stays exactly as typed: no completion, no matching
 // against the list on Enter or when the focus leaves, nothing added to the
-// list. Making a QComboBox
+// list. The wheel turns it only while it has the focus. Making a QComboBox
 // editable is costly (a line edit and a completer for each), and ohmlab has
 // eighty of them, so a selector becomes editable when it is first shown;
 // until then it shows its initial text.
@@ -40,6 +40,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     QString initialText_;
