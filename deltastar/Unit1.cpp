@@ -83,6 +83,7 @@ TForm1::TForm1() : ui::Form(design()) {
     setTabOrder(Edit1, Edit2);
     setTabOrder(Edit2, Edit3);
     Button1->setFocus();
+    setEnterButton(Button1);  // Enter in a box calculates
 
     ui::onClick(Button1, [this] { Button1Click(); });
 }

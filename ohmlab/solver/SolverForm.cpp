@@ -69,6 +69,7 @@ void SolverForm::build() {
     buildLeftColumn();
     buildRightSide();
     setTabOrder();
+    setEnterButton(button1_);  // Enter in a box solves
     ui::onClick(button1_, [this] { Button1Click(); });
     ui::onClick(button2_, [this] { Button2Click(); });
 }

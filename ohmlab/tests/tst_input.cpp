@@ -69,6 +69,11 @@ private slots:
     void typedUnitStaysAsTyped();
     void wheelTurnsOnlyTheFocusedSelector_data();
     void wheelTurnsOnlyTheFocusedSelector();
+    void returnPressesTheFocusedButton_data();
+    void returnPressesTheFocusedButton();
+    void enterInABoxSolves_data();
+    void enterInABoxSolves();
+    void enterInAnOpenListOnlyPicks();
 };
 
 void InputTest::initTestCase() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
@@ -197,6 +202,132 @@ void InputTest::wheelTurnsOnlyTheFocusedSelector() {
     wheelAt(r01, notches, overArrow ? QPoint(r01->width() - 5, r01->height() / 2) : textPartOf(r01));
     QCOMPARE(r01->currentText(), after);
     QVERIFY(focused->hasFocus());  // the wheel moves no focus
+}
+
+void InputTest::returnPressesTheFocusedButton_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("message");
+    const std::pair<int, QStringList> forms[] = {
+        {3, {"10", "1", "5", "1"}}, {12, {"10", "1", "4", "1", "1"}}, {17, {"10", "1", "5", "1", "4", "4"}}};
+    for (const auto& [number, values] : forms) {
+        for (auto [key, keyName] : {std::pair{Qt::Key_Return, "Return"}, {Qt::Key_Enter, "keypad Enter"}}) {
+            QTest::addRow("Form%d «Решить» %s", number, keyName)
+                << number << values << "Button1" << int(key) << kTrue;
+            QTest::addRow("Form%d «Печать» %s", number, keyName)
+                << number << values << "Button2" << int(key) << kNoPrinter;
+        }
+    }
+}
+
+void InputTest::returnPressesTheFocusedButton() {
+    QFETCH(int, number);
+    QFETCH(QStringList, values);
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(QString, message);
+    ui::Form* f = activate(number);
+    QVERIFY(f);
+    resetUnits(number);
+    typeValues(number, values);
+    QVERIFY(tabTo(control(number, qPrintable(button))));
+
+    ModalCatcher box;
+    pressKey(f, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QVERIFY(box.seen());
+    QCOMPARE(box.text(), message);
+    QCOMPARE(box.count(), 1);
+}
+
+void InputTest::enterInABoxSolves_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QString>("box");  // where Enter is pressed
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("phi");
+    QTest::addColumn<QString>("current");
+    struct Row {
+        int number;
+        const char* values;
+        const char* box;
+        const char* phi;
+        const char* current;
+    };
+    const Row rows[] = {
+        {3, "10 1 5 1", "Edit1", "-2,5B", "7,5A"},
+        {3, "10 1 5 1", "Edit4", "-2,5B", "7,5A"},
+        {3, "10 1 5 1", "ComboBox4", "-2,5B", "7,5A"},
+        {12, "10 1 4 1 1", "Edit5", "-6B", "2A"},
+        {12, "10 1 4 1 1", "ComboBox5", "-6B", "2A"},
+        {17, "10 1 5 1 4 4", "Edit6", "-2,5B", "1,5A"},
+        {17, "10 1 5 1 4 4", "ComboBox1", "-2,5B", "1,5A"},
+        {17, "10 1 5 1 4 4", "ComboBox6", "-2,5B", "1,5A"},
+    };
+    for (const Row& r : rows)
+        for (auto [key, keyName] : {std::pair{Qt::Key_Return, "Return"}, {Qt::Key_Enter, "keypad Enter"}})
+            QTest::addRow("Form%d %s %s", r.number, r.box, keyName)
+                << r.number << QString::fromLatin1(r.values).split(u' ') << r.box << int(key) << r.phi
+                << r.current;
+}
+
+// Enter in an edit box or a closed selector solves as «Решить» does; the
+// focus stays where it was.
+void InputTest::enterInABoxSolves() {
+    QFETCH(int, number);
+    QFETCH(QStringList, values);
+    QFETCH(QString, box);
+    QFETCH(int, key);
+    QFETCH(QString, phi);
+    QFETCH(QString, current);
+    ui::Form* f = activate(number);
+    QVERIFY(f);
+    resetUnits(number);
+    typeValues(number, values);
+    QWidget* target = control(number, qPrintable(box));
+    auto* combo = qobject_cast<QComboBox*>(target);
+    clickInto(target);
+    QVERIFY(target->hasFocus());
+    const QString typed = combo ? combo->currentText() : control<QLineEdit>(number, qPrintable(box))->text();
+
+    ModalCatcher verdict;
+    pressKey(f, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QVERIFY(verdict.seen());
+    QCOMPARE(verdict.text(), kTrue);
+    QCOMPARE(verdict.count(), 1);
+    QCOMPARE(text(number, "Label10"), phi);
+    QCOMPARE(text(number, "Label11"), current);
+    QCOMPARE(f->focusWidget(), target);
+    QCOMPARE(combo ? combo->currentText() : control<QLineEdit>(number, qPrintable(box))->text(), typed);
+}
+
+// With its list open, Enter picks the highlighted unit and solves nothing;
+// the next Enter, with the list closed, solves with that unit.
+void InputTest::enterInAnOpenListOnlyPicks() {
+    ui::Form* f = activate(8);
+    QVERIFY(f);
+    resetUnits(8);
+    typeValues(8, {"1", "1", "1", "1", "1"});
+    auto* e2 = control<QComboBox>(8, "ComboBox2");
+    clickInto(e2);
+    const QString before = text(8, "Label10");
+
+    ModalCatcher verdict;
+    pressKey(f, Qt::Key_Down, Qt::AltModifier);  // opens the list
+    QTRY_VERIFY(e2->view()->isVisible());
+    pressKey(f, Qt::Key_Down);
+    pressKey(f, Qt::Key_Return);
+    QTRY_VERIFY(!e2->view()->isVisible());
+    QCOMPARE(e2->currentText(), QStringLiteral("кВ"));
+    QVERIFY(!verdict.seen());
+    QCOMPARE(text(8, "Label10"), before);
+
+    QTRY_VERIFY(e2->hasFocus());
+    pressKey(f, Qt::Key_Return);
+    QVERIFY(verdict.seen());
+    QCOMPARE(text(8, "Label10"), QStringLiteral("666,33331B"));
+    QCOMPARE(text(8, "Label11"), QStringLiteral("333,66666A"));
 }
 
 int main(int argc, char** argv) { return runWithForms<InputTest>(argc, argv); }

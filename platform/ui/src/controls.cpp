@@ -1,6 +1,7 @@
 #include "ui/controls.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -57,6 +58,16 @@ bool ComboBox::event(QEvent* event) {
         setEditText(initialText_);
     }
     return QComboBox::event(event);
+}
+
+void ComboBox::keyPressEvent(QKeyEvent* event) {
+    // With the list closed, Return belongs to the form; QComboBox would
+    // first replace the text by a list item that matches it.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->ignore();
+        return;
+    }
+    QComboBox::keyPressEvent(event);
 }
 
 void ComboBox::wheelEvent(QWheelEvent* event) {

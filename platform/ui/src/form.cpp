@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWindow>
@@ -70,6 +71,22 @@ void Form::closeEvent(QCloseEvent* event) {
     event->accept();  // a form without WA_DeleteOnClose is only hidden
     Application* app = Application::instance();
     if (app && app->mainForm() == this) app->quit();
+}
+
+void Form::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || event->isAutoRepeat() || !pressForEnter()) QWidget::keyPressEvent(event);
+}
+
+// Reached by a Return that the focused control left unhandled.
+bool Form::pressForEnter() {
+    QWidget* focus = focusWidget();
+    auto* target = qobject_cast<QPushButton*>(focus);
+    if (!target && (qobject_cast<QLineEdit*>(focus) || qobject_cast<QComboBox*>(focus)))
+        target = enterButton_;
+    if (!target || !target->isEnabled() || !target->isVisible()) return false;
+    target->click();
+    return true;
 }
 
 void Form::showEvent(QShowEvent* event) {
