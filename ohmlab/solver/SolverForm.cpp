@@ -6,6 +6,7 @@
 
 #include "numeric/conversion.h"
 #include "numeric/decimal.h"
+#include "numeric/fault.h"
 #include "numeric/units.h"
 #include "pictures/Artwork.h"
 #include "ui/application.h"
@@ -42,6 +43,17 @@ constexpr int kUnitOrder[6] = {0, 2, 1, 3, 4, 5};
 const char* const kRowSymbols[4] = {"sym_E1", "sym_r01", "sym_E2", "sym_r02"};
 
 const ui::FontSpec kHeadingFont{QStringLiteral("Times New Roman"), 21, true};
+
+// A text that does not convert is the fault of its box, which takes the
+// focus after the error box; any other failure is not.
+Extended read(numeric::FloatEnv& env, QLineEdit* box, const std::string& sep) {
+    try {
+        return numeric::toExtended(env, box->text().toStdString(), sep);
+    } catch (const numeric::Fault& fault) {
+        if (fault.kind() != numeric::FaultKind::Conversion) throw;
+        throw ui::BoxError(box, fault.what());
+    }
+}
 
 ui::FormDesign formDesign(const SolverDesign& d) {
     ui::FormDesign f;
@@ -149,8 +161,7 @@ void SolverForm::Button1Click() {
     numeric::FloatEnv env;
     float value[6] = {};
     for (int row = 0; row < d_.rowCount; ++row)
-        value[row] =
-            env.storeSingle(numeric::toExtended(env, edits_[size_t(row)]->text().toStdString(), sep));
+        value[row] = env.storeSingle(read(env, edits_[size_t(row)], sep));
 
     if (overlayUpper_) {
         // Latin B, Cyrillic Ом; the texts as typed, whatever the selectors say.

@@ -74,6 +74,8 @@ private slots:
     void enterInABoxSolves_data();
     void enterInABoxSolves();
     void enterInAnOpenListOnlyPicks();
+    void failedBoxTakesTheFocus_data();
+    void failedBoxTakesTheFocus();
 };
 
 void InputTest::initTestCase() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
@@ -328,6 +330,81 @@ void InputTest::enterInAnOpenListOnlyPicks() {
     QVERIFY(verdict.seen());
     QCOMPARE(text(8, "Label10"), QStringLiteral("666,33331B"));
     QCOMPARE(text(8, "Label11"), QStringLiteral("333,66666A"));
+}
+
+void InputTest::failedBoxTakesTheFocus_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QString>("press");  // Button1 with the mouse, or Enter in this box
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("focus");  // who has the focus once the box is closed
+    struct Row {
+        const char* name;
+        int number;
+        const char* values;  // '' is an empty box
+        const char* press;
+        const char* message;
+        const char* focus;
+    };
+    const Row rows[] = {
+        {"Form3 empty E1, mouse", 3, "'' 1 5 1", "Button1", "'' is not a valid floating point value.",
+         "Edit1"},
+        {"Form8 a point in r02, mouse", 8, "1 1 1 1.5 1", "Button1",
+         "'1.5' is not a valid floating point value.", "Edit4"},
+        {"Form13 letters in r1, Enter in E1", 13, "10 1 5 1 4x", "Edit1",
+         "'4x' is not a valid floating point value.", "Edit5"},
+        {"Form18 bad r2, Enter in its selector", 18, "10 1 5 1 4 ,,", "ComboBox6",
+         "',,' is not a valid floating point value.", "Edit6"},
+        {"Form20 bad E2 after an overflow: the overflow, focus stays", 20, "1E39 1 x 1 1 1", "Button1",
+         "Floating point overflow.", "Button1"},
+        {"Form3 division failure: focus stays", 3, "10 0 5 1", "Edit2", "Invalid floating point operation.",
+         "Edit2"},
+    };
+    for (const Row& r : rows) {
+        QStringList values = QString::fromLatin1(r.values).split(u' ');
+        values.replaceInStrings(QStringLiteral("''"), QString());
+        QTest::newRow(r.name) << r.number << values << r.press << r.message << r.focus;
+    }
+}
+
+// After a text that does not convert, the box that held it has the focus
+// with its text selected; other failures leave the focus alone.
+void InputTest::failedBoxTakesTheFocus() {
+    QFETCH(int, number);
+    QFETCH(QStringList, values);
+    QFETCH(QString, press);
+    QFETCH(QString, message);
+    QFETCH(QString, focus);
+    ui::Form* f = activate(number);
+    QVERIFY(f);
+    resetUnits(number);
+    typeValues(number, values);
+
+    ModalCatcher error;
+    QWidget* pressed = control(number, qPrintable(press));
+    if (qobject_cast<QPushButton*>(pressed)) {
+        clickAt(pressed);
+    } else {
+        clickInto(pressed);
+        pressKey(f, Qt::Key_Return);
+    }
+    QVERIFY(error.seen());
+    QCOMPARE(error.text(), message);
+    QCOMPARE(error.icon(), QMessageBox::Critical);
+
+    f->activateWindow();  // as the window manager does once the box is gone
+    QVERIFY(QTest::qWaitForWindowActive(f));
+    QWidget* expected = control(number, qPrintable(focus));
+    QCOMPARE(QApplication::focusWidget(), expected);
+    if (auto* edit = qobject_cast<QLineEdit*>(expected); edit && pressed != expected) {
+        QCOMPARE(edit->selectedText(), edit->text());
+        QCOMPARE(edit->text(), values[focus.mid(4).toInt() - 1]);  // unchanged
+    }
+    // The user types straight over the bad text.
+    if (message.endsWith(QLatin1String("is not a valid floating point value."))) {
+        typeText(f, QStringLiteral("2"));
+        QCOMPARE(qobject_cast<QLineEdit*>(expected)->text(), QStringLiteral("2"));
+    }
 }
 
 int main(int argc, char** argv) { return runWithForms<InputTest>(argc, argv); }

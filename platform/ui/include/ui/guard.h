@@ -6,12 +6,28 @@
 //   ui::onClick(Button1, [this] { Button1Click(); });
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QObject>
+#include <QPointer>
 #include <functional>
+#include <stdexcept>
 
 #include "ui/controls.h"
 
 namespace ui {
+
+// A failure caused by the text of one edit box (a text that does not
+// convert). The error box shows what(); once it is closed, that box takes
+// the focus with its text selected, ready to be typed over.
+//   throw ui::BoxError(Edit2, "'1.5' is not a valid floating point value");
+class BoxError : public std::runtime_error {
+public:
+    BoxError(QLineEdit* box, const std::string& message) : std::runtime_error(message), box_(box) {}
+    QLineEdit* box() const { return box_; }
+
+private:
+    QPointer<QLineEdit> box_;
+};
 
 // Runs handler; a std::exception (numeric::Fault included) shows its what()
 // (UTF-8) in the error box, anything else an empty message.
