@@ -1,6 +1,7 @@
 // The window layer on its own: texts of the error box and the default title,
 // labels, pictures, forms, and failures in click handlers and at start-up.
 
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -45,6 +46,16 @@ QColor colorAt(const QImage& image, int x, int y) {
 }
 
 bool isBlack(const QImage& image, int x, int y) { return colorAt(image, x, y) == QColor(Qt::black); }
+
+// A style that asks for icons on the standard buttons of dialogs.
+class ButtonIconStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 1;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
 
 }  // namespace
 
@@ -279,6 +290,32 @@ private slots:
                  qPrintable(QString("box centre %1,%2")
                                 .arg(box.geometry().center().x())
                                 .arg(box.geometry().center().y())));
+    }
+
+    void okButtonIsPlain_data() {
+        QTest::addColumn<bool>("error");
+        QTest::addColumn<bool>("styleIcons");
+        QTest::newRow("error box") << true << false;
+        QTest::newRow("message dialog") << false << false;
+        QTest::newRow("error box, style with button icons") << true << true;
+        QTest::newRow("message dialog, style with button icons") << false << true;
+    }
+    // Desktops such as GNOME and KDE put icons on dialog buttons; the
+    // design's boxes have a plain «OK» wherever they run.
+    void okButtonIsPlain() {
+        QFETCH(bool, error);
+        QFETCH(bool, styleIcons);
+        const QString original = QApplication::style()->name();
+        if (styleIcons) QApplication::setStyle(new ButtonIconStyle);
+        ui::testing::ModalCatcher box;
+        if (error)
+            ui::guard([] { throw std::runtime_error("x"); });
+        else
+            ui::showMessage("Выбранное направление тока соответствует истинному");
+        QApplication::setStyle(original);
+        QVERIFY(box.seen());
+        QCOMPARE(box.buttons(), QStringList{"OK"});
+        QVERIFY(!box.buttonsHaveIcons());
     }
 
     // These two use the application object itself, so they run last.
