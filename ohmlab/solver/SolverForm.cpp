@@ -41,6 +41,21 @@ constexpr int kUnitOrder[6] = {0, 2, 1, 3, 4, 5};
 
 const char* const kRowSymbols[4] = {"sym_E1", "sym_r01", "sym_E2", "sym_r02"};
 
+// What a screen reader says for each given quantity, by its symbol picture.
+struct Spoken {
+    const char* symbol;
+    const char* name;
+    const char* meaning;
+};
+constexpr Spoken kSpoken[] = {
+    {"sym_E1", "E1", "ЭДС первого источника"},
+    {"sym_r01", "r01", "внутреннее сопротивление первого источника"},
+    {"sym_E2", "E2", "ЭДС второго источника"},
+    {"sym_r02", "r02", "внутреннее сопротивление второго источника"},
+    {"sym_r1", "r1", "сопротивление внешнего резистора в верхней ветви"},
+    {"sym_r2", "r2", "сопротивление внешнего резистора в нижней ветви"},
+};
+
 const ui::FontSpec kHeadingFont{QStringLiteral("Times New Roman"), 21, true};
 
 ui::FormDesign formDesign(const SolverDesign& d) {
@@ -69,6 +84,7 @@ void SolverForm::build() {
     buildLeftColumn();
     buildRightSide();
     setTabOrder();
+    nameForScreenReader();
     ui::onClick(button1_, [this] { Button1Click(); });
     ui::onClick(button2_, [this] { Button2Click(); });
 }
@@ -134,6 +150,36 @@ void SolverForm::setTabOrder() {
     for (int row = 4; row < d_.rowCount; ++row) chain << edits_[size_t(row)] << units_[size_t(row)];
     chain << button2_;
     for (int i = 0; i + 1 < chain.size(); ++i) QWidget::setTabOrder(chain[i], chain[i + 1]);
+}
+
+// Each box says what it holds; the result labels say what they show, also
+// while they are still empty.
+void SolverForm::nameForScreenReader() {
+    for (int row = 0; row < d_.rowCount; ++row) {
+        const char* symbol = row < 4 ? kRowSymbols[row] : (row == 4 ? d_.row5Symbol : d_.row6Symbol);
+        for (const Spoken& q : kSpoken) {
+            if (qstrcmp(q.symbol, symbol) != 0) continue;
+            const QString name = QString::fromUtf8(q.name);
+            edits_[size_t(row)]->setAccessibleName(name + QStringLiteral(", ") +
+                                                   QString::fromUtf8(q.meaning));
+            units_[size_t(row)]->setAccessibleName(QStringLiteral("единица ") + name);
+            findChild<QLabel*>(QString::fromLatin1(kRows[row].equals))
+                ->setAccessibleName(name + QStringLiteral(" ="));
+        }
+    }
+    const QString none = QStringLiteral(": не вычислено");
+    const QString phi = QStringLiteral("φ1 − φ2");
+    label8_->setAccessibleName(phi + QStringLiteral(" ="));
+    label9_->setAccessibleName(QStringLiteral("I ="));
+    label10_->setAccessibleNames(phi + QStringLiteral(" = %1"), phi + none);
+    label11_->setAccessibleNames(QStringLiteral("I = %1"), QStringLiteral("I") + none);
+    currentLabel_->setAccessibleNames(QStringLiteral("I на схеме = %1"), QStringLiteral("I на схеме") + none);
+    if (overlayUpper_) {
+        overlayUpper_->setAccessibleNames(QStringLiteral("E1, r01 на схеме: %1"),
+                                          QStringLiteral("E1, r01 на схеме: не заданы"));
+        overlayLower_->setAccessibleNames(QStringLiteral("E2, r02 на схеме: %1"),
+                                          QStringLiteral("E2, r02 на схеме: не заданы"));
+    }
 }
 
 void SolverForm::Button1Click() {

@@ -88,6 +88,7 @@ private:
     void buildLeftColumn();
     void buildRightSide();
     void setTabOrder();
+    void nameForScreenReader();
     void giveVerdict(float current);
 
     const SolverDesign& d_;

@@ -1,6 +1,8 @@
 #include "ui/application.h"
 
+#include "ui/accessibility.h"
 #include "ui/dialogs.h"
+#include "ui/style.h"
 
 namespace ui {
 
@@ -9,6 +11,8 @@ std::optional<QString> Application::title_;
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     // Only the main form ends the program, not the last visible window.
     setQuitOnLastWindowClosed(false);
+    setStyle(new Style);  // a clear focus frame
+    installAccessibility();
 }
 
 Application::~Application() {

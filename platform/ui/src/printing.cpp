@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "ui/form.h"
+
 namespace ui {
 
 void printForm(QWidget* form) {
@@ -16,7 +18,10 @@ void printForm(QWidget* form) {
     if (info.isNull() || info.printerName().isEmpty())
         throw std::runtime_error("There is no default printer currently selected");
 
-    const QPixmap image = form->grab();
+    // All of the client area, also where a small screen shows only part of it.
+    auto* designed = qobject_cast<Form*>(form);
+    QWidget* area = designed ? designed->clientArea() : form;
+    const QPixmap image = area->grab();
     QPrinter printer(info, QPrinter::HighResolution);
     if (!printer.isValid() || printer.outputFormat() != QPrinter::NativeFormat)
         throw std::runtime_error("Printer selected is not valid");
@@ -27,11 +32,11 @@ void printForm(QWidget* form) {
     if (!painter.begin(&printer)) throw std::runtime_error("Printer selected is not valid");
     // The size it has on a 96-dpi screen; a window wider or taller than the
     // printable area is shrunk to fit rather than cut off.
-    const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
-    const double scale = std::min({printer.resolution() / 96.0, double(area.width()) / form->width(),
-                                   double(area.height()) / form->height()});
+    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const double scale = std::min({printer.resolution() / 96.0, double(page.width()) / area->width(),
+                                   double(page.height()) / area->height()});
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(QRectF(0, 0, form->width() * scale, form->height() * scale), image, image.rect());
+    painter.drawPixmap(QRectF(0, 0, area->width() * scale, area->height() * scale), image, image.rect());
     painter.end();
 }
 
