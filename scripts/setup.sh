@@ -10,6 +10,7 @@ packages=(
   libbenchmark-dev
   xvfb xauth imagemagick fonts-liberation
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
+  dbus-daemon at-spi2-core python3 python3-gi python3-pyatspi gir1.2-atspi-2.0
 )
 
 "$(dirname "$0")/install-missing.sh" "${packages[@]}"

@@ -8,6 +8,7 @@
 #include "numeric/decimal.h"
 #include "numeric/units.h"
 #include "pictures/Artwork.h"
+#include "ui/accessibility.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 #include "ui/guard.h"
@@ -162,7 +163,7 @@ void SolverForm::nameForScreenReader() {
             const QString name = QString::fromUtf8(q.name);
             edits_[size_t(row)]->setAccessibleName(name + QStringLiteral(", ") +
                                                    QString::fromUtf8(q.meaning));
-            units_[size_t(row)]->setAccessibleName(QStringLiteral("единица ") + name);
+            ui::nameForScreenReader(units_[size_t(row)], QStringLiteral("единица ") + name);
             findChild<QLabel*>(QString::fromLatin1(kRows[row].equals))
                 ->setAccessibleName(name + QStringLiteral(" ="));
         }

@@ -1,6 +1,7 @@
 #include "ui/accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QLabel>
 #include <QMetaObject>
 
 #include "ui/controls.h"
@@ -47,6 +48,14 @@ QAccessibleInterface* describe(const QString& className, QObject* object) {
 }
 
 }  // namespace
+
+void nameForScreenReader(QWidget* control, const QString& name) {
+    control->setAccessibleName(name);
+    auto* label = new QLabel(name, control->parentWidget());
+    label->setObjectName(control->objectName() + QStringLiteral("Name"));
+    label->setBuddy(control);
+    label->hide();
+}
 
 void installAccessibility() {
     static const bool installed = [] {
