@@ -58,8 +58,8 @@ void ScreenTest::fitsOrScrolls() {
         return;
     }
     QVERIFY(available.contains(f->frameGeometry()));
-    QCOMPARE(f->width(), design.width());  // only the height is short
     QVERIFY(f->height() < design.height());
+    QVERIFY(!scroller->horizontalScrollBar()->isVisible());  // only the height is short
 
     // Tab goes the designed way round, and each control comes into view.
     QStringList order;
@@ -88,9 +88,11 @@ void ScreenTest::fitsOrScrolls() {
     f->activateWindow();  // as a window manager does when the box goes
     QVERIFY(QTest::qWaitForWindowActive(f));
     control(form, "Edit1")->setFocus();
-    QCOMPARE(scroller->verticalScrollBar()->value(), 0);
-    QVERIFY(!inView(control(form, "Label11")));
+    QScrollBar* bar = scroller->verticalScrollBar();
+    QCOMPARE(bar->value(), 0);
+    QVERIFY(bar->maximum() > 0);
     press(Qt::Key_PageDown);
+    QCOMPARE(bar->value(), bar->maximum());
     QVERIFY(inView(control(form, "Label11")));
 }
 

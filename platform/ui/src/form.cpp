@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QWindow>
 
 #include "ui/application.h"
@@ -107,8 +108,14 @@ void Form::fitToScreen() {
     const QRect available = screen->availableGeometry();
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     const QSize room = available.size().shrunkBy(frame);
-    const QSize wanted = designedClient_.boundedTo(room);
+    QSize wanted = designedClient_.boundedTo(room);
     if (wanted == designedClient_ && !scroller_) return;
+    // Room for the one scroll bar, so the other is not needed as well.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (wanted.height() < designedClient_.height())
+        wanted.setWidth(qMin(designedClient_.width() + bar, room.width()));
+    if (wanted.width() < designedClient_.width())
+        wanted.setHeight(qMin(designedClient_.height() + bar, room.height()));
     scrollClientArea();
     if (size() == wanted) return;
     setFixedSize(wanted);
