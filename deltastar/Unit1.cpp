@@ -30,23 +30,28 @@ ui::FormDesign design() {
         .sizeOf = ui::SizeOf::Outer,
         .border = ui::Border::Resizable,
         .background = ui::systemColor(ui::SystemColor::BtnFace),
-        .font = {kSansSerif, 11, true, false, {}},
+        .font = {.family = kSansSerif, .pixelHeight = 11, .bold = true},
     };
 }
 
 // A system colour is read once the application exists, not at static initialisation.
 FontSpec inputCaptionFont() {
-    return {kSansSerif, 11, true, false, ui::systemColor(ui::SystemColor::WindowText)};
+    return {.family = kSansSerif,
+            .pixelHeight = 11,
+            .bold = true,
+            .color = ui::systemColor(ui::SystemColor::WindowText)};
 }
-const FontSpec kInput{kSansSerif, 19, false, false, ui::clFuchsia};
-const FontSpec kResultCaption{kSansSerif, 16, false, true, ui::clFuchsia};
-const FontSpec kResult{kSansSerif, 24, false, false, ui::clBlue};
-const FontSpec kButton{kSansSerif, 24, true, false, ui::clBlack};
+const FontSpec kInput{.family = kSansSerif, .pixelHeight = 19, .color = ui::clFuchsia};
+const FontSpec kResultCaption{
+    .family = kSansSerif, .pixelHeight = 16, .italic = true, .color = ui::clFuchsia};
+const FontSpec kResult{.family = kSansSerif, .pixelHeight = 24, .color = ui::clBlue};
+const FontSpec kButton{.family = kSansSerif, .pixelHeight = 24, .bold = true, .color = ui::clBlack};
 
 constexpr auto kNatural = ui::Picture::Fit::Natural;
 
 void describePictures(const QList<std::pair<ui::Picture*, QString>>& pictures) {
-    const auto descriptions = ui::readDescriptions(QStringLiteral(":/deltastar/descriptions.tsv"));
+    const auto descriptions = ui::readDescriptions({QStringLiteral(":/deltastar/descriptions.tsv"),
+                                                    QStringLiteral(":/deltastar/descriptions-formulas.tsv")});
     for (const auto& [picture, key] : pictures) ui::describe(picture, descriptions, key);
 }
 

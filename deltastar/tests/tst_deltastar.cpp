@@ -112,6 +112,9 @@ private slots:
             << ru << none << QStringList{"1E200", "1E200", "1E200"} << m
             << QStringList{"3,33333333333333E199", "3,33333333333333E199", "3,33333333333333E199"} << true
             << "";
+        QTest::newRow("19th digit an exact half rounds away from zero")
+            << ru << none << QStringList{"1000000000000000,125", "-1000000000000000,125", "1024"} << m
+            << QStringList{"-1000000000000000,13", "1000000000000000,13", "-9,765625E26"} << true << "";
 
         QTest::newRow("all zero: invalid operation") << ru << none << QStringList{"0", "0", "0"} << m << blank
                                                      << false << "Invalid floating point operation.";

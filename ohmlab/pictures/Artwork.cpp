@@ -7,12 +7,8 @@ namespace ohm {
 QString artResource(const QString& name) { return QStringLiteral(":/ohmlab/%1.svg").arg(name); }
 
 ui::Picture* describeArt(ui::Picture* picture, const QString& name) {
-    static const QHash<QString, ui::Description> descriptions = [] {
-        QHash<QString, ui::Description> all =
-            ui::readDescriptions(QStringLiteral(":/ohmlab/descriptions.tsv"));
-        all.insert(ui::readDescriptions(QStringLiteral(":/ohmlab/descriptions-formulas.tsv")));
-        return all;
-    }();
+    static const QHash<QString, ui::Description> descriptions = ui::readDescriptions(
+        {QStringLiteral(":/ohmlab/descriptions.tsv"), QStringLiteral(":/ohmlab/descriptions-formulas.tsv")});
     ui::describe(picture, descriptions, name);
     return picture;
 }

@@ -21,8 +21,9 @@ void MenuForm::build() {
     pictures = ui::readingOrder(pictures);
     for (qsizetype i = 0; i + 1 < pictures.size(); ++i) setTabOrder(pictures[i], pictures[i + 1]);
     for (const MenuLabel& l : labels_)
-        addLabel(l.name, l.pos, QString::fromUtf8(l.text),
-                 ui::FontSpec{QStringLiteral("Times New Roman"), l.pixels, true});
+        addLabel(
+            l.name, l.pos, QString::fromUtf8(l.text),
+            ui::FontSpec{.family = QStringLiteral("Times New Roman"), .pixelHeight = l.pixels, .bold = true});
 }
 
 ui::FormDesign menuWindow(const char* name, const char* caption, QPoint screen, QSize client,
@@ -33,7 +34,7 @@ ui::FormDesign menuWindow(const char* name, const char* caption, QPoint screen, 
     f.position = screen;
     f.size = client;
     f.background = ui::systemColor(background);
-    f.font = ui::FontSpec{QStringLiteral("MS Sans Serif"), 11};
+    f.font = ui::FontSpec{.family = QStringLiteral("MS Sans Serif"), .pixelHeight = 11};
     return f;
 }
 

@@ -4,8 +4,10 @@
 
 #include <QLineEdit>
 #include <array>
+#include <optional>
+#include <vector>
 
-#include "numeric/extended.h"
+#include "solver/Solve.h"
 #include "ui/form.h"
 
 class QComboBox;
@@ -13,30 +15,28 @@ class QPushButton;
 
 namespace ohm {
 
-using numeric::Extended;
-
-// Stored inputs after their unit factors, widened for the formulas.
-struct Givens {
-    Extended E1, r01, E2, r02;
-    Extended R5, R6;  // external resistors of rows 5 and 6, where the form has them
-};
-
-// A formula ends in one division; the template divides, so that the
-// division's faults surface at the right step.
-struct Quotient {
-    Extended num, den;
-};
-using PhiFormula = Quotient (*)(const Givens&);
-using CurrentFormula = Quotient (*)(const Givens&, Extended phi);
-
 struct LabelSpec {
     QPoint pos;
     ui::FontSpec font;
     bool visibleAtStart = true;
 };
 
+// A row below the sources: which external resistor it holds and where.
+struct ExternalRow {
+    External symbol;
+    int top;
+    int equalsDrop = 0;  // its "=" sits this much lower
+};
+
+// Label13 and Label14 on the circuit: each source's typed values.
+struct SourceOverlays {
+    LabelSpec upper, lower;
+};
+
+// What one solver form has of its own. Its given rows are E1, r01, E2, r02,
+// then its external resistors; the rest follows from that.
 struct SolverDesign {
-    int number;  // 3 for TForm3: names the form "Form3"
+    int number;  // 3 for TForm3: names the form "Form3" and its pictures circuit3, solution3
     const char* caption;
     QPoint screen;
     QSize client;
@@ -47,30 +47,27 @@ struct SolverDesign {
     QRect findPicture;    // Image1
     QPoint givenHeading;  // Label1 "Дано:"
     int rowLeft;
-    std::array<int, 6> rowTops;
-    int rowCount;  // 4, 5 or 6
+    std::array<int, kSourceRows> sourceTops;  // E1, r01, E2, r02
+    std::vector<ExternalRow> externals;       // none, one or two
     int editWidth = 41;
-    QRect button1, button2;
-    const char* row5Symbol = nullptr;  // "sym_r1" / "sym_r2"
-    const char* row6Symbol = nullptr;
-    int row5EqualsDrop = 0;    // the "=" of row 5 sits this much lower
-    int row4PictureShift = 0;  // row 4's symbol starts this much further left
+    const char* r02Art = "sym_r02";
+    int r02ArtExtraLeft = 0;  // a wider r02 symbol that ends where the others end
+    QRect solveButton;        // Button1 "Решить"
+    QRect printButton;        // Button2 "Печать"
 
     // Right side
     QPoint solutionHeading;  // Label7 "Решение"
     QRect circuit;           // Image6
     QRect solution;          // Image7
-    QPoint label8, label10, label9, label11;
-    ui::FontSpec resultFont;  // Label10, Label11
+    QPoint phiEquals;        // Label8 "="
+    QPoint phiResult;        // Label10
+    QPoint currentEquals;    // Label9 "="
+    QPoint currentResult;    // Label11
+    ui::FontSpec resultFont;
+    LabelSpec circuitCurrent;  // I beside the arrow: the first label after the rows' "=" labels
+    std::optional<SourceOverlays> overlays{};
 
-    const char* currentLabelName;  // Label12, Label13 or Label14
-    LabelSpec currentLabel;
-    // Source overlay labels Label13/Label14 (typed texts of each source)
-    const LabelSpec* overlayUpper = nullptr;
-    const LabelSpec* overlayLower = nullptr;
-
-    PhiFormula phi;
-    CurrentFormula current;
+    Formulas formulas;
 };
 
 class SolverForm : public ui::Form {
@@ -89,17 +86,21 @@ private:
     void buildRightSide();
     void setTabOrder();
     void nameForScreenReader();
-    void giveVerdict(float current);
+    int rowCount() const { return kSourceRows + int(d_.externals.size()); }
+    void show(const Outcome& outcome);
+    void giveVerdict(Verdict verdict);
 
     const SolverDesign& d_;
-    std::array<QLineEdit*, 6> edits_{};
-    std::array<QComboBox*, 6> units_{};  // by row: row 2 holds ComboBox3, row 3 ComboBox2
-    QPushButton* button1_ = nullptr;
-    QPushButton* button2_ = nullptr;
+    std::array<External, 2> externals_{};
+    std::array<QLineEdit*, kMaxRows> edits_{};  // by row
+    std::array<QComboBox*, kMaxRows> units_{};  // by row
+    QPushButton* solveButton_ = nullptr;
+    QPushButton* printButton_ = nullptr;
     ui::Picture* solution_ = nullptr;
-    ui::Label *label8_ = nullptr, *label9_ = nullptr, *label10_ = nullptr, *label11_ = nullptr;
-    ui::Label* currentLabel_ = nullptr;
-    ui::Label *overlayUpper_ = nullptr, *overlayLower_ = nullptr;
+    ui::Label *phiEquals_ = nullptr, *currentEquals_ = nullptr;
+    ui::Label *phiResult_ = nullptr, *currentResult_ = nullptr;
+    ui::Label* circuitCurrent_ = nullptr;
+    ui::Label *upperOverlay_ = nullptr, *lowerOverlay_ = nullptr;
 };
 
 // Fonts the forms share.

@@ -7,8 +7,8 @@ namespace {
 using namespace ohm;
 
 // φ1 − φ2 = (r01·E2 − (r02 + r2)·E1) / (r01 + r02 + r2),  I = (φ1 − φ2 − E2) / (r02 + r2)
-Quotient phi(const Givens& g) { return {g.r01 * g.E2 - (g.r02 + g.R5) * g.E1, g.r01 + g.r02 + g.R5}; }
-Quotient current(const Givens& g, Extended phi) { return {phi - g.E2, g.r02 + g.R5}; }
+Quotient phi(const Givens& g) { return {g.r01 * g.E2 - (g.r02 + g.r2) * g.E1, g.r01 + g.r02 + g.r2}; }
+Quotient current(const Givens& g, Extended phi) { return {phi - g.E2, g.r02 + g.r2}; }
 
 const LabelSpec kCurrent{{376, 72}, sansFont(13, true)};
 
@@ -21,23 +21,20 @@ const SolverDesign kDesign{
     .findPicture = {16, 64, 113, 41},
     .givenHeading = {16, 120},
     .rowLeft = 16,
-    .rowTops = {144, 184, 224, 264, 304, 0},
-    .rowCount = 5,
-    .button1 = {16, 360, 153, 49},
-    .button2 = {16, 424, 153, 49},
-    .row5Symbol = "sym_r2",
+    .sourceTops = {144, 184, 224, 264},
+    .externals = {{External::r2, 304}},
+    .solveButton = {16, 360, 153, 49},
+    .printButton = {16, 424, 153, 49},
     .solutionHeading = {376, 0},
     .circuit = {200, 0, 441, 233},
     .solution = {200, 216, 577, 505},
-    .label8 = {496, 616},
-    .label10 = {512, 616},
-    .label9 = {376, 672},
-    .label11 = {392, 672},
+    .phiEquals = {496, 616},
+    .phiResult = {512, 616},
+    .currentEquals = {376, 672},
+    .currentResult = {392, 672},
     .resultFont = sansFont(24, true),
-    .currentLabelName = "Label13",
-    .currentLabel = kCurrent,
-    .phi = phi,
-    .current = current,
+    .circuitCurrent = kCurrent,
+    .formulas = {phi, current},
 };
 
 }  // namespace

@@ -7,8 +7,8 @@ namespace {
 using namespace ohm;
 
 // φ1 − φ2 = (−(r02 + r2)·E1 − r01·E2) / (r01 + r02 + r2),  I = (φ1 − φ2 + E2) / (r02 + r2)
-Quotient phi(const Givens& g) { return {-(g.r02 + g.R5) * g.E1 - g.r01 * g.E2, g.r01 + g.r02 + g.R5}; }
-Quotient current(const Givens& g, Extended phi) { return {phi + g.E2, g.r02 + g.R5}; }
+Quotient phi(const Givens& g) { return {-(g.r02 + g.r2) * g.E1 - g.r01 * g.E2, g.r01 + g.r02 + g.r2}; }
+Quotient current(const Givens& g, Extended phi) { return {phi + g.E2, g.r02 + g.r2}; }
 
 const LabelSpec kCurrent{{456, 96}, sansFont(13, true)};
 
@@ -21,24 +21,20 @@ const SolverDesign kDesign{
     .findPicture = {8, 64, 113, 41},
     .givenHeading = {8, 136},
     .rowLeft = 8,
-    .rowTops = {168, 208, 248, 288, 328, 0},
-    .rowCount = 5,
-    .button1 = {8, 376, 177, 49},
-    .button2 = {8, 432, 177, 49},
-    .row5Symbol = "sym_r2",
-    .row5EqualsDrop = 8,
+    .sourceTops = {168, 208, 248, 288},
+    .externals = {{External::r2, 328, 8}},
+    .solveButton = {8, 376, 177, 49},
+    .printButton = {8, 432, 177, 49},
     .solutionHeading = {392, 0},
     .circuit = {200, 0, 497, 241},
     .solution = {200, 232, 513, 489},
-    .label8 = {456, 624},
-    .label10 = {472, 624},
-    .label9 = {336, 672},
-    .label11 = {352, 672},
+    .phiEquals = {456, 624},
+    .phiResult = {472, 624},
+    .currentEquals = {336, 672},
+    .currentResult = {352, 672},
     .resultFont = sansFont(24, true),
-    .currentLabelName = "Label13",
-    .currentLabel = kCurrent,
-    .phi = phi,
-    .current = current,
+    .circuitCurrent = kCurrent,
+    .formulas = {phi, current},
 };
 
 }  // namespace

@@ -8,9 +8,9 @@ using namespace ohm;
 
 // φ1 − φ2 = ((r01 + r1)·E2 − (r02 + r2)·E1) / (r01 + r02 + r1 + r2),  I = (φ1 − φ2 − E2) / (r02 + r2)
 Quotient phi(const Givens& g) {
-    return {(g.r01 + g.R5) * g.E2 - (g.r02 + g.R6) * g.E1, g.r01 + g.r02 + g.R5 + g.R6};
+    return {(g.r01 + g.r1) * g.E2 - (g.r02 + g.r2) * g.E1, g.r01 + g.r02 + g.r1 + g.r2};
 }
-Quotient current(const Givens& g, Extended phi) { return {phi - g.E2, g.r02 + g.R6}; }
+Quotient current(const Givens& g, Extended phi) { return {phi - g.E2, g.r02 + g.r2}; }
 
 const LabelSpec kCurrent{{528, 88}, sansFont(13, true)};
 
@@ -23,24 +23,20 @@ const SolverDesign kDesign{
     .findPicture = {16, 48, 113, 41},
     .givenHeading = {16, 104},
     .rowLeft = 8,
-    .rowTops = {136, 176, 216, 256, 296, 336},
-    .rowCount = 6,
-    .button1 = {8, 384, 177, 49},
-    .button2 = {8, 448, 177, 49},
-    .row5Symbol = "sym_r1",
-    .row6Symbol = "sym_r2",
+    .sourceTops = {136, 176, 216, 256},
+    .externals = {{External::r1, 296}, {External::r2, 336}},
+    .solveButton = {8, 384, 177, 49},
+    .printButton = {8, 448, 177, 49},
     .solutionHeading = {448, 0},
     .circuit = {136, 0, 633, 249},
     .solution = {192, 232, 633, 489},
-    .label8 = {488, 616},
-    .label10 = {504, 616},
-    .label9 = {344, 664},
-    .label11 = {360, 664},
+    .phiEquals = {488, 616},
+    .phiResult = {504, 616},
+    .currentEquals = {344, 664},
+    .currentResult = {360, 664},
     .resultFont = sansFont(24, true),
-    .currentLabelName = "Label14",
-    .currentLabel = kCurrent,
-    .phi = phi,
-    .current = current,
+    .circuitCurrent = kCurrent,
+    .formulas = {phi, current},
 };
 
 }  // namespace

@@ -8,9 +8,9 @@ using namespace ohm;
 
 // φ1 − φ2 = (−(r01 + r1)·E2 − (r02 + r2)·E1) / (r01 + r02 + r1 + r2),  I = (φ1 − φ2 + E1) / (r01 + r1)
 Quotient phi(const Givens& g) {
-    return {-(g.r01 + g.R5) * g.E2 - (g.r02 + g.R6) * g.E1, g.r01 + g.r02 + g.R5 + g.R6};
+    return {-(g.r01 + g.r1) * g.E2 - (g.r02 + g.r2) * g.E1, g.r01 + g.r02 + g.r1 + g.r2};
 }
-Quotient current(const Givens& g, Extended phi) { return {phi + g.E1, g.r01 + g.R5}; }
+Quotient current(const Givens& g, Extended phi) { return {phi + g.E1, g.r01 + g.r1}; }
 
 const LabelSpec kCurrent{{496, 80}, sansFont(13, true)};
 
@@ -23,25 +23,22 @@ const SolverDesign kDesign{
     .findPicture = {40, 56, 113, 41},
     .givenHeading = {16, 128},
     .rowLeft = 16,
-    .rowTops = {168, 208, 248, 288, 328, 368},
-    .rowCount = 6,
-    .button1 = {8, 424, 185, 49},
-    .button2 = {8, 488, 185, 49},
-    .row5Symbol = "sym_r1",
-    .row6Symbol = "sym_r2",
-    .row4PictureShift = 8,
+    .sourceTops = {168, 208, 248, 288},
+    .externals = {{External::r1, 328}, {External::r2, 368}},
+    .r02Art = "sym_r02_wide",
+    .r02ArtExtraLeft = 8,
+    .solveButton = {8, 424, 185, 49},
+    .printButton = {8, 488, 185, 49},
     .solutionHeading = {320, 0},
     .circuit = {200, 0, 497, 249},
     .solution = {208, 224, 545, 497},
-    .label8 = {464, 624},
-    .label10 = {480, 624},
-    .label9 = {336, 680},
-    .label11 = {352, 680},
+    .phiEquals = {464, 624},
+    .phiResult = {480, 624},
+    .currentEquals = {336, 680},
+    .currentResult = {352, 680},
     .resultFont = sansFont(24, true),
-    .currentLabelName = "Label14",
-    .currentLabel = kCurrent,
-    .phi = phi,
-    .current = current,
+    .circuitCurrent = kCurrent,
+    .formulas = {phi, current},
 };
 
 }  // namespace

@@ -7,7 +7,7 @@ namespace {
 using namespace ohm;
 
 // φ1 − φ2 = ((r01 + r1)·E2 − r02·E1) / (r01 + r02 + r1),  I = (φ1 − φ2 − E2) / r02
-Quotient phi(const Givens& g) { return {(g.r01 + g.R5) * g.E2 - g.r02 * g.E1, g.r01 + g.r02 + g.R5}; }
+Quotient phi(const Givens& g) { return {(g.r01 + g.r1) * g.E2 - g.r02 * g.E1, g.r01 + g.r02 + g.r1}; }
 Quotient current(const Givens& g, Extended phi) { return {phi - g.E2, g.r02}; }
 
 const LabelSpec kCurrent{{144, 40}, sansFont(13, true)};
@@ -21,23 +21,20 @@ const SolverDesign kDesign{
     .findPicture = {40, 72, 113, 41},
     .givenHeading = {16, 136},
     .rowLeft = 16,
-    .rowTops = {160, 200, 240, 280, 320, 0},
-    .rowCount = 5,
-    .button1 = {8, 376, 177, 49},
-    .button2 = {8, 456, 177, 49},
-    .row5Symbol = "sym_r1",
+    .sourceTops = {160, 200, 240, 280},
+    .externals = {{External::r1, 320}},
+    .solveButton = {8, 376, 177, 49},
+    .printButton = {8, 456, 177, 49},
     .solutionHeading = {312, 0},
     .circuit = {192, 0, 489, 241},
     .solution = {200, 208, 553, 513},
-    .label8 = {488, 624},
-    .label10 = {504, 624},
-    .label9 = {368, 680},
-    .label11 = {384, 680},
+    .phiEquals = {488, 624},
+    .phiResult = {504, 624},
+    .currentEquals = {368, 680},
+    .currentResult = {384, 680},
     .resultFont = sansFont(24, true),
-    .currentLabelName = "Label13",
-    .currentLabel = kCurrent,
-    .phi = phi,
-    .current = current,
+    .circuitCurrent = kCurrent,
+    .formulas = {phi, current},
 };
 
 }  // namespace

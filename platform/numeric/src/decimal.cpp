@@ -47,18 +47,18 @@ bool incrementDigits(std::string& digits) {
     return true;
 }
 
-// 15 significant digits, halves away from zero on the exact value.
-Digits roundTo15(double magnitude) {
-    Digits d = scientificDigits(magnitude, 18);
-    const std::string_view tail(d.digits.data() + 15, 3);
+// `count` significant digits, halves away from zero on the exact value.
+Digits roundHalfAway(double magnitude, int count) {
+    Digits d = scientificDigits(magnitude, count + 3);
+    const std::string_view tail(d.digits.data() + count, 3);
     bool up;
     if (tail == "500") {
         // Possibly an exact half; only the full expansion can tell.
-        up = scientificDigits(magnitude, 800).digits[15] >= '5';
+        up = scientificDigits(magnitude, 800).digits[static_cast<size_t>(count)] >= '5';
     } else {
         up = tail > std::string_view("500");
     }
-    d.digits.resize(15);
+    d.digits.resize(static_cast<size_t>(count));
     if (up && incrementDigits(d.digits)) {
         d.digits.pop_back();
         ++d.exp10;
@@ -89,7 +89,7 @@ double roundTo5(FloatEnv& env, float r) {
 std::string formatGeneral(double value, std::string_view sep) {
     if (!std::isfinite(value)) return nonFinite(value);
     if (value == 0) return "0";
-    Digits d = roundTo15(std::fabs(value));
+    Digits d = roundHalfAway(std::fabs(value), 15);
     while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
     const int k = static_cast<int>(d.digits.size());
     const int e = d.exp10 + 1;  // value = 0.d1d2… × 10^e
@@ -132,7 +132,7 @@ std::string resultText(FloatEnv& env, float value, char unitLetter, std::string_
 std::string formatPattern02(double value, std::string_view sep) {
     if (!std::isfinite(value) || std::fabs(value) >= 1e18) return formatGeneral(value, sep);
     if (value == 0) return "0";
-    const Digits d = scientificDigits(std::fabs(value), 18);
+    const Digits d = roundHalfAway(std::fabs(value), 18);
 
     // Hundredths as an integer string: digit i stands for 10^(exp10 - i).
     const int hundredths = d.exp10 + 2;  // index of the 10^-2 digit
@@ -140,7 +140,7 @@ std::string formatPattern02(double value, std::string_view sep) {
     for (int i = 0; i <= hundredths; ++i) scaled += i < 18 ? d.digits[static_cast<size_t>(i)] : '0';
     const int next = hundredths + 1;
     if (next >= 0 && next < 18 && d.digits[static_cast<size_t>(next)] >= '5') {
-        if (scaled.empty()) scaled = "0";
+        if (scaled.empty()) scaled.push_back('0');  // not = "0": GCC 12 warns wrongly (-Wrestrict)
         incrementDigits(scaled);
     }
     const size_t firstNonZero = scaled.find_first_not_of('0');

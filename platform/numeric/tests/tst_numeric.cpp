@@ -75,8 +75,6 @@ private slots:
     void generalFormat();
     void pattern02_data();
     void pattern02();
-    void solveFigures_data();
-    void solveFigures();
 };
 
 void NumericTest::conversion_data() {
@@ -148,6 +146,8 @@ void NumericTest::conversionRejects_data() {
         addBothSeparators(r.name, [&](QTestData& row, const char* sep) {
             row << QByteArray::fromStdString(withSeparator(r.text, sep));
         });
+    // A NUL ends neither the number's check nor the message.
+    addBothSeparators("NUL inside", [](QTestData& row, const char*) { row << QByteArray("1\0x", 3); });
 }
 
 void NumericTest::conversionRejects() {
@@ -158,7 +158,8 @@ void NumericTest::conversionRejects() {
         QFAIL("accepted");
     } catch (const Fault& f) {
         QCOMPARE(f.kind(), FaultKind::Conversion);
-        QCOMPARE(QByteArray(f.what()), "'" + text + "' is not a valid floating point value");
+        QCOMPARE(QByteArray::fromStdString(f.message()),
+                 "'" + text + "' is not a valid floating point value");
     }
 }
 
@@ -404,6 +405,12 @@ void NumericTest::pattern02_data() {
         {"small negative shows 0 without sign", -0.004, "0"},
         {"far below a hundredth", 1e-300, "0"},
         {"minus zero", -0.0, "0"},
+        // From 10^15 to 2^50 a double's 19th digit can be an exact 5: the 18-digit step rounds it away too.
+        {"1e15 + 1/8: 19th digit a half", 1000000000000000.125, "1000000000000000,13"},
+        {"1e15 + 5/8: 19th digit a half", 1000000000000000.625, "1000000000000000,63"},
+        {"-(1e15 + 1/8)", -1000000000000000.125, "-1000000000000000,13"},
+        {"2^50 - 1/8: odd digit before the half", 1125899906842623.875, "1125899906842623,88"},
+        {"below 1e15 the cut sees the 5", 999999999999999.125, "999999999999999,13"},
         {"1e17 in full", 1e17, "100000000000000000"},
         {"1e18 in general format", 1e18, "1E18"},
         {"-1e18", -1e18, "-1E18"},
@@ -420,65 +427,6 @@ void NumericTest::pattern02() {
     QFETCH(double, value);
     QFETCH(QByteArray, expected);
     QCOMPARE(QByteArray::fromStdString(formatPattern02(value, sep.toStdString())), expected);
-}
-
-// The whole numeric road of a solve (conversions, units, stores, formulas,
-// texts) on a series loop with r1 above and, optionally, r2 below:
-//   φ = ((r01 + r1)·E2 − (r02 + r2)·E1) / (r01 + r02 + r1 + r2),  I = (φ + E1) / (r01 + r1)
-void NumericTest::solveFigures_data() {
-    QTest::addColumn<QByteArray>("sep");
-    QTest::addColumn<QStringList>("texts");      // E1 r01 E2 r02 r1 [r2]
-    QTest::addColumn<QStringList>("selectors");  // ComboBox1 (E1), ComboBox2 (E2), ComboBox3 (r01)
-    QTest::addColumn<QByteArray>("phi");
-    QTest::addColumn<QByteArray>("current");
-    struct Row {
-        const char* name;
-        QStringList texts;
-        QStringList selectors;
-        const char* phi;
-        const char* current;
-    };
-    const QStringList ones5{"1", "1", "1", "1", "1"};
-    const QStringList ones6{"1", "1", "1", "1", "1", "1"};
-    const QStringList base{"В", "В", "Ом"};
-    const Row rows[] = {
-        {"one resistor, all ones", ones5, base, "0,33333B", "0,66667A"},
-        {"one resistor, micro volt on E1", ones5, {"мкВ", "В", "Ом"}, "0,66667B", "0,33333A"},
-        {"one resistor, kilo ohm on r01", ones5, {"В", "В", "кОм"}, "0,998B", "0,002A"},
-        {"one resistor, kilo volt on E2", ones5, {"В", "кВ", "Ом"}, "666,33331B", "333,66666A"},
-        {"two resistors, all ones", ones6, base, "0B", "0,5A"},
-        {"two resistors, micro volt on E1", ones6, {"мкВ", "В", "Ом"}, "0,5B", "0,25A"},
-        {"two resistors, kilo ohm on r01", ones6, {"В", "В", "кОм"}, "0,99601B", "0,00199A"},
-        {"two resistors, kilo volt on E2", ones6, {"В", "кВ", "Ом"}, "499,5B", "250,25A"},
-        {"two resistors, r2 zero", {"1", "1", "1", "1", "1", "0"}, base, "0,33333B", "0,66667A"},
-    };
-    for (const Row& r : rows)
-        addBothSeparators(r.name, [&](QTestData& row, const char* sep) {
-            row << r.texts << r.selectors << QByteArray::fromStdString(withSeparator(r.phi, sep))
-                << QByteArray::fromStdString(withSeparator(r.current, sep));
-        });
-}
-
-void NumericTest::solveFigures() {
-    QFETCH(QByteArray, sep);
-    QFETCH(QStringList, texts);
-    QFETCH(QStringList, selectors);
-    QFETCH(QByteArray, phi);
-    QFETCH(QByteArray, current);
-    const std::string s = sep.toStdString();
-    FloatEnv env;
-    float v[6] = {0, 0, 0, 0, 0, 0};
-    for (int i = 0; i < texts.size(); ++i) v[i] = env.storeSingle(toExtended(env, texts[i].toStdString(), s));
-    float &E1 = v[0], &r01 = v[1], &E2 = v[2], &r02 = v[3], &r1 = v[4], &r2 = v[5];
-    E1 = applyUnit(env, E1, selectors[0].toStdString(), Quantity::Voltage);
-    E2 = applyUnit(env, E2, selectors[1].toStdString(), Quantity::Voltage);
-    r01 = applyUnit(env, r01, selectors[2].toStdString(), Quantity::Resistance);
-    using X = Extended;
-    const X den = texts.size() == 6 ? X(r01) + r02 + r1 + r2 : X(r01) + r02 + r1;
-    const float p = env.storeSingle(env.divide((X(r01) + r1) * E2 - (X(r02) + r2) * E1, den));
-    const float i = env.storeSingle(env.divide(X(p) + E1, X(r01) + r1));
-    QCOMPARE(QByteArray::fromStdString(numeric::resultText(env, i, 'A', s)), current);
-    QCOMPARE(QByteArray::fromStdString(numeric::resultText(env, p, 'B', s)), phi);
 }
 
 QTEST_APPLESS_MAIN(NumericTest)

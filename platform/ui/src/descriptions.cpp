@@ -28,12 +28,9 @@ QString unescape(QStringView field) {
     return out;
 }
 
-}  // namespace
-
-QHash<QString, Description> readDescriptions(const QString& tsvResource) {
-    QHash<QString, Description> result;
+void readInto(QHash<QString, Description>& result, const QString& tsvResource) {
     QFile file(tsvResource);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return result;
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return;
     const QString content = QString::fromUtf8(file.readAll());
     for (QStringView line : QStringView(content).split(QLatin1Char('\n'))) {
         if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
@@ -43,6 +40,13 @@ QHash<QString, Description> readDescriptions(const QString& tsvResource) {
         result.insert(fields[0].trimmed().toString(),
                       {unescape(fields[1]), fields.size() > 2 ? unescape(fields[2]) : QString()});
     }
+}
+
+}  // namespace
+
+QHash<QString, Description> readDescriptions(const QStringList& tsvResources) {
+    QHash<QString, Description> result;
+    for (const QString& resource : tsvResources) readInto(result, resource);
     return result;
 }
 

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "numeric/fault.h"
 #include "ui/dialogs.h"
 
 namespace ui {
@@ -12,6 +13,8 @@ void guard(const std::function<void()>& handler) noexcept {
     try {
         handler();
         return;
+    } catch (const numeric::Fault& f) {
+        message = QString::fromStdString(f.message());
     } catch (const std::exception& e) {
         message = QString::fromUtf8(e.what());
     } catch (...) {

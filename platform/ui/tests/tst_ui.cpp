@@ -9,6 +9,7 @@
 #include <QTest>
 #include <stdexcept>
 
+#include "numeric/fault.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 #include "ui/guard.h"
@@ -30,8 +31,7 @@ public:
                     .font = {}}) {
         picture = addPicture("Image1", {0, 0, 40, 30}, ":/test/black.svg", ui::Picture::Fit::Stretch);
         natural = addPicture("Image2", {50, 0, 40, 30}, ":/test/black.svg", ui::Picture::Fit::Natural);
-        label = addLabel("Label1", {5, 5}, "Ом",
-                         ui::FontSpec{"MS Sans Serif", 13, false, false, QColor(Qt::red)});
+        label = addLabel("Label1", {5, 5}, "Ом", ui::FontSpec{.pixelHeight = 13, .color = QColor(Qt::red)});
         button = addButton("Button1", {100, 80, 80, 30}, "Go");
     }
     ui::Picture* picture;
@@ -482,6 +482,8 @@ private slots:
         QTest::newRow("std::exception") << 0 << "Floating point division by zero.";
         QTest::newRow("message with its own stop") << 1 << "Already ends.";
         QTest::newRow("not a std::exception") << 2 << "";
+        QTest::newRow("a fault's text past a NUL")
+            << 3 << (QString("'1") + QChar(0) + "x' is not a valid floating point value.");
     }
     void failingHandler() {
         QFETCH(int, kind);
@@ -494,6 +496,7 @@ private slots:
             form.label->setText(QString::number(++runs));  // a change made before the failure
             if (kind == 0) throw std::runtime_error("Floating point division by zero");
             if (kind == 1) throw std::logic_error("Already ends.");
+            if (kind == 3) throw numeric::Fault::conversion(std::string_view("1\0x", 3));
             throw 42;
         });
         for (int click = 1; click <= 2; ++click) {  // the program goes on after the box

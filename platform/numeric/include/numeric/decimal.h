@@ -34,10 +34,11 @@ std::string formatGeneral(double value, std::string_view decimalSeparator);
 std::string resultText(FloatEnv& env, float value, char unitLetter, std::string_view decimalSeparator);
 
 // The "0.##" pattern: 18 significant digits first, then cut at two decimals,
-// halves away from zero; "0" without a sign for anything that rounds to zero;
+// both steps with halves away from zero; "0" without a sign for anything that rounds to zero;
 // 1e18 and above in magnitude go to formatGeneral instead.
 //   0.125 -> "0.13", 1.0/3 -> "0.33", 0.5 -> "0.5", 2 -> "2", -0.004 -> "0",
 //   -1.005 -> "-1" (its 18 digits are 1.00499999999999989, so the cut sees a 4)
+//   1000000000000000.125 -> "1000000000000000.13" (its 19th digit is an exact 5)
 //   1e18 -> "1E18"
 std::string formatPattern02(double value, std::string_view decimalSeparator);
 

@@ -4,7 +4,6 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
-#include <utility>
 
 class QWidget;
 
@@ -30,17 +29,13 @@ inline const QColor clFuchsia{0xFF, 0x00, 0xFF};
 
 // A design font. Heights are character heights in pixels (QFont::setPixelSize);
 // families are asked for by name and left to fontconfig to substitute.
+//   FontSpec{.family = "Times New Roman", .pixelHeight = 21, .bold = true}
 struct FontSpec {
-    // Positional, trailing values optional: FontSpec{"Times New Roman", 21, true}.
-    FontSpec(QString family = QStringLiteral("MS Sans Serif"), int pixelHeight = 11, bool bold = false,
-             bool italic = false, QColor color = {})
-        : family(std::move(family)), pixelHeight(pixelHeight), bold(bold), italic(italic), color(color) {}
-
-    QString family;
-    int pixelHeight;
-    bool bold;
-    bool italic;
-    QColor color;  // invalid: inherited from the parent
+    QString family = QStringLiteral("MS Sans Serif");
+    int pixelHeight = 11;
+    bool bold = false;
+    bool italic = false;
+    QColor color = {};  // invalid: inherited from the parent
 };
 
 QFont makeFont(const FontSpec& style);

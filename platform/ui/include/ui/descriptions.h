@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -16,7 +17,9 @@ struct Description {
     QString text;
 };
 
-QHash<QString, Description> readDescriptions(const QString& tsvResource);
+// Reads every file in turn; a later file's line wins over an earlier one's.
+//   readDescriptions({":/ohmlab/descriptions.tsv", ":/ohmlab/descriptions-formulas.tsv"})
+QHash<QString, Description> readDescriptions(const QStringList& tsvResources);
 
 // Sets accessibleName and accessibleDescription; false if key is unknown.
 bool describe(QWidget* widget, const QHash<QString, Description>& descriptions, const QString& key);

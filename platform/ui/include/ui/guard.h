@@ -13,8 +13,8 @@
 
 namespace ui {
 
-// Runs handler; a std::exception (numeric::Fault included) shows its what()
-// (UTF-8) in the error box, anything else an empty message.
+// Runs handler; a numeric::Fault shows its whole message, another
+// std::exception its what() (UTF-8), anything else an empty message.
 void guard(const std::function<void()>& handler) noexcept;
 
 template <class Fn>

@@ -1,0 +1,111 @@
+#pragma once
+// One press of «Решить», without the window: from the typed texts and the
+// selector texts to every text the window shows, and how far a failed solve
+// got before its fault. The window applies the outcome; the tests and the
+// benchmark call this same function.
+//
+//   Problem series{{phi, current}, {External::r1}, false};
+//   Entry rows[] = {{"1", "В"}, {"1", "Ом"}, {"1", "кв"}, {"1", "Ом"}, {"1", "Ом"}};
+//   solve(series, rows, ",")   -> stage Done, phiText "0,33333B", currentText "0,66667A"
+//                                 ("кв" is not a unit: only "кВ" is)
+//   rows[2].typed = "x";       -> stage Conversion, failedRow 2,
+//                                 fault "'x' is not a valid floating point value"
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "numeric/extended.h"
+#include "numeric/fault.h"
+#include "numeric/units.h"
+
+namespace ohm {
+
+using numeric::Extended;
+
+// The given rows top to bottom: E1, r01, E2, r02, then the form's external
+// resistors, if any.
+constexpr int kSourceRows = 4;
+constexpr int kMaxRows = 6;
+
+// The selectors' numbers do not follow the rows: row 1 (r01) holds ComboBox3
+// and row 2 (E2) ComboBox2. Units are applied in the selectors' order, which
+// shows only in which overflow surfaces first; the tab chain follows it too.
+constexpr int selectorNumber(int row) { return row == 1 ? 3 : row == 2 ? 2 : row + 1; }
+constexpr int rowOfSelector(int number) { return number == 3 ? 1 : number == 2 ? 2 : number - 1; }
+
+constexpr numeric::Quantity rowQuantity(int row) {
+    return row == 0 || row == 2 ? numeric::Quantity::Voltage : numeric::Quantity::Resistance;
+}
+
+enum class External { r1, r2 };
+
+// Stored values after their units, widened for the formulas; an external
+// resistor the form lacks is 0.
+struct Givens {
+    Extended E1 = 0, r01 = 0, E2 = 0, r02 = 0, r1 = 0, r2 = 0;
+};
+
+// A formula ends in one division; the solve divides, so that the
+// division's faults surface at the right step.
+struct Quotient {
+    Extended num, den;
+};
+struct Formulas {
+    Quotient (*phi)(const Givens&);
+    Quotient (*current)(const Givens&, Extended phi);
+};
+
+// What a form fixes.
+struct Problem {
+    Formulas formulas;
+    std::span<const External> externals;  // rows 5 and 6, top to bottom
+    bool sourceOverlays = false;          // Label13/Label14 repeat the typed source values
+};
+
+// One row as the window holds it: the edit box's and the selector's text.
+struct Entry {
+    std::string_view typed, unit;
+};
+
+// The steps in the order they run; a solve stops at the first fault.
+enum class Stage {
+    Conversion,   // the texts to stored floats, row by row
+    Units,        // the selectors' factors, in selector order
+    Phi,          // φ1 − φ2 stored
+    Current,      // I stored
+    CurrentText,  // I as text (the circuit label shows it from here on)
+    PhiText,      // φ1 − φ2 as text
+    Done,
+};
+
+enum class Verdict { None, True, False };  // I > 0, I < 0; none for 0
+
+struct Outcome {
+    Stage stage = Stage::Conversion;  // the step that failed, or Done
+    std::optional<numeric::Fault> fault;
+    int failedRow = -1;  // the box whose text is no number (a conversion fault only)
+
+    // Written once the conversions pass, where the problem has them.
+    std::string upperOverlay, lowerOverlay;
+    std::string currentText;  // from CurrentText on
+    std::string phiText;      // when Done
+
+    Givens givens;
+    float phi = 0, current = 0;
+
+    bool overlaysWritten() const { return stage > Stage::Conversion; }
+    bool currentWritten() const { return stage > Stage::CurrentText; }
+    bool done() const { return stage == Stage::Done; }
+    Verdict verdict() const {
+        if (!done() || current == 0) return Verdict::None;
+        return current > 0 ? Verdict::True : Verdict::False;
+    }
+};
+
+// rows: kSourceRows + problem.externals.size() entries.
+Outcome solve(const Problem& problem, std::span<const Entry> rows, std::string_view separator);
+
+}  // namespace ohm

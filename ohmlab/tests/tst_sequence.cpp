@@ -1,0 +1,235 @@
+// The solve without a window: the figures of a whole solve, and how far a
+// failing one gets. What the screen shows after each failure is the windowed
+// suite's to check.
+
+#include <QTest>
+#include <vector>
+
+#include "solver/Solve.h"
+
+using namespace ohm;
+using numeric::FaultKind;
+
+namespace {
+
+// A series loop with r1 above and, optionally, r2 below:
+//   φ = ((r01 + r1)·E2 − (r02 + r2)·E1) / (r01 + r02 + r1 + r2),  I = (φ + E1) / (r01 + r1)
+Quotient seriesPhi(const Givens& g) {
+    return {(g.r01 + g.r1) * g.E2 - (g.r02 + g.r2) * g.E1, g.r01 + g.r02 + g.r1 + g.r2};
+}
+Quotient seriesCurrent(const Givens& g, Extended phi) { return {phi + g.E1, g.r01 + g.r1}; }
+
+constexpr External kOne[] = {External::r1};
+constexpr External kTwo[] = {External::r1, External::r2};
+
+Problem series(int rows, bool overlays = false) {
+    return {{seriesPhi, seriesCurrent}, rows == 6 ? std::span<const External>(kTwo) : kOne, overlays};
+}
+
+// Texts E1 r01 E2 r02 r1 [r2]; units by row, the usual ones where not given.
+Outcome run(const QStringList& texts, QStringList units = {}, const char* sep = ",", bool overlays = false) {
+    static const char* const usual[kMaxRows] = {"В", "Ом", "В", "Ом", "Ом", "Ом"};
+    std::vector<std::string> storage;
+    for (int i = 0; i < texts.size(); ++i) {
+        storage.push_back(texts[i].toStdString());
+        storage.push_back(i < units.size() ? units[i].toStdString() : usual[i]);
+    }
+    std::vector<Entry> rows;
+    for (size_t i = 0; i < storage.size(); i += 2) rows.push_back({storage[i], storage[i + 1]});
+    return solve(series(int(texts.size()), overlays), rows, sep);
+}
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Stage)
+Q_DECLARE_METATYPE(Verdict)
+
+class SequenceTest : public QObject {
+    Q_OBJECT
+private slots:
+    void figures_data() {
+        QTest::addColumn<QString>("sep");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QStringList>("units");  // by row
+        QTest::addColumn<QString>("phi");
+        QTest::addColumn<QString>("current");
+        const QStringList ones5{"1", "1", "1", "1", "1"};
+        const QStringList ones6{"1", "1", "1", "1", "1", "1"};
+        const QStringList usual{"В", "Ом", "В"};
+        struct Row {
+            const char* name;
+            QStringList texts, units;
+            const char* phi;
+            const char* current;
+        };
+        const Row rows[] = {
+            {"one resistor, all ones", ones5, usual, "0,33333B", "0,66667A"},
+            {"one resistor, micro volt on E1", ones5, {"мкВ", "Ом", "В"}, "0,66667B", "0,33333A"},
+            {"one resistor, kilo ohm on r01", ones5, {"В", "кОм", "В"}, "0,998B", "0,002A"},
+            {"one resistor, kilo volt on E2", ones5, {"В", "Ом", "кВ"}, "666,33331B", "333,66666A"},
+            {"typed lower-case kilo is no unit", ones5, {"В", "Ом", "кв"}, "0,33333B", "0,66667A"},
+            {"two resistors, all ones", ones6, usual, "0B", "0,5A"},
+            {"two resistors, micro volt on E1", ones6, {"мкВ", "Ом", "В"}, "0,5B", "0,25A"},
+            {"two resistors, kilo ohm on r01", ones6, {"В", "кОм", "В"}, "0,99601B", "0,00199A"},
+            {"two resistors, kilo volt on E2", ones6, {"В", "Ом", "кВ"}, "499,5B", "250,25A"},
+            {"two resistors, r2 zero", {"1", "1", "1", "1", "1", "0"}, usual, "0,33333B", "0,66667A"},
+            {"kilo ohm on r2", ones6, {"В", "Ом", "В", "Ом", "Ом", "кОм"}, "-0,99601B", "0,00199A"},
+        };
+        for (const Row& r : rows)
+            for (const char* sep : {",", "."}) {
+                auto local = [&](const char* s) { return QString(s).replace(',', sep); };
+                QTest::addRow("%s [%s]", r.name, sep)
+                    << sep << r.texts << r.units << local(r.phi) << local(r.current);
+            }
+    }
+    void figures() {
+        QFETCH(QString, sep);
+        QFETCH(QStringList, texts);
+        QFETCH(QStringList, units);
+        QFETCH(QString, phi);
+        QFETCH(QString, current);
+        const Outcome out = run(texts, units, qPrintable(sep));
+        QVERIFY(!out.fault);
+        QCOMPARE(out.stage, Stage::Done);
+        QCOMPARE(q(out.phiText), phi);
+        QCOMPARE(q(out.currentText), current);
+    }
+
+    // How far each kind of failure gets, and what it has written by then.
+    void failures_data() {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QStringList>("units");
+        QTest::addColumn<Stage>("stage");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("failedRow");
+        QTest::addColumn<QString>("currentText");
+        const QStringList usual;
+        const int conversion = int(FaultKind::Conversion), overflow = int(FaultKind::Overflow),
+                  zero = int(FaultKind::DivisionByZero), invalid = int(FaultKind::InvalidOperation);
+        const QString overflowText = "Floating point overflow", zeroText = "Floating point division by zero",
+                      invalidText = "Invalid floating point operation";
+        QTest::newRow("text in E2's box")
+            << QStringList{"1", "1", "x", "1", "1"} << usual << Stage::Conversion << conversion
+            << "'x' is not a valid floating point value" << 2 << "";
+        QTest::newRow("empty last box")
+            << QStringList{"1", "1", "1", "1", "1", ""} << usual << Stage::Conversion << conversion
+            << "'' is not a valid floating point value" << 5 << "";
+        QTest::newRow("point in a comma locale")
+            << QStringList{"1.5", "1", "1", "1", "1"} << usual << Stage::Conversion << conversion
+            << "'1.5' is not a valid floating point value" << 0 << "";
+        QTest::newRow("an overflowing box before a bad text: overflow, no box to blame")
+            << QStringList{"1E39", "abc", "1", "1", "1"} << usual << Stage::Conversion << overflow
+            << overflowText << -1 << "";
+        QTest::newRow("overflow in the last box waits for φ's division")
+            << QStringList{"1", "1", "1", "1", "1E39"} << usual << Stage::Phi << overflow << overflowText
+            << -1 << "";
+        QTest::newRow("kilo volt beyond a float surfaces at the next scaling selector")
+            << QStringList{"3E38", "1", "1", "1", "1"} << QStringList{"кВ", "Ом", "кВ"} << Stage::Units
+            << overflow << overflowText << -1 << "";
+        QTest::newRow("kilo ohm on the last selector surfaces in φ's division")
+            << QStringList{"1", "1", "1", "1", "1", "3E38"} << QStringList{"В", "Ом", "В", "Ом", "Ом", "кОм"}
+            << Stage::Phi << overflow << overflowText << -1 << "";
+        QTest::newRow("zero loop resistance")
+            << QStringList{"1", "1", "1", "-1", "0"} << usual << Stage::Phi << zero << zeroText << -1 << "";
+        QTest::newRow("all zero: 0/0") << QStringList{"0", "0", "0", "0", "0"} << usual << Stage::Phi
+                                       << invalid << invalidText << -1 << "";
+        QTest::newRow("r01 + r1 zero: I is 0/0") << QStringList{"1", "1", "1", "1", "-1"} << usual
+                                                 << Stage::Current << invalid << invalidText << -1 << "";
+        QTest::newRow("I beyond the five-decimal range")
+            << QStringList{"1E15", "1", "1", "1", "1"} << usual << Stage::CurrentText << invalid
+            << invalidText << -1 << "";
+        QTest::newRow("φ beyond the five-decimal range, I shown")
+            << QStringList{"-1E15", "1", "1E15", "0", "1"} << usual << Stage::PhiText << invalid
+            << invalidText << -1 << "0A";
+    }
+    void failures() {
+        QFETCH(QStringList, texts);
+        QFETCH(QStringList, units);
+        QFETCH(Stage, stage);
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        QFETCH(int, failedRow);
+        QFETCH(QString, currentText);
+        const Outcome out = run(texts, units);
+        QCOMPARE(out.stage, stage);
+        QVERIFY(out.fault);
+        QCOMPARE(int(out.fault->kind()), kind);
+        QCOMPARE(q(out.fault->message()), message);
+        QCOMPARE(out.failedRow, failedRow);
+        QCOMPARE(q(out.currentText), currentText);
+        QCOMPARE(out.currentWritten(), !currentText.isEmpty());
+        QVERIFY(out.phiText.empty());
+        QCOMPARE(out.verdict(), Verdict::None);
+    }
+
+    // The source labels repeat the texts as typed, once every box converts.
+    void overlays_data() {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("upper");
+        QTest::addColumn<QString>("lower");
+        QTest::newRow("typed as is, whatever the units")
+            << QStringList{" 5", "0,50", "+2e0", "1", "1"} << " 5B, 0,50Ом"
+            << "+2e0B, 1Ом";
+        QTest::newRow("a later fault keeps them") << QStringList{"0", "0", "0", "0", "0"} << "0B, 0Ом"
+                                                  << "0B, 0Ом";
+        QTest::newRow("a failed conversion writes none") << QStringList{"1", "1", "1", "1", "?"} << ""
+                                                         << "";
+    }
+    void overlays() {
+        QFETCH(QStringList, texts);
+        QFETCH(QString, upper);
+        QFETCH(QString, lower);
+        const Outcome out = run(texts, {"кВ", "кОм"}, ",", true);
+        QCOMPARE(out.overlaysWritten(), !upper.isEmpty());
+        QCOMPARE(q(out.upperOverlay), upper);
+        QCOMPARE(q(out.lowerOverlay), lower);
+        QVERIFY(run(texts, {}, ",", false).upperOverlay.empty());
+    }
+
+    void verdict_data() {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<Verdict>("verdict");
+        QTest::newRow("I > 0: the assumed direction")
+            << QStringList{"1", "1", "1", "1", "1"} << Verdict::True;
+        QTest::newRow("I < 0: the other way") << QStringList{"-2", "1", "1", "1", "1"} << Verdict::False;
+        QTest::newRow("I = 0: no verdict") << QStringList{"-1", "1", "1", "1", "1"} << Verdict::None;
+        QTest::newRow("I rounds to 0 but is not 0")
+            << QStringList{"-1", "1", "1,0000002", "1", "1"} << Verdict::True;
+    }
+    void verdict() {
+        QFETCH(QStringList, texts);
+        QFETCH(Verdict, verdict);
+        QCOMPARE(run(texts).verdict(), verdict);
+    }
+
+    // The formulas see the stored floats after their units, each in its own slot.
+    void storedValues() {
+        const Outcome out = run({"5", "2", "0,1", "3", "7", "11"}, {"кВ", "мкОм", "мкВ", "кОм", "Ом", "кОм"});
+        QCOMPARE(out.stage, Stage::Done);
+        numeric::FloatEnv env;
+        const auto stored = [&](float v, const char* unit, numeric::Quantity kind) {
+            return Extended(numeric::applyUnit(env, v, unit, kind));
+        };
+        QCOMPARE(out.givens.E1, Extended(5000));
+        QCOMPARE(out.givens.r01, stored(2, "мкОм", numeric::Quantity::Resistance));
+        QCOMPARE(out.givens.E2, stored(0.1f, "мкВ", numeric::Quantity::Voltage));
+        QCOMPARE(out.givens.r02, Extended(3000));
+        QCOMPARE(out.givens.r1, Extended(7));
+        QCOMPARE(out.givens.r2, Extended(11000));
+    }
+
+    // Which slot a fifth row fills is the form's choice.
+    void externalSlots() {
+        static constexpr External onlyR2[] = {External::r2};
+        const Entry rows[] = {{"1", "В"}, {"1", "Ом"}, {"1", "В"}, {"1", "Ом"}, {"4", "Ом"}};
+        const Outcome out = solve({{seriesPhi, seriesCurrent}, onlyR2, false}, rows, ",");
+        QCOMPARE(out.givens.r1, Extended(0));
+        QCOMPARE(out.givens.r2, Extended(4));
+    }
+};
+
+QTEST_APPLESS_MAIN(SequenceTest)
+#include "tst_sequence.moc"
