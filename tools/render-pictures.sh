@@ -2,7 +2,7 @@
 # Regenerates the SVG artwork from its LaTeX sources. Only needed after a
 # source changes: the SVGs are committed, so building and testing need no TeX.
 #   tools/render-pictures.sh                 every picture
-#   tools/render-pictures.sh form3_solution  only sources whose name matches
+#   tools/render-pictures.sh solution3       only sources whose name matches
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 need=(texlive-pictures texlive-latex-extra texlive-latex-recommended texlive-lang-cyrillic cm-super-minimal dvisvgm)

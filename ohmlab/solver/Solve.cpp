@@ -7,7 +7,7 @@ namespace ohm {
 
 namespace {
 
-Extended& slot(Givens& g, int row, std::span<const External> externals) {
+Extended& slot(Values& g, int row, std::span<const External> externals) {
     switch (row) {
         case 0:
             return g.E1;
@@ -54,14 +54,13 @@ Outcome solve(const Problem& problem, std::span<const Entry> rows, std::string_v
             const size_t row = size_t(rowOfSelector(number));
             value[row] = numeric::applyUnit(env, value[row], rows[row].unit, rowQuantity(int(row)));
         }
-        for (int row = 0; row < count; ++row) slot(out.givens, row, problem.externals) = value[size_t(row)];
+        for (int row = 0; row < count; ++row) slot(out.values, row, problem.externals) = value[size_t(row)];
 
         out.stage = Stage::Phi;
-        const Quotient p = problem.formulas.phi(out.givens);
-        out.phi = env.storeSingle(env.divide(p.num, p.den));
+        out.phi = env.storeSingle(evaluate(problem.formulas.phi, out.values, env));
+        out.values.phi = out.phi;
         out.stage = Stage::Current;
-        const Quotient c = problem.formulas.current(out.givens, out.phi);
-        out.current = env.storeSingle(env.divide(c.num, c.den));
+        out.current = env.storeSingle(evaluate(problem.formulas.current, out.values, env));
 
         out.stage = Stage::CurrentText;
         out.currentText = numeric::resultText(env, out.current, 'A', sep);

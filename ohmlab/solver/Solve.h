@@ -4,7 +4,7 @@
 // got before its fault. The window applies the outcome; the tests and the
 // benchmark call this same function.
 //
-//   Problem series{{phi, current}, {External::r1}, false};
+//   Problem series{{kPhi, kCurrent}, {External::r1}, false};
 //   Entry rows[] = {{"1", "В"}, {"1", "Ом"}, {"1", "кв"}, {"1", "Ом"}, {"1", "Ом"}};
 //   solve(series, rows, ",")   -> stage Done, phiText "0,33333B", currentText "0,66667A"
 //                                 ("кв" is not a unit: only "кВ" is)
@@ -20,6 +20,7 @@
 #include "numeric/extended.h"
 #include "numeric/fault.h"
 #include "numeric/units.h"
+#include "solver/Formula.h"
 
 namespace ohm {
 
@@ -42,20 +43,9 @@ constexpr numeric::Quantity rowQuantity(int row) {
 
 enum class External { r1, r2 };
 
-// Stored values after their units, widened for the formulas; an external
-// resistor the form lacks is 0.
-struct Givens {
-    Extended E1 = 0, r01 = 0, E2 = 0, r02 = 0, r1 = 0, r2 = 0;
-};
-
-// A formula ends in one division; the solve divides, so that the
-// division's faults surface at the right step.
-struct Quotient {
-    Extended num, den;
-};
 struct Formulas {
-    Quotient (*phi)(const Givens&);
-    Quotient (*current)(const Givens&, Extended phi);
+    Fraction phi;      // φ1 − φ2 from the givens
+    Fraction current;  // I from the givens and φ1 − φ2
 };
 
 // What a form fixes.
@@ -93,7 +83,7 @@ struct Outcome {
     std::string currentText;  // from CurrentText on
     std::string phiText;      // when Done
 
-    Givens givens;
+    Values values;  // the stored givens after their units, and φ1 − φ2 once stored
     float phi = 0, current = 0;
 
     bool overlaysWritten() const { return stage > Stage::Conversion; }

@@ -11,18 +11,14 @@
 
 namespace {
 
-using ohm::Extended;
-using ohm::Givens;
-using ohm::Quotient;
+using namespace ohm::symbols;
 
 // Two resistors in series: r1 above, r2 below.
-Quotient phi(const Givens& g) {
-    return {(g.r01 + g.r1) * g.E2 - (g.r02 + g.r2) * g.E1, g.r01 + g.r02 + g.r1 + g.r2};
-}
-Quotient current(const Givens& g, Extended phi) { return {phi + g.E1, g.r01 + g.r1}; }
+constexpr ohm::Formulas kSeries{((r01 + r1) * E2 - (r02 + r2) * E1) / (r01 + r02 + r1 + r2),
+                                (phi + E1) / (r01 + r1)};
 
 constexpr ohm::External kExternals[] = {ohm::External::r1, ohm::External::r2};
-const ohm::Problem kProblem{{phi, current}, kExternals, true};
+const ohm::Problem kProblem{kSeries, kExternals, false};  // two-resistor forms have no source labels
 const ohm::Entry kRows[6] = {{"12,5", "В"},    {"0,75", "кОм"}, {"6", "В"},
                              {"1,25", "мкОм"}, {"4,7", "Ом"},   {"3,3", "кОм"}};
 const char* const kCTexts[6] = {"12.5", "0.75", "6", "1.25", "4.7", "3.3"};

@@ -12,18 +12,16 @@ using numeric::FaultKind;
 
 namespace {
 
-// A series loop with r1 above and, optionally, r2 below:
-//   φ = ((r01 + r1)·E2 − (r02 + r2)·E1) / (r01 + r02 + r1 + r2),  I = (φ + E1) / (r01 + r1)
-Quotient seriesPhi(const Givens& g) {
-    return {(g.r01 + g.r1) * g.E2 - (g.r02 + g.r2) * g.E1, g.r01 + g.r02 + g.r1 + g.r2};
-}
-Quotient seriesCurrent(const Givens& g, Extended phi) { return {phi + g.E1, g.r01 + g.r1}; }
+// A series loop with r1 above and, optionally, r2 below (r2 is 0 where absent).
+using namespace ohm::symbols;
+constexpr Formulas kSeries{((r01 + r1) * E2 - (r02 + r2) * E1) / (r01 + r02 + r1 + r2),
+                           (phi + E1) / (r01 + r1)};
 
 constexpr External kOne[] = {External::r1};
 constexpr External kTwo[] = {External::r1, External::r2};
 
 Problem series(int rows, bool overlays = false) {
-    return {{seriesPhi, seriesCurrent}, rows == 6 ? std::span<const External>(kTwo) : kOne, overlays};
+    return {kSeries, rows == 6 ? std::span<const External>(kTwo) : kOne, overlays};
 }
 
 // Texts E1 r01 E2 r02 r1 [r2]; units by row, the usual ones where not given.
@@ -213,21 +211,21 @@ private slots:
         const auto stored = [&](float v, const char* unit, numeric::Quantity kind) {
             return Extended(numeric::applyUnit(env, v, unit, kind));
         };
-        QCOMPARE(out.givens.E1, Extended(5000));
-        QCOMPARE(out.givens.r01, stored(2, "мкОм", numeric::Quantity::Resistance));
-        QCOMPARE(out.givens.E2, stored(0.1f, "мкВ", numeric::Quantity::Voltage));
-        QCOMPARE(out.givens.r02, Extended(3000));
-        QCOMPARE(out.givens.r1, Extended(7));
-        QCOMPARE(out.givens.r2, Extended(11000));
+        QCOMPARE(out.values.E1, Extended(5000));
+        QCOMPARE(out.values.r01, stored(2, "мкОм", numeric::Quantity::Resistance));
+        QCOMPARE(out.values.E2, stored(0.1f, "мкВ", numeric::Quantity::Voltage));
+        QCOMPARE(out.values.r02, Extended(3000));
+        QCOMPARE(out.values.r1, Extended(7));
+        QCOMPARE(out.values.r2, Extended(11000));
     }
 
     // Which slot a fifth row fills is the form's choice.
     void externalSlots() {
         static constexpr External onlyR2[] = {External::r2};
         const Entry rows[] = {{"1", "В"}, {"1", "Ом"}, {"1", "В"}, {"1", "Ом"}, {"4", "Ом"}};
-        const Outcome out = solve({{seriesPhi, seriesCurrent}, onlyR2, false}, rows, ",");
-        QCOMPARE(out.givens.r1, Extended(0));
-        QCOMPARE(out.givens.r2, Extended(4));
+        const Outcome out = solve({kSeries, onlyR2, false}, rows, ",");
+        QCOMPARE(out.values.r1, Extended(0));
+        QCOMPARE(out.values.r2, Extended(4));
     }
 };
 

@@ -5,12 +5,12 @@ TForm14* Form14 = nullptr;
 namespace {
 
 using namespace ohm;
+using namespace ohm::symbols;
 
-// φ1 − φ2 = (−(r02 + r2)·E1 − r01·E2) / (r01 + r02 + r2),  I = (φ1 − φ2 + E1) / r01
-Quotient phi(const Givens& g) { return {-(g.r02 + g.r2) * g.E1 - g.r01 * g.E2, g.r01 + g.r02 + g.r2}; }
-Quotient current(const Givens& g, Extended phi) { return {phi + g.E1, g.r01}; }
+constexpr Fraction kPhi = (-(r02 + r2) * E1 - r01 * E2) / (r01 + r02 + r2);
+constexpr Fraction kCurrent = (phi + E1) / r01;
 
-const LabelSpec kCurrent{{328, 64}, sansFont(13, true)};
+const LabelSpec kCurrentLabel{{328, 64}, sansFont(13, true)};
 
 const SolverDesign kDesign{
     .number = 14,
@@ -33,8 +33,8 @@ const SolverDesign kDesign{
     .currentEquals = {360, 640},
     .currentResult = {392, 640},
     .resultFont = sansFont(24, true),
-    .circuitCurrent = kCurrent,
-    .formulas = {phi, current},
+    .circuitCurrent = kCurrentLabel,
+    .formulas = {kPhi, kCurrent},
 };
 
 }  // namespace

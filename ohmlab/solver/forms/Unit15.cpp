@@ -5,12 +5,12 @@ TForm15* Form15 = nullptr;
 namespace {
 
 using namespace ohm;
+using namespace ohm::symbols;
 
-// φ1 − φ2 = (−(r02 + r2)·E1 − r01·E2) / (r01 + r02 + r2),  I = (φ1 − φ2 + E2) / (r02 + r2)
-Quotient phi(const Givens& g) { return {-(g.r02 + g.r2) * g.E1 - g.r01 * g.E2, g.r01 + g.r02 + g.r2}; }
-Quotient current(const Givens& g, Extended phi) { return {phi + g.E2, g.r02 + g.r2}; }
+constexpr Fraction kPhi = (-(r02 + r2) * E1 - r01 * E2) / (r01 + r02 + r2);
+constexpr Fraction kCurrent = (phi + E2) / (r02 + r2);
 
-const LabelSpec kCurrent{{456, 96}, sansFont(13, true)};
+const LabelSpec kCurrentLabel{{456, 96}, sansFont(13, true)};
 
 const SolverDesign kDesign{
     .number = 15,
@@ -33,8 +33,8 @@ const SolverDesign kDesign{
     .currentEquals = {336, 672},
     .currentResult = {352, 672},
     .resultFont = sansFont(24, true),
-    .circuitCurrent = kCurrent,
-    .formulas = {phi, current},
+    .circuitCurrent = kCurrentLabel,
+    .formulas = {kPhi, kCurrent},
 };
 
 }  // namespace

@@ -5,14 +5,12 @@ TForm19* Form19 = nullptr;
 namespace {
 
 using namespace ohm;
+using namespace ohm::symbols;
 
-// φ1 − φ2 = (−(r01 + r1)·E2 − (r02 + r2)·E1) / (r01 + r02 + r1 + r2),  I = (φ1 − φ2 + E1) / (r01 + r1)
-Quotient phi(const Givens& g) {
-    return {-(g.r01 + g.r1) * g.E2 - (g.r02 + g.r2) * g.E1, g.r01 + g.r02 + g.r1 + g.r2};
-}
-Quotient current(const Givens& g, Extended phi) { return {phi + g.E1, g.r01 + g.r1}; }
+constexpr Fraction kPhi = (-(r01 + r1) * E2 - (r02 + r2) * E1) / (r01 + r02 + r1 + r2);
+constexpr Fraction kCurrent = (phi + E1) / (r01 + r1);
 
-const LabelSpec kCurrent{{496, 80}, sansFont(13, true)};
+const LabelSpec kCurrentLabel{{496, 80}, sansFont(13, true)};
 
 const SolverDesign kDesign{
     .number = 19,
@@ -37,8 +35,8 @@ const SolverDesign kDesign{
     .currentEquals = {336, 680},
     .currentResult = {352, 680},
     .resultFont = sansFont(24, true),
-    .circuitCurrent = kCurrent,
-    .formulas = {phi, current},
+    .circuitCurrent = kCurrentLabel,
+    .formulas = {kPhi, kCurrent},
 };
 
 }  // namespace

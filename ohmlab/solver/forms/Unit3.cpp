@@ -5,12 +5,12 @@ TForm3* Form3 = nullptr;
 namespace {
 
 using namespace ohm;
+using namespace ohm::symbols;
 
-// φ1 − φ2 = (r01·E2 − r02·E1) / (r01 + r02),  I = (φ1 − φ2 + E1) / r01
-Quotient phi(const Givens& g) { return {g.r01 * g.E2 - g.r02 * g.E1, g.r01 + g.r02}; }
-Quotient current(const Givens& g, Extended phi) { return {phi + g.E1, g.r01}; }
+constexpr Fraction kPhi = (r01 * E2 - r02 * E1) / (r01 + r02);
+constexpr Fraction kCurrent = (phi + E1) / r01;
 
-const LabelSpec kCurrent{{448, 80}, sansFont(11), false};
+const LabelSpec kCurrentLabel{{448, 80}, sansFont(11), false};
 const LabelSpec kUpper{{419, 24}, sansFont(11), false};
 const LabelSpec kLower{{416, 200}, sansFont(11), false};
 
@@ -37,9 +37,9 @@ const SolverDesign kDesign{
     .currentEquals = {368, 672},
     .currentResult = {384, 680},
     .resultFont = sansFont(20),
-    .circuitCurrent = kCurrent,
+    .circuitCurrent = kCurrentLabel,
     .overlays = SourceOverlays{kUpper, kLower},
-    .formulas = {phi, current},
+    .formulas = {kPhi, kCurrent},
 };
 
 }  // namespace

@@ -5,12 +5,12 @@ TForm4* Form4 = nullptr;
 namespace {
 
 using namespace ohm;
+using namespace ohm::symbols;
 
-// φ1 − φ2 = (r01·E2 − r02·E1) / (r01 + r02),  I = (φ1 − φ2 − E2) / r02
-Quotient phi(const Givens& g) { return {g.r01 * g.E2 - g.r02 * g.E1, g.r01 + g.r02}; }
-Quotient current(const Givens& g, Extended phi) { return {phi - g.E2, g.r02}; }
+constexpr Fraction kPhi = (r01 * E2 - r02 * E1) / (r01 + r02);
+constexpr Fraction kCurrent = (phi - E2) / r02;
 
-const LabelSpec kCurrent{{456, 88}, sansFont(11)};
+const LabelSpec kCurrentLabel{{456, 88}, sansFont(11)};
 const LabelSpec kUpper{{411, 24}, sansFont(13)};
 const LabelSpec kLower{{416, 208}, sansFont(13)};
 
@@ -35,9 +35,9 @@ const SolverDesign kDesign{
     .currentEquals = {368, 664},
     .currentResult = {384, 664},
     .resultFont = sansFont(20),
-    .circuitCurrent = kCurrent,
+    .circuitCurrent = kCurrentLabel,
     .overlays = SourceOverlays{kUpper, kLower},
-    .formulas = {phi, current},
+    .formulas = {kPhi, kCurrent},
 };
 
 }  // namespace

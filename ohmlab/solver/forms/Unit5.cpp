@@ -5,12 +5,12 @@ TForm5* Form5 = nullptr;
 namespace {
 
 using namespace ohm;
+using namespace ohm::symbols;
 
-// φ1 − φ2 = (−r01·E2 − r02·E1) / (r01 + r02),  I = (φ1 − φ2 + E1) / r01
-Quotient phi(const Givens& g) { return {-(g.r01 * g.E2) - g.r02 * g.E1, g.r01 + g.r02}; }
-Quotient current(const Givens& g, Extended phi) { return {phi + g.E1, g.r01}; }
+constexpr Fraction kPhi = (-(r01 * E2) - r02 * E1) / (r01 + r02);
+constexpr Fraction kCurrent = (phi + E1) / r01;
 
-const LabelSpec kCurrent{{403, 80}, sansFont(11)};
+const LabelSpec kCurrentLabel{{403, 80}, sansFont(11)};
 const LabelSpec kUpper{{376, 24}, sansFont(13)};
 const LabelSpec kLower{{379, 200}, sansFont(13)};
 
@@ -35,9 +35,9 @@ const SolverDesign kDesign{
     .currentEquals = {344, 664},
     .currentResult = {360, 664},
     .resultFont = sansFont(20),
-    .circuitCurrent = kCurrent,
+    .circuitCurrent = kCurrentLabel,
     .overlays = SourceOverlays{kUpper, kLower},
-    .formulas = {phi, current},
+    .formulas = {kPhi, kCurrent},
 };
 
 }  // namespace

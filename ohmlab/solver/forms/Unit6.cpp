@@ -5,12 +5,12 @@ TForm6* Form6 = nullptr;
 namespace {
 
 using namespace ohm;
+using namespace ohm::symbols;
 
-// φ1 − φ2 = (−r01·E2 − r02·E1) / (r01 + r02),  I = (φ1 − φ2 + E2) / r02
-Quotient phi(const Givens& g) { return {-(g.r01 * g.E2) - g.r02 * g.E1, g.r01 + g.r02}; }
-Quotient current(const Givens& g, Extended phi) { return {phi + g.E2, g.r02}; }
+constexpr Fraction kPhi = (-(r01 * E2) - r02 * E1) / (r01 + r02);
+constexpr Fraction kCurrent = (phi + E2) / r02;
 
-const LabelSpec kCurrent{{464, 88}, sansFont(13, true)};
+const LabelSpec kCurrentLabel{{464, 88}, sansFont(13, true)};
 
 const SolverDesign kDesign{
     .number = 6,
@@ -33,8 +33,8 @@ const SolverDesign kDesign{
     .currentEquals = {360, 656},
     .currentResult = {384, 656},
     .resultFont = sansFont(24, true),
-    .circuitCurrent = kCurrent,
-    .formulas = {phi, current},
+    .circuitCurrent = kCurrentLabel,
+    .formulas = {kPhi, kCurrent},
 };
 
 }  // namespace

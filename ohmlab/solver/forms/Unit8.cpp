@@ -5,12 +5,12 @@ TForm8* Form8 = nullptr;
 namespace {
 
 using namespace ohm;
+using namespace ohm::symbols;
 
-// φ1 − φ2 = ((r01 + r1)·E2 − r02·E1) / (r01 + r02 + r1),  I = (φ1 − φ2 + E1) / (r01 + r1)
-Quotient phi(const Givens& g) { return {(g.r01 + g.r1) * g.E2 - g.r02 * g.E1, g.r01 + g.r02 + g.r1}; }
-Quotient current(const Givens& g, Extended phi) { return {phi + g.E1, g.r01 + g.r1}; }
+constexpr Fraction kPhi = ((r01 + r1) * E2 - r02 * E1) / (r01 + r02 + r1);
+constexpr Fraction kCurrent = (phi + E1) / (r01 + r1);
 
-const LabelSpec kCurrent{{376, 64}, sansFont(13, true)};
+const LabelSpec kCurrentLabel{{376, 64}, sansFont(13, true)};
 
 const SolverDesign kDesign{
     .number = 8,
@@ -33,8 +33,8 @@ const SolverDesign kDesign{
     .currentEquals = {336, 672},
     .currentResult = {360, 672},
     .resultFont = sansFont(24, true),
-    .circuitCurrent = kCurrent,
-    .formulas = {phi, current},
+    .circuitCurrent = kCurrentLabel,
+    .formulas = {kPhi, kCurrent},
 };
 
 }  // namespace

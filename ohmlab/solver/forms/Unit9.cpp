@@ -5,12 +5,12 @@ TForm9* Form9 = nullptr;
 namespace {
 
 using namespace ohm;
+using namespace ohm::symbols;
 
-// φ1 − φ2 = ((r01 + r1)·E2 − r02·E1) / (r01 + r02 + r1),  I = (φ1 − φ2 − E2) / r02
-Quotient phi(const Givens& g) { return {(g.r01 + g.r1) * g.E2 - g.r02 * g.E1, g.r01 + g.r02 + g.r1}; }
-Quotient current(const Givens& g, Extended phi) { return {phi - g.E2, g.r02}; }
+constexpr Fraction kPhi = ((r01 + r1) * E2 - r02 * E1) / (r01 + r02 + r1);
+constexpr Fraction kCurrent = (phi - E2) / r02;
 
-const LabelSpec kCurrent{{144, 40}, sansFont(13, true)};
+const LabelSpec kCurrentLabel{{144, 40}, sansFont(13, true)};
 
 const SolverDesign kDesign{
     .number = 9,
@@ -33,8 +33,8 @@ const SolverDesign kDesign{
     .currentEquals = {368, 680},
     .currentResult = {384, 680},
     .resultFont = sansFont(24, true),
-    .circuitCurrent = kCurrent,
-    .formulas = {phi, current},
+    .circuitCurrent = kCurrentLabel,
+    .formulas = {kPhi, kCurrent},
 };
 
 }  // namespace

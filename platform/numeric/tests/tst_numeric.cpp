@@ -5,7 +5,10 @@
 #include <QtTest>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <random>
+#include <string>
 
 #include "numeric/conversion.h"
 #include "numeric/decimal.h"
@@ -62,6 +65,7 @@ private slots:
     void conversion();
     void conversionRejects_data();
     void conversionRejects();
+    void shortDecimalsReadAsTheCLibraryReadsThem();
     void singleStoreRounding_data();
     void singleStoreRounding();
     void pendingOverflowSurfacesAtNextStep();
@@ -160,6 +164,34 @@ void NumericTest::conversionRejects() {
         QCOMPARE(f.kind(), FaultKind::Conversion);
         QCOMPARE(QByteArray::fromStdString(f.message()),
                  "'" + text + "' is not a valid floating point value");
+    }
+}
+
+// Short texts take a path of their own; across digit counts and exponents,
+// near its limits too, it must give strtold's correctly rounded value.
+void NumericTest::shortDecimalsReadAsTheCLibraryReadsThem() {
+    std::mt19937_64 random(20261216);
+    for (int n = 0; n < 200000; ++n) {
+        const int digits = 1 + int(random() % 21);
+        const int point = int(random() % (digits + 1));
+        std::string text = random() % 2 ? "-" : "";
+        std::string cText = text;
+        for (int d = 0; d < digits; ++d) {
+            if (d == point && d > 0) text += ',', cText += '.';
+            const char c = char('0' + random() % 10);
+            text += c, cText += c;
+        }
+        if (random() % 2) {
+            const std::string e = "e" + std::to_string(int(random() % 61) - 30);
+            text += e, cText += e;
+        }
+        const Extended expected = std::strtold(cText.c_str(), nullptr);
+        const Extended actual = toExtended(text, ",");
+        if (std::memcmp(&expected, &actual, 10) != 0)
+            QFAIL(qPrintable(QString("%1: %2 vs %3")
+                                 .arg(QString::fromStdString(text))
+                                 .arg(double(actual), 0, 'g', 21)
+                                 .arg(double(expected), 0, 'g', 21)));
     }
 }
 
