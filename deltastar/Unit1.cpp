@@ -91,6 +91,7 @@ TForm1::TForm1() : ui::Form(design()) {
     Button1 = addButton("Button1", {800, 496, 153, 57}, QStringLiteral("Рассчитать"), kButton);
 
     describePictures({{Image1, "delta"}, {Image2, "star"}, {Image3, "derivation"}});
+    nameForScreenReader();
 
     setTabOrder(Button1, Edit1);
     setTabOrder(Edit1, Edit2);
@@ -99,6 +100,17 @@ TForm1::TForm1() : ui::Form(design()) {
     setEnterButton(Button1);  // Enter in a box calculates
 
     ui::onClick(Button1, [this] { Button1Click(); });
+}
+
+// R1 lies opposite corner a, R2 opposite b, R3 opposite c.
+void TForm1::nameForScreenReader() {
+    Edit1->setAccessibleName(QStringLiteral("R1, сопротивление треугольника между вершинами b и c"));
+    Edit2->setAccessibleName(QStringLiteral("R2, сопротивление треугольника между вершинами c и a"));
+    Edit3->setAccessibleName(QStringLiteral("R3, сопротивление треугольника между вершинами a и b"));
+    const QString none = QStringLiteral(": не вычислено");
+    Label1->setAccessibleNames(QStringLiteral("Ra = %1"), QStringLiteral("Ra") + none);
+    Label2->setAccessibleNames(QStringLiteral("Rb = %1"), QStringLiteral("Rb") + none);
+    Label3->setAccessibleNames(QStringLiteral("Rc = %1"), QStringLiteral("Rc") + none);
 }
 
 void TForm1::Button1Click() {

@@ -31,6 +31,9 @@ public:
     QPushButton* Button1;
 
     void Button1Click();
+
+private:
+    void nameForScreenReader();
 };
 
 extern TForm1* Form1;

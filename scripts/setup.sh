@@ -17,6 +17,7 @@ if [ "${1:-}" = --tests ]; then
     libbenchmark-dev xvfb xauth imagemagick poppler-utils
     dpkg-dev file desktop-file-utils appstream
     g++-mingw-w64-x86-64 wine wine64
+    dbus-daemon at-spi2-core python3 python3-gi python3-pyatspi gir1.2-atspi-2.0
   )
 fi
 # The print tests run a private CUPS scheduler of their own with a PDF queue.

@@ -9,12 +9,17 @@ MenuForm::MenuForm(const MenuDesign& design)
     : ui::Form(design.form), labels_(design.labels), pictures_(design.pictures) {}
 
 void MenuForm::build() {
+    QList<QWidget*> pictures;
     for (const MenuPicture& p : pictures_) {
         const QString art = QString::fromLatin1(p.art);
         ui::Picture* picture = addPicture(p.name, p.box, artResource(art), ui::Picture::Fit::Stretch);
         describeArt(picture, art);
         ui::onClick(picture, p.open);
+        pictures << picture;
     }
+    // Tab goes row by row, as the pictures are read, not in the order of their names.
+    pictures = ui::readingOrder(pictures);
+    for (qsizetype i = 0; i + 1 < pictures.size(); ++i) setTabOrder(pictures[i], pictures[i + 1]);
     for (const MenuLabel& l : labels_)
         addLabel(
             l.name, l.pos, QString::fromUtf8(l.text),

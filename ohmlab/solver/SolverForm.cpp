@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "pictures/Artwork.h"
+#include "ui/accessibility.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 #include "ui/guard.h"
@@ -29,6 +30,20 @@ constexpr RowNames kRows[kMaxRows] = {
 };
 
 const char* const kSourceArt[kSourceRows] = {"sym_E1", "sym_r01", "sym_E2", "sym_r02"};
+
+// What a screen reader says for each given quantity.
+struct Spoken {
+    const char* name;
+    const char* meaning;
+};
+constexpr Spoken kSpokenSources[kSourceRows] = {
+    {"E1", "ЭДС первого источника"},
+    {"r01", "внутреннее сопротивление первого источника"},
+    {"E2", "ЭДС второго источника"},
+    {"r02", "внутреннее сопротивление второго источника"},
+};
+constexpr Spoken kSpokenR1{"r1", "сопротивление внешнего резистора в верхней ветви"};
+constexpr Spoken kSpokenR2{"r2", "сопротивление внешнего резистора в нижней ветви"};
 
 const ui::FontSpec kHeadingFont{.family = QStringLiteral("Times New Roman"), .pixelHeight = 21, .bold = true};
 
@@ -58,6 +73,7 @@ void SolverForm::build() {
     buildRightSide();
     setTabOrder();
     setEnterButton(solveButton_);  // Enter in a box solves
+    nameForScreenReader();
     ui::onClick(solveButton_, [this] { Button1Click(); });
     ui::onClick(printButton_, [this] { Button2Click(); });
 }
@@ -132,6 +148,35 @@ void SolverForm::setTabOrder() {
     for (int row = kSourceRows; row < rowCount(); ++row) chain << edits_[size_t(row)] << units_[size_t(row)];
     chain << printButton_;
     for (int i = 0; i + 1 < chain.size(); ++i) QWidget::setTabOrder(chain[i], chain[i + 1]);
+}
+
+// Each box says what it holds; the result labels say what they show, also
+// while they are still empty.
+void SolverForm::nameForScreenReader() {
+    for (int row = 0; row < rowCount(); ++row) {
+        const Spoken& q = row < kSourceRows                                       ? kSpokenSources[row]
+                          : externals_[size_t(row - kSourceRows)] == External::r1 ? kSpokenR1
+                                                                                  : kSpokenR2;
+        const QString name = QString::fromUtf8(q.name);
+        edits_[size_t(row)]->setAccessibleName(name + QStringLiteral(", ") + QString::fromUtf8(q.meaning));
+        ui::nameForScreenReader(units_[size_t(row)], QStringLiteral("единица ") + name);
+        findChild<QLabel*>(QString::fromLatin1(kRows[row].equals))
+            ->setAccessibleName(name + QStringLiteral(" ="));
+    }
+    const QString none = QStringLiteral(": не вычислено");
+    const QString phi = QStringLiteral("φ1 − φ2");
+    phiEquals_->setAccessibleName(phi + QStringLiteral(" ="));
+    currentEquals_->setAccessibleName(QStringLiteral("I ="));
+    phiResult_->setAccessibleNames(phi + QStringLiteral(" = %1"), phi + none);
+    currentResult_->setAccessibleNames(QStringLiteral("I = %1"), QStringLiteral("I") + none);
+    circuitCurrent_->setAccessibleNames(QStringLiteral("I на схеме = %1"),
+                                        QStringLiteral("I на схеме") + none);
+    if (upperOverlay_) {
+        upperOverlay_->setAccessibleNames(QStringLiteral("E1, r01 на схеме: %1"),
+                                          QStringLiteral("E1, r01 на схеме: не заданы"));
+        lowerOverlay_->setAccessibleNames(QStringLiteral("E2, r02 на схеме: %1"),
+                                          QStringLiteral("E2, r02 на схеме: не заданы"));
+    }
 }
 
 void SolverForm::Button1Click() {

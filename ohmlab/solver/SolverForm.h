@@ -85,6 +85,7 @@ private:
     void buildLeftColumn();
     void buildRightSide();
     void setTabOrder();
+    void nameForScreenReader();
     int rowCount() const { return kSourceRows + int(d_.externals.size()); }
     void show(const Outcome& outcome);
     void giveVerdict(Verdict verdict);

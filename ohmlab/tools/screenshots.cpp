@@ -29,6 +29,14 @@ int main(int argc, char** argv) {
     for (int menu : {1, 2, 7, 16})
         save(menu, dir, QStringLiteral("form%1").arg(menu, 2, 10, QLatin1Char('0')));
 
+    // The one-resistor menu as the keyboard leaves it: Down, then Right, puts
+    // the focus frame on the picture of Form11.
+    ui::Form* menu = form(7);
+    menu->showForm();
+    if (QTest::qWaitForWindowActive(menu))
+        for (Qt::Key key : {Qt::Key_Down, Qt::Key_Right}) QTest::keyClick(QGuiApplication::focusWindow(), key);
+    save(7, dir, QStringLiteral("form07-keyboard"));
+
     struct Example {
         int form;
         const char* values[6];

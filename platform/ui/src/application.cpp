@@ -3,7 +3,9 @@
 #include <QDirIterator>
 #include <QIcon>
 
+#include "ui/accessibility.h"
 #include "ui/dialogs.h"
+#include "ui/style.h"
 
 namespace ui {
 
@@ -12,6 +14,8 @@ std::optional<QString> Application::title_;
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     // Only the main form ends the program, not the last visible window.
     setQuitOnLastWindowClosed(false);
+    setStyle(new Style);  // a clear focus frame
+    installAccessibility();
 }
 
 Application::~Application() {

@@ -6,6 +6,9 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <algorithm>
+
+#include "ui/style.h"
 
 namespace ui {
 
@@ -17,6 +20,18 @@ Label::Label(QWidget* parent) : QLabel(parent) {
 void Label::setText(const QString& text) {
     QLabel::setText(text);
     fitToText();
+    nameForScreenReader();
+}
+
+void Label::setAccessibleNames(const QString& withText, const QString& withoutText) {
+    accessibleWithText_ = withText;
+    accessibleWithoutText_ = withoutText;
+    nameForScreenReader();
+}
+
+void Label::nameForScreenReader() {
+    if (accessibleWithText_.isEmpty()) return;  // Qt names a label by its text
+    setAccessibleName(text().isEmpty() ? accessibleWithoutText_ : accessibleWithText_.arg(text()));
 }
 
 void Label::fitToText() {
@@ -121,6 +136,12 @@ void Picture::paintEvent(QPaintEvent*) {
     }
     if (cache_.isNull() || cache_.devicePixelRatio() != devicePixelRatioF()) render();
     painter.drawPixmap(0, 0, cache_);
+    if (!hasFocus()) return;
+    // The highlight alone would merge with a menu's blue background: a dotted
+    // line inside it marks the focus on any colour.
+    drawFocusFrame(&painter, rect(), palette(), 3);
+    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    painter.drawRect(rect().adjusted(5, 5, -6, -6));
 }
 
 void Picture::resizeEvent(QResizeEvent* event) {
@@ -138,6 +159,75 @@ void Picture::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !pressed_) return;
     pressed_ = false;
     if (rect().contains(event->position().toPoint())) emit clicked();
+}
+
+void Picture::setClickable(bool clickable) {
+    setFocusPolicy(clickable ? Qt::StrongFocus : Qt::NoFocus);
+    if (clickable)
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
+}
+
+void Picture::keyPressEvent(QKeyEvent* event) {
+    if (!isClickable()) return QWidget::keyPressEvent(event);
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (event->modifiers() & ~Qt::KeypadModifier) break;
+            if (!event->isAutoRepeat()) emit clicked();  // held down, it opens once
+            return;
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            if (event->modifiers() & ~Qt::KeypadModifier) break;
+            moveFocus(event->key());
+            return;
+        default:
+            break;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+// Left and Right step through the clickable pictures in reading order; Up and
+// Down go to the nearest one in the row above or below. At an edge the focus stays.
+bool Picture::moveFocus(int key) {
+    QList<QWidget*> pictures;
+    for (Picture* p : parentWidget()->findChildren<Picture*>(Qt::FindDirectChildrenOnly))
+        if (p->isClickable() && p->isVisible() && p->isEnabled()) pictures << p;
+    pictures = readingOrder(pictures);
+    const qsizetype at = pictures.indexOf(this);
+    QWidget* target = nullptr;
+    if (key == Qt::Key_Left && at > 0) target = pictures[at - 1];
+    if (key == Qt::Key_Right && at + 1 < pictures.size()) target = pictures[at + 1];
+    if (key == Qt::Key_Up || key == Qt::Key_Down) {
+        const bool down = key == Qt::Key_Down;
+        const int x = geometry().center().x();
+        int bestRow = 0, bestDistance = 0;
+        for (QWidget* p : pictures) {
+            const int row = p->y();
+            if (down ? row <= y() : row >= y()) continue;
+            const int distance = qAbs(p->geometry().center().x() - x);
+            const bool nearerRow = !target || (down ? row < bestRow : row > bestRow);
+            if (nearerRow || (row == bestRow && distance < bestDistance)) {
+                target = p;
+                bestRow = row;
+                bestDistance = distance;
+            }
+        }
+    }
+    if (!target) return false;
+    target->setFocus(key == Qt::Key_Left || key == Qt::Key_Up ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    return true;
+}
+
+QList<QWidget*> readingOrder(QList<QWidget*> widgets) {
+    std::stable_sort(widgets.begin(), widgets.end(), [](const QWidget* a, const QWidget* b) {
+        return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
+    });
+    return widgets;
 }
 
 }  // namespace ui

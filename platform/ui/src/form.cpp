@@ -1,10 +1,14 @@
 #include "ui/form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QWindow>
 
 #include "ui/application.h"
@@ -44,10 +48,13 @@ Form::Form(const FormDesign& design) : QWidget(nullptr, Qt::Window) {
         outerSize_ = design.size;
         outerFitPending_ = true;
     }
-    if (design.border == Border::Fixed)
+    designedClient_ = design.size;
+    if (design.border == Border::Fixed) {
         setFixedSize(design.size);
-    else
+    } else {
         resize(design.size);
+        setMinimumSize(design.size);
+    }
 }
 
 void Form::ensureBuilt() {
@@ -58,6 +65,7 @@ void Form::ensureBuilt() {
 
 void Form::setVisible(bool visible) {
     if (visible) ensureBuilt();
+    if (visible) fitToScreen();
     QWidget::setVisible(visible);
 }
 
@@ -92,11 +100,18 @@ bool Form::pressForEnter() {
 void Form::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     fitOuterSize();
+    fitToScreen();
 }
 
 void Form::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
     fitOuterSize();
+    fitToScreen();  // the frame may be known only now
+}
+
+void Form::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (scroller_) scroller_->setGeometry(rect());
 }
 
 void Form::fitOuterSize() {
@@ -105,10 +120,79 @@ void Form::fitOuterSize() {
     if (frame.isNull()) return;  // no frame (yet): the client is the outer size
     outerFitPending_ = false;
     const QSize client = outerSize_.shrunkBy(frame);
-    if (minimumSize() == maximumSize())
+    designedClient_ = client;
+    if (minimumSize() == maximumSize()) {
         setFixedSize(client);
-    else
+    } else {
+        setMinimumSize(client);
         resize(client);
+    }
+}
+
+QWidget* Form::clientArea() { return client_ ? client_ : this; }
+
+// A fixed window taller or wider than the screen's available area would hide
+// its lower or right part, which no one could reach: it gets a scroll area
+// instead, as large as the area allows, holding the controls at their
+// designed places.
+void Form::fitToScreen() {
+    if (minimumSize() != maximumSize()) return;  // resizable: its minimum keeps the design
+    QScreen* screen = this->screen();
+    if (!screen) return;
+    const QRect available = screen->availableGeometry();
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QSize room = available.size().shrunkBy(frame);
+    QSize wanted = designedClient_.boundedTo(room);
+    if (wanted == designedClient_ && !scroller_) return;
+    // Room for the one scroll bar, so the other is not needed as well.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (wanted.height() < designedClient_.height())
+        wanted.setWidth(qMin(designedClient_.width() + bar, room.width()));
+    if (wanted.width() < designedClient_.width())
+        wanted.setHeight(qMin(designedClient_.height() + bar, room.height()));
+    scrollClientArea();
+    if (size() == wanted) return;
+    setFixedSize(wanted);
+    // Keep the whole frame inside the available area.
+    const QSize outer = wanted.grownBy(frame);
+    const int x = qBound(available.left(), pos().x(), available.right() + 1 - outer.width());
+    const int y = qBound(available.top(), pos().y(), available.bottom() + 1 - outer.height());
+    if (QPoint(x, y) != pos()) move(x, y);
+}
+
+void Form::scrollClientArea() {
+    if (scroller_) return;
+    QWidget* focused = focusWidget();
+    // Moving a widget to another parent puts it back in the tab order by its
+    // creation: note the order now and restore it after the move.
+    QList<QWidget*> tabOrder;
+    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) tabOrder << w;
+    client_ = new QWidget;
+    client_->setObjectName(QStringLiteral("ClientArea"));
+    client_->setFixedSize(designedClient_);
+    // Children move in their stacking order, so the later stays on top.
+    for (QObject* child : children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (!w || w->isWindow()) continue;
+        const bool hidden = w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide);
+        const QRect box = w->geometry();
+        w->setParent(client_);
+        w->setGeometry(box);
+        w->setVisible(!hidden);
+    }
+    scroller_ = new QScrollArea(this);
+    scroller_->setObjectName(QStringLiteral("ClientScroller"));
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setFocusPolicy(Qt::NoFocus);
+    scroller_->setWidget(client_);
+    scroller_->setGeometry(rect());
+    scroller_->show();
+    for (qsizetype i = 0; i + 1 < tabOrder.size(); ++i) setTabOrder(tabOrder[i], tabOrder[i + 1]);
+    if (focused) focused->setFocus();
+    // Whatever takes the focus, by Tab, by a click or from the program, comes into view.
+    connect(qApp, &QApplication::focusChanged, scroller_, [this](QWidget*, QWidget* now) {
+        if (now && client_->isAncestorOf(now)) scroller_->ensureWidgetVisible(now, 8, 8);
+    });
 }
 
 Label* Form::addLabel(const char* name, QPoint topLeft, const QString& text,

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "ui/form.h"
+
 namespace ui {
 
 namespace {
@@ -26,6 +28,9 @@ void printForm(QWidget* form, const QString& documentName) {
     if (info.isNull() || info.printerName().isEmpty())
         throw std::runtime_error("There is no default printer currently selected");
 
+    // All of the client area, also where a small screen shows only part of it.
+    auto* designed = qobject_cast<Form*>(form);
+    QWidget* client = designed ? designed->clientArea() : form;
     QPrinter printer(info, QPrinter::HighResolution);
     if (!printer.isValid() || printer.outputFormat() != QPrinter::NativeFormat)
         throw std::runtime_error("Printer selected is not valid");
@@ -38,7 +43,7 @@ void printForm(QWidget* form, const QString& documentName) {
     QPainter painter;
     if (!painter.begin(&printer)) throw std::runtime_error("Printer selected is not valid");
     const QRectF area = printer.pageLayout().paintRectPixels(printer.resolution());
-    const double scale = printScale(form->size(), area.size(), printer.resolution());
+    const double scale = printScale(client->size(), area.size(), printer.resolution());
     // Qt renders a widget straight onto a printer through a bitmap; recorded
     // as a picture first, the widgets' own drawing reaches the printer: text
     // as text, lines as lines, and Picture's SVG as vectors. (Fusion draws
@@ -46,7 +51,7 @@ void printForm(QWidget* form, const QString& documentName) {
     QPicture recording;
     {
         QPainter recorder(&recording);
-        form->render(&recorder, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        client->render(&recorder, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
     }
     // Playing a picture already scales it by the printer's resolution over
     // the picture's own; keep only what is left of ours.

@@ -2,8 +2,10 @@
 // labels, pictures, forms, and failures in click handlers and at start-up.
 
 #include <QProxyStyle>
+#include <QAccessible>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTest>
 #include <stdexcept>
@@ -56,6 +58,86 @@ public:
         return QProxyStyle::styleHint(hint, option, widget, data);
     }
 };
+
+// A menu's pictures, made in another order than they are read: Image1 and
+// Image2 above, Image3 and Image4 below, and between the upper two a picture
+// that only shows.
+class MenuForm : public ui::Form {
+public:
+    MenuForm()
+        : ui::Form({.name = "FormM",
+                    .caption = "Menu",
+                    .position = {10, 10},
+                    .size = {230, 160},
+                    .background = kBackground,
+                    .font = {}}) {
+        const std::pair<const char*, QRect> boxes[] = {{"Image4", {120, 80, 100, 70}},
+                                                       {"Image1", {0, 0, 100, 70}},
+                                                       {"Image3", {0, 80, 100, 70}},
+                                                       {"Image2", {120, 0, 100, 70}}};
+        for (const auto& [name, box] : boxes)
+            addPicture(name, box, ":/test/black.svg", ui::Picture::Fit::Stretch)->setClickable(true);
+        plain = addPicture("Image5", {105, 0, 10, 70}, ":/test/black.svg", ui::Picture::Fit::Stretch);
+    }
+    ui::Picture* picture(const QString& name) { return findChild<ui::Picture*>(name); }
+    ui::Picture* plain;
+};
+
+// One control of each kind that takes the focus.
+class ControlsForm : public ui::Form {
+public:
+    ControlsForm()
+        : ui::Form({.name = "FormC",
+                    .caption = "Controls",
+                    .position = {10, 10},
+                    .size = {300, 200},
+                    .background = kBackground,
+                    .font = {}}) {
+        addEdit("Edit1", {10, 10, 60, 21});
+        addComboBox("ComboBox1", {80, 10, 57, 21}, {"мкВ", "В", "кВ"}, "В");
+        addButton("Button1", {10, 50, 120, 40}, "Рассчитать");
+        addPicture("Image1", {150, 10, 120, 90}, ":/test/black.svg", ui::Picture::Fit::Stretch)
+            ->setClickable(true);
+    }
+};
+
+// Designed at `size`; a button in its lower right corner.
+class SizedForm : public ui::Form {
+public:
+    SizedForm(QSize size, ui::Border border = ui::Border::Fixed)
+        : ui::Form({.name = "FormS",
+                    .caption = "Sized",
+                    .position = {0, 0},
+                    .size = size,
+                    .border = border,
+                    .background = kBackground,
+                    .font = {}}) {
+        addEdit("Edit1", {10, 10, 60, 21});
+        button = addButton("Button1", {size.width() - 90, size.height() - 40, 80, 30}, "Go");
+    }
+    QPushButton* button;
+};
+
+// Presses Tab in the active window until `target` has the focus.
+bool tabTo(QWidget* target) {
+    for (int i = 0; i < 20 && QApplication::focusWidget() != target; ++i)
+        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Tab);
+    return QApplication::focusWidget() == target;
+}
+
+// The share of pixels one pixel inside the edge of `w` that have the highlight colour.
+double highlightedEdge(QWidget* w) {
+    const QImage image = w->grab().toImage();
+    const QColor highlight = w->palette().color(QPalette::Active, QPalette::Highlight);
+    int hits = 0, all = 0;
+    const auto count = [&](int x, int y) {
+        ++all;
+        hits += colorAt(image, x, y) == highlight;
+    };
+    for (int x = 1; x < w->width() - 1; ++x) count(x, 1), count(x, w->height() - 2);
+    for (int y = 2; y < w->height() - 2; ++y) count(1, y), count(w->width() - 2, y);
+    return double(hits) / all;
+}
 
 }  // namespace
 
@@ -206,6 +288,177 @@ private slots:
         QTest::mousePress(form.picture, button, {}, QPoint(10, 10));
         QTest::mouseRelease(form.picture, button, {}, release);
         QCOMPARE(spy.count(), clicks);
+    }
+
+    void clickablePicturesTakeTheFocusInTurn() {
+        MenuForm form;
+        form.showForm();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QSet<QWidget*> reached;
+        for (int i = 0; i < 8; ++i) {
+            QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Tab);
+            reached << QApplication::focusWidget();
+        }
+        QCOMPARE(reached.size(), 4);
+        QVERIFY(!reached.contains(form.plain));
+        for (const char* name : {"Image1", "Image2", "Image3", "Image4"})
+            QCOMPARE(form.picture(name)->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(form.plain->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    void pictureKeys_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << 1;
+        QTest::newRow("Enter on the keypad")
+            << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 1;
+        QTest::newRow("Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers() << 1;
+        QTest::newRow("a letter") << int(Qt::Key_A) << Qt::KeyboardModifiers() << 0;
+        QTest::newRow("Ctrl+Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                     << 0;
+    }
+    void pictureKeys() {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(int, clicks);
+        MenuForm form;
+        form.showForm();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        ui::Picture* picture = form.picture("Image3");
+        QVERIFY(tabTo(picture));
+        QSignalSpy spy(picture, &ui::Picture::clicked);
+        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key(key), modifiers);
+        QCOMPARE(spy.count(), clicks);
+    }
+
+    void pictureArrows_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("Right skips a picture that only shows") << "Image1" << int(Qt::Key_Right) << "Image2";
+        QTest::newRow("Right at a row's end goes to the next row")
+            << "Image2" << int(Qt::Key_Right) << "Image3";
+        QTest::newRow("Left at a row's start goes back a row") << "Image3" << int(Qt::Key_Left) << "Image2";
+        QTest::newRow("Left at the first stays") << "Image1" << int(Qt::Key_Left) << "Image1";
+        QTest::newRow("Right at the last stays") << "Image4" << int(Qt::Key_Right) << "Image4";
+        QTest::newRow("Down to the picture below") << "Image2" << int(Qt::Key_Down) << "Image4";
+        QTest::newRow("Up to the picture above") << "Image3" << int(Qt::Key_Up) << "Image1";
+        QTest::newRow("Down from the lower row stays") << "Image3" << int(Qt::Key_Down) << "Image3";
+        QTest::newRow("Up from the upper row stays") << "Image2" << int(Qt::Key_Up) << "Image2";
+    }
+    void pictureArrows() {
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        QFETCH(QString, to);
+        MenuForm form;
+        form.showForm();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QVERIFY(tabTo(form.picture(from)));
+        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key(key));
+        QCOMPARE(QApplication::focusWidget()->objectName(), to);
+    }
+
+    // What a screen reader is told, and its "press" works like a click.
+    void pictureForScreenReader_data() {
+        QTest::addColumn<bool>("clickable");
+        QTest::addColumn<int>("role");
+        QTest::newRow("opens something: a button") << true << int(QAccessible::Button);
+        QTest::newRow("only shows: an image") << false << int(QAccessible::Graphic);
+    }
+    void pictureForScreenReader() {
+        QFETCH(bool, clickable);
+        QFETCH(int, role);
+        MenuForm form;
+        form.showForm();
+        ui::Picture* picture = clickable ? form.picture("Image1") : form.plain;
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(picture);
+        QVERIFY(iface);
+        QCOMPARE(int(iface->role()), role);
+        QCOMPARE(int(QAccessible::queryAccessibleInterface(&form)->role()), int(QAccessible::Window));
+        QAccessibleActionInterface* actions = iface->actionInterface();
+        QVERIFY(actions);
+        QCOMPARE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()), clickable);
+        QSignalSpy spy(picture, &ui::Picture::clicked);
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(spy.count(), clickable ? 1 : 0);
+    }
+
+    // Whatever has the focus shows a frame in the highlight colour, also a
+    // button that got the focus from the program, as deltastar's does at start.
+    void focusFrameShows_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("byTab");
+        QTest::newRow("edit box") << "Edit1" << true;
+        QTest::newRow("selector") << "ComboBox1" << true;
+        QTest::newRow("button") << "Button1" << true;
+        QTest::newRow("button focused by the program") << "Button1" << false;
+        QTest::newRow("clickable picture") << "Image1" << true;
+    }
+    void focusFrameShows() {
+        QFETCH(QString, control);
+        QFETCH(bool, byTab);
+        ControlsForm form;
+        form.showForm();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        auto* target = form.findChild<QWidget*>(control);
+        QVERIFY(target);
+        QWidget* other =
+            control == "Edit1" ? form.findChild<QWidget*>("Button1") : form.findChild<QWidget*>("Edit1");
+        other->setFocus();
+        const double without = highlightedEdge(target);
+        if (byTab)
+            QVERIFY(tabTo(target));
+        else
+            target->setFocus();
+        const double with = highlightedEdge(target);
+        QVERIFY2(with > 0.9 && without < 0.3,
+                 qPrintable(QString("highlighted edge: %1 focused, %2 not").arg(with).arg(without)));
+    }
+
+    // A fixed window that does not fit the screen's available area scrolls
+    // its designed client area; one that fits is left as it is.
+    void formFitsTheScreen_data() {
+        QTest::addColumn<QSize>("design");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("fits: unchanged") << QSize(600, 400) << false;
+        QTest::newRow("too tall") << QSize(600, 1500) << true;
+        QTest::newRow("too wide") << QSize(2500, 300) << true;
+    }
+    void formFitsTheScreen() {
+        QFETCH(QSize, design);
+        QFETCH(bool, scrolls);
+        SizedForm form(design);
+        form.showForm();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        const QRect available = form.screen()->availableGeometry();
+        QCOMPARE(form.findChild<QScrollArea*>() != nullptr, scrolls);
+        QCOMPARE(form.clientArea() != &form, scrolls);
+        QCOMPARE(form.clientArea()->size(), design);
+        QCOMPARE(form.button->geometry().bottomRight(), QPoint(design.width() - 11, design.height() - 11));
+        if (scrolls) {
+            QVERIFY2(available.contains(form.frameGeometry()),
+                     qPrintable(QString("%1,%2 %3x%4")
+                                    .arg(form.frameGeometry().x())
+                                    .arg(form.frameGeometry().y())
+                                    .arg(form.frameGeometry().width())
+                                    .arg(form.frameGeometry().height())));
+        } else {
+            QCOMPARE(form.size(), design);
+        }
+        // Tab brings the far corner's button into view.
+        QVERIFY(tabTo(form.button));
+        QCOMPARE(form.button->visibleRegion().boundingRect(), form.button->rect());
+    }
+
+    void resizableFormKeepsItsDesignAsMinimum() {
+        SizedForm form({300, 200}, ui::Border::Resizable);
+        form.showForm();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.resize(100, 50);
+        QCOMPARE(form.size(), QSize(300, 200));
+        form.resize(400, 300);
+        QCOMPARE(form.size(), QSize(400, 300));
     }
 
     void formDesign() {

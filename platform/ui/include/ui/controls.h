@@ -18,12 +18,20 @@ public:
     explicit Label(QWidget* parent);
     void setText(const QString& text);
 
+    // What a screen reader calls a label whose text is a result or is empty
+    // at first: withText has %1 for the text, withoutText stands for none.
+    //   setAccessibleNames("I = %1", "I: не вычислено")
+    void setAccessibleNames(const QString& withText, const QString& withoutText);
+
 protected:
     void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
     void fitToText();
+    void nameForScreenReader();
+
+    QString accessibleWithText_, accessibleWithoutText_;
 };
 
 // An editable drop-down selector: a list to pick from, and a text that can be
@@ -56,6 +64,12 @@ private:
 //            clipped by the box.
 // A left-button press and release inside the picture emit clicked().
 // Screen readers get accessibleName()/accessibleDescription().
+//
+// A clickable picture (setClickable) opens something, so it also works as a
+// button for the keyboard: it takes the focus (Tab, Shift+Tab, and the arrow
+// keys among the clickable pictures of its window, in reading order), shows a
+// focus frame, and Return, Enter or Space emit clicked() as a click does.
+// The pointer turns into a pointing hand over it.
 class Picture : public QWidget {
     Q_OBJECT
 public:
@@ -68,6 +82,9 @@ public:
     QSize naturalSize() const;  // the SVG's width and height
     bool isRendered() const { return !cache_.isNull(); }
 
+    void setClickable(bool clickable);
+    bool isClickable() const { return focusPolicy() != Qt::NoFocus; }
+
 signals:
     void clicked();
 
@@ -76,14 +93,20 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void render();
+    bool moveFocus(int key);
 
     QString resource_;
     Fit fit_;
     QPixmap cache_;
     bool pressed_ = false;
 };
+
+// Widgets in the order a reader takes them: by rows from the top (widgets
+// with the same top form a row), each row from the left.
+QList<QWidget*> readingOrder(QList<QWidget*> widgets);
 
 }  // namespace ui

@@ -19,6 +19,7 @@
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 
 namespace ui {
 
@@ -54,6 +55,12 @@ public:
     void ensureBuilt();
     void setVisible(bool visible) override;
 
+    // The widget that holds the controls, at the designed client size: the
+    // form itself, or, where a fixed window does not fit the screen's
+    // available area, a widget inside a scroll area that fills what the
+    // screen has room for. A resizable form never gets smaller than its design.
+    QWidget* clientArea();
+
 protected:
     virtual void build() {}
     // Control factories: each control gets its design name as objectName.
@@ -71,10 +78,17 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void fitOuterSize();
     bool pressForEnter();
+    void fitToScreen();
+    void scrollClientArea();
+
+    QSize designedClient_;
+    QScrollArea* scroller_ = nullptr;
+    QWidget* client_ = nullptr;
 
     bool built_ = false;
     QSize outerSize_;  // valid for forms designed by their outer size

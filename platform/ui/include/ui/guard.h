@@ -42,8 +42,10 @@ QMetaObject::Connection onClick(QAbstractButton* button, Fn handler) {
                             [handler = std::move(handler)] { guard(handler); });
 }
 
+// A picture with a handler can be pressed from the keyboard too.
 template <class Fn>
 QMetaObject::Connection onClick(Picture* picture, Fn handler) {
+    picture->setClickable(true);
     return QObject::connect(picture, &Picture::clicked, picture,
                             [handler = std::move(handler)] { guard(handler); });
 }
