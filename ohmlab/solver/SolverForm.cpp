@@ -57,6 +57,7 @@ void SolverForm::build() {
     buildLeftColumn();
     buildRightSide();
     setTabOrder();
+    attachWorked();
     ui::onClick(solveButton_, [this] { Button1Click(); });
     ui::onClick(printButton_, [this] { Button2Click(); });
 }
@@ -153,6 +154,7 @@ void SolverForm::Button1Click() {
                           d_.overlays.has_value()};
     const Outcome outcome = solve(problem, std::span(rows.data(), size_t(rowCount())), sep);
     show(outcome);
+    followWorked(problem, std::span(rows.data(), size_t(rowCount())), outcome, sep);
     if (outcome.fault) throw *outcome.fault;
     giveVerdict(outcome.verdict());
 }
