@@ -32,11 +32,17 @@ QString workedText(int form) {
     return text ? text->toPlainText() : QStringLiteral("<no worked window>");
 }
 
+// The worked window is transient for its form, and a transient's QWindow
+// counts as active while its parent is: wait for the widget itself.
+bool waitActive(QWidget* w) {
+    return QTest::qWaitForWindowActive(w) && QTest::qWaitFor([w] { return w->isActiveWindow(); });
+}
+
 void activate(QWidget* w) {
     w->show();
     w->raise();
     w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(waitActive(w));
 }
 
 // Replaces a box's text by typing, as a student does.
@@ -47,16 +53,18 @@ void type(QWidget* box, const QString& text) {
     QTest::keyClicks(QApplication::focusWidget(), text);
 }
 
-// Types the givens (units by selector number where given) and presses «Решить»;
-// the verdict or error box is closed.
-void solve(int form, const QStringList& givens, const QMap<int, QString>& units = {}) {
+// Types the givens, steps the selectors named by number one item down with
+// the keyboard (В -> кВ, Ом -> кОм), and presses «Решить»; the verdict or
+// error box is closed.
+void solve(int form, const QStringList& givens, const QList<int>& kilo = {}) {
     activate(ohmtest::form(form));
     for (int row = 1; row <= givens.size(); ++row)
         type(control(form, QByteArray("Edit" + QByteArray::number(row)).constData()), givens[row - 1]);
-    for (auto it = units.begin(); it != units.end(); ++it) {
+    for (int number : kilo) {
         auto* combo =
-            control<QComboBox>(form, QByteArray("ComboBox" + QByteArray::number(it.key())).constData());
-        type(combo->lineEdit(), it.value());
+            control<QComboBox>(form, QByteArray("ComboBox" + QByteArray::number(number)).constData());
+        click(combo->lineEdit());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     }
     ui::testing::ModalCatcher box;
     click(control(form, "Button1"));
@@ -100,7 +108,7 @@ QStringList stepOf(const QString& text, const QString& lhs) {
 QStringList snapshot(int form) {
     QStringList out;
     for (QWidget* w : ohmtest::form(form)->findChildren<QWidget*>()) {
-        if (w->isWindow() || w->objectName().isEmpty()) continue;
+        if (w->window() != ohmtest::form(form) || w->objectName().isEmpty()) continue;
         const auto* label = qobject_cast<QLabel*>(w);
         out << QStringLiteral("%1 %2,%3 %4x%5 %6 %7")
                    .arg(w->objectName())
@@ -128,7 +136,7 @@ private slots:
         QTRY_VERIFY(workedWindow(6) && workedWindow(6)->isVisible());
         QCOMPARE(workedWindow(6)->windowTitle(), QStringLiteral("Подробное решение"));
         QCOMPARE(workedText(6), QStringLiteral("Решения пока нет: введите данные и нажмите «Решить»."));
-        QVERIFY(QTest::qWaitForWindowActive(workedWindow(6)));
+        QVERIFY(waitActive(workedWindow(6)));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_VERIFY(!workedWindow(6)->isVisible());
     }
@@ -143,7 +151,8 @@ private slots:
         QFETCH(int, form);
         QStringList givens{"12", "0,5", "-6", "1,5", "2", "0,25"};
         givens = givens.mid(0, rowsOf(form));
-        solve(form, givens, {{2, QStringLiteral("кВ")}});
+        solve(form, givens, {2});
+        QCOMPARE(control<QComboBox>(form, "ComboBox2")->currentText(), QStringLiteral("кВ"));
         pressCtrlD(form);
         QTRY_VERIFY(workedWindow(form) && workedWindow(form)->isVisible());
         const QString text = workedText(form);
@@ -192,7 +201,7 @@ private slots:
         if (workedWindow(17)) workedWindow(17)->close();
         openByMenu(17, control.constData());
         QTRY_VERIFY(workedWindow(17) && workedWindow(17)->isVisible());
-        QVERIFY(QTest::qWaitForWindowActive(workedWindow(17)));
+        QVERIFY(waitActive(workedWindow(17)));
         QCOMPARE(stepOf(workedText(17), "I").value(2), ohmtest::text(17, "Label11"));
         QCOMPARE(ohmtest::control(17, control.constData())->toolTip().isEmpty(), control == "Image7");
     }
@@ -227,7 +236,7 @@ private slots:
         pressCtrlD(19);
         QWidget* w = workedWindow(19);
         QTRY_VERIFY(w && w->isVisible());
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(waitActive(w));
         QApplication::clipboard()->clear();
         if (byKey) {
             QCOMPARE(QApplication::focusWidget(), w->findChild<QWidget*>("Text"));
@@ -251,7 +260,7 @@ private slots:
         pressCtrlD(20);
         QTRY_VERIFY(workedWindow(20) && workedWindow(20)->isVisible());
         QCOMPARE(snapshot(20), before);
-        QVERIFY(QTest::qWaitForWindowActive(workedWindow(20)));
+        QVERIFY(waitActive(workedWindow(20)));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_VERIFY(!workedWindow(20)->isVisible());
         QVERIFY(ohmtest::form(20)->isVisible());

@@ -57,13 +57,19 @@ void WorkedWindow::copy() {
 }
 
 // Ctrl+C in the text: a selection copies as usual, otherwise the whole.
+// Escape closes the window.
 bool WorkedWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == text_ && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) && !text_->textCursor().hasSelection()) {
+    if (watched != text_ || event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->matches(QKeySequence::Copy) && !text_->textCursor().hasSelection()) {
         copy();
         return true;
     }
-    return QWidget::eventFilter(watched, event);
+    if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+        close();
+        return true;
+    }
+    return false;
 }
 
 WorkedLink::WorkedLink(QWidget* form, const QString& windowName, const QList<QWidget*>& menuOn,
