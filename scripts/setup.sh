@@ -1,16 +1,22 @@
 #!/bin/bash
-# Installs what building, running and testing need on a fresh Debian machine,
-# and starts CUPS with a PDF printer as the default. Quiet and quick when all
-# is already there; safe to run again.
+# Installs what building and running need on a fresh Debian machine (with
+# --tests also what the tests need), and starts CUPS with a PDF printer as the
+# default. Quiet and quick when all is already there; safe to run again.
+#   scripts/setup.sh [--tests]
 set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev libqt6svg6 libgl-dev
-  libbenchmark-dev
-  xvfb xauth imagemagick fonts-liberation
-  cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
+  librsvg2-bin fonts-liberation
+  cups cups-client cups-bsd printer-driver-cups-pdf
 )
+if [ "${1:-}" = --tests ]; then
+  packages+=(
+    libbenchmark-dev xvfb xauth imagemagick poppler-utils
+    dpkg-dev file desktop-file-utils appstream
+  )
+fi
 
 "$(dirname "$0")/install-missing.sh" "${packages[@]}"
 

@@ -6,9 +6,9 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 runs="${1:-15}"
-"$root/scripts/setup.sh"
+"$root/scripts/setup.sh" --tests
 "$root/scripts/install-missing.sh" xdotool
-cmake --preset default >/dev/null
+cmake --preset default -DBUILD_TESTING=ON >/dev/null
 cmake --build --preset default --target ohmlab bare_window >/dev/null
 
 export DISPLAY=:77

@@ -3,5 +3,6 @@
 
 int main(int argc, char* argv[]) {
     ui::Application app(argc, argv);
+    app.setDesktopEntry(QStringLiteral(OHM_DESKTOP_ID));
     return app.run([&] { ohm::createForms(app); });
 }

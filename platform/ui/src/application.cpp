@@ -1,5 +1,8 @@
 #include "ui/application.h"
 
+#include <QDirIterator>
+#include <QIcon>
+
 #include "ui/dialogs.h"
 
 namespace ui {
@@ -36,6 +39,15 @@ QString Application::defaultTitle(const QString& programPath) {
     if (dot >= 0) name.truncate(dot);
     if (name.size() > 1) name = name.left(1) + name.mid(1).toLower();
     return name;
+}
+
+void Application::setDesktopEntry(const QString& desktopId) {
+    setDesktopFileName(desktopId);
+    QIcon icon;
+    QDirIterator sizes(QStringLiteral(":/icons/") + desktopId);
+    while (sizes.hasNext()) icon.addFile(sizes.next());
+    // Set on the application, so message boxes and every form share it.
+    setWindowIcon(icon);
 }
 
 void Application::adopt(std::unique_ptr<Form> form, std::function<void()> clearGlobal) {

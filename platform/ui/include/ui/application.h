@@ -51,6 +51,11 @@ public:
 
     Form* mainForm() const { return mainForm_; }
 
+    // Ties the program to its installed desktop entry <desktopId>.desktop:
+    // every window takes the icon from the resources under :/icons/<desktopId>/
+    // (one PNG per size), and Wayland compositors find the entry by the id.
+    void setDesktopEntry(const QString& desktopId);
+
     // Guarded start-up: createForms(), show the main form, loop until it closes.
     // Returns 0, also after a start-up failure (shown in the error box).
     int run(const std::function<void()>& createForms);
