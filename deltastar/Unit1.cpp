@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <string>
 
+#include "WorkedLink.h"
 #include "numeric/conversion.h"
 #include "numeric/decimal.h"
 #include "numeric/extended.h"
@@ -90,6 +91,7 @@ TForm1::TForm1() : ui::Form(design()) {
     Button1->setFocus();
 
     ui::onClick(Button1, [this] { Button1Click(); });
+    attachWorked(this);
 }
 
 void TForm1::Button1Click() {

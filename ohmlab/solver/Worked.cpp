@@ -7,6 +7,7 @@
 
 #include "numeric/conversion.h"
 #include "numeric/decimal.h"
+#include "numeric/latex.h"
 #include "numeric/shortest.h"
 #include "numeric/units.h"
 
@@ -15,6 +16,8 @@ namespace ohm {
 namespace {
 
 using numeric::FaultKind;
+using numeric::latexEscaped;
+using numeric::latexNumber;
 
 // Binding strength of what a piece of formula ends in; a child binding less
 // than its place needs is put in parentheses. A right operand that binds
@@ -36,20 +39,6 @@ const char* symbolName(Symbol s, Style style) {
 const char* phiName(Style style) { return style == Style::Latex ? "\\varphi_1 - \\varphi_2" : "φ1 − φ2"; }
 
 std::string parens(const std::string& s) { return "(" + s + ")"; }
-
-// "1,5E-7" as LaTeX: "1{,}5 \cdot 10^{-7}".
-std::string latexNumber(const std::string& text) {
-    std::string out;
-    const size_t e = text.find('E');
-    for (char c : text.substr(0, e)) {
-        if (c == ',')
-            out += "{,}";
-        else
-            out += c;
-    }
-    if (e != std::string::npos) out += " \\cdot 10^{" + text.substr(e + 1) + "}";
-    return out;
-}
 
 std::string numberText(float v, std::string_view sep, Style style) {
     std::string text = numeric::shortestText(v, sep);
@@ -410,36 +399,6 @@ private:
 };
 
 }  // namespace
-
-std::string latexEscaped(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '\\':
-                out += "\\textbackslash{}";
-                break;
-            case '~':
-                out += "\\textasciitilde{}";
-                break;
-            case '^':
-                out += "\\textasciicircum{}";
-                break;
-            case '{':
-            case '}':
-            case '$':
-            case '&':
-            case '#':
-            case '_':
-            case '%':
-                out += '\\';
-                out += c;
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
 
 std::string formulaText(const Fraction& f, Style style) {
     return fraction(

@@ -46,7 +46,4 @@ WorkedText worked(const Problem& problem, std::span<const Entry> rows, const Out
 std::string formulaText(const Fraction& f, Style style);
 std::string formulaText(const Fraction& f, const Values& v, std::string_view separator, Style style);
 
-// LaTeX for a text typed by a student: the special characters escaped.
-std::string latexEscaped(std::string_view text);
-
 }  // namespace ohm
