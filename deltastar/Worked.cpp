@@ -143,6 +143,7 @@ private:
         line(lhs + " = " + letters);
         line(indent + "= " + numbers);
         if (!result.empty()) line(indent + "= " + result);
+        out_ += "\n";
     }
 
     void failure() {

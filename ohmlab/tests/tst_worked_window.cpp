@@ -2,6 +2,7 @@
 // it: typing into the boxes, «Решить» with the mouse, the right mouse button
 // or Ctrl+D to open it, «Копировать» or Ctrl+C, Escape to close it.
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QLocale>
 #include <QMenu>
@@ -136,6 +137,12 @@ private slots:
         QTRY_VERIFY(workedWindow(6) && workedWindow(6)->isVisible());
         QCOMPARE(workedWindow(6)->windowTitle(), QStringLiteral("Подробное решение"));
         QCOMPARE(workedText(6), QStringLiteral("Решения пока нет: введите данные и нажмите «Решить»."));
+        // What a screen reader gets: the window's name and its whole text.
+        QAccessibleInterface* text =
+            QAccessible::queryAccessibleInterface(workedWindow(6)->findChild<QWidget*>("Text"));
+        QVERIFY(text && text->textInterface());
+        QCOMPARE(text->text(QAccessible::Name), QStringLiteral("Подробное решение"));
+        QCOMPARE(text->textInterface()->text(0, text->textInterface()->characterCount()), workedText(6));
         QVERIFY(waitActive(workedWindow(6)));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_VERIFY(!workedWindow(6)->isVisible());
@@ -152,6 +159,7 @@ private slots:
         QStringList givens{"12", "0,5", "-6", "1,5", "2", "0,25"};
         givens = givens.mid(0, rowsOf(form));
         solve(form, givens, {2});
+
         QCOMPARE(control<QComboBox>(form, "ComboBox2")->currentText(), QStringLiteral("кВ"));
         pressCtrlD(form);
         QTRY_VERIFY(workedWindow(form) && workedWindow(form)->isVisible());

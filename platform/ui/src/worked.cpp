@@ -39,7 +39,7 @@ WorkedWindow::WorkedWindow(QWidget* owner, const QString& name) : QWidget(owner,
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text_);
     layout->addWidget(copyButton_, 0, Qt::AlignRight);
-    resize(720, 560);
+    resize(720, 480);
 }
 
 void WorkedWindow::setText(const WorkedText& text) {
