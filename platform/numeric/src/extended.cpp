@@ -6,6 +6,17 @@
 
 namespace numeric {
 
+FloatEnv::FloatEnv() noexcept {
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+    unsigned short cw;
+    __asm__ volatile("fnstcw %0" : "=m"(cw));
+    // Precision control 11 (64-bit significand), rounding control 00 (nearest);
+    // the exception masks stay as they are.
+    const unsigned short wanted = static_cast<unsigned short>((cw & ~0x0F00u) | 0x0300u);
+    if (wanted != cw) __asm__ volatile("fldcw %0" : : "m"(wanted));
+#endif
+}
+
 // volatile keeps the compiler from holding the value in a wider register:
 // the store must round, exactly once, to the destination format.
 float FloatEnv::storeSingle(Extended x) noexcept {

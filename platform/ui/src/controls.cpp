@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -86,8 +87,17 @@ void Picture::render() {
 }
 
 void Picture::paintEvent(QPaintEvent*) {
-    if (cache_.isNull() || cache_.devicePixelRatio() != devicePixelRatioF()) render();
     QPainter painter(this);
+    if (painter.paintEngine()->type() != QPaintEngine::Raster) {
+        // A printer or another vector device: the drawing itself, not pixels.
+        QSvgRenderer svg(resource_);
+        const QSize logical = fit_ == Fit::Stretch ? size() : naturalSizeOf(svg);
+        painter.setClipRect(rect());
+        painter.fillRect(rect(), Qt::white);
+        svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(logical)));
+        return;
+    }
+    if (cache_.isNull() || cache_.devicePixelRatio() != devicePixelRatioF()) render();
     painter.drawPixmap(0, 0, cache_);
 }
 

@@ -22,9 +22,17 @@
 //   0/0 -> "Invalid floating point operation".
 //
 // Platform: `long double` must be the 80-bit x87 format (x86 and x86-64 with
-// GCC or Clang, also MinGW). Where it is narrower (MSVC, ARM64 with 64-bit
+// GCC or Clang, also MinGW-w64). Where it is narrower (MSVC, ARM64 with 64-bit
 // long double) intermediates would lose the extra bits and some printed
 // digits would change; the build refuses such a platform.
+//
+// The x87 unit's own precision must be 64 bits as well. Linux starts every
+// thread so; Windows x64 starts threads at 53 bits (control word 0x027F, the
+// standard value of its calling convention), and MinGW-w64's start-up code
+// sets 64 bits again on the main thread only. So making a FloatEnv sets 64-bit
+// precision and round-to-nearest on the calling thread: do extended arithmetic
+// only while a FloatEnv made on that thread is alive.
+// (The table runner repeats every case after setting 0x027F.)
 
 #include <cfloat>
 
@@ -37,6 +45,9 @@ static_assert(LDBL_MANT_DIG == 64,
 
 class FloatEnv {
 public:
+    // Puts the calling thread's x87 unit into the mode above.
+    FloatEnv() noexcept;
+
     // Rounds to the nearest float/double. An overflow is left pending.
     //   storeSingle(1.0L/3) -> 0.3333333432674408f
     //   storeSingle(1e39L)  -> returns +inf, next sync() throws "Floating point overflow"
