@@ -56,6 +56,13 @@ Run run(const QStringList& texts, const QStringList& units = {}, const char* sep
     return r;
 }
 
+// Exactly the same float: QCOMPARE on floats is fuzzy.
+quint32 bits(float v) {
+    quint32 b;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+}
+
 QStringList lines(const std::string& s) { return QString::fromStdString(s).split(u'\n'); }
 
 // The three lines of a step: letters, numbers, result (the last two without "= ").
@@ -170,7 +177,7 @@ private slots:
                     numeric::FloatEnv env;
                     const float expected = env.storeSingle(evaluate(f, v, env));
                     const std::string shown = formulaText(f, v, sep, Style::Plain);
-                    QCOMPARE(replay<float>(shown, sep), expected);
+                    QCOMPARE(bits(replay<float>(shown, sep)), bits(expected));
                 }
     }
 
@@ -231,8 +238,8 @@ private slots:
         QCOMPARE(phi[0], QString::fromStdString(formulaText(r.problem.formulas.phi, Style::Plain)));
         QCOMPARE(phi[2], QString::fromStdString(r.outcome.phiText));
         QCOMPARE(current[2], QString::fromStdString(r.outcome.currentText));
-        QCOMPARE(replay<float>(phi[1].toStdString(), ","), r.outcome.phi);
-        QCOMPARE(replay<float>(current[1].toStdString(), ","), r.outcome.current);
+        QCOMPARE(bits(replay<float>(phi[1].toStdString(), ",")), bits(r.outcome.phi));
+        QCOMPARE(bits(replay<float>(current[1].toStdString(), ",")), bits(r.outcome.current));
 
         // LaTeX: the same steps as fractions, the label texts verbatim.
         const QString tex = QString::fromStdString(r.text.latex);
