@@ -165,11 +165,12 @@ private slots:
     // The same formulas with numbers, negative ones included, replay to the
     // value the solve's own evaluation stores.
     void numbersReplayToTheStoredResult() {
+        // Stored values are floats.
         const std::vector<Values> cases = {
             {5, 0.5, 1, 1.5, 2, 3, -2.5},
-            {-1e-7L, 3e-7L, 7, -0.1L, 1e10L, 0.125, 123456.7890625L},
+            {float(-1e-7L), float(3e-7L), 7, float(-0.1L), 1e10L, 0.125, 123456.7890625L},
             {float(0.1L), float(0.2L), float(0.3L), float(-0.7L), float(1.0L / 3), 2, float(-1e-3L)},
-            {-3e20L, 2, 4e18L, 1, float(0.3L), -2, 5},
+            {float(-3e20L), 2, float(4e18L), 1, float(0.3L), -2, 5},
         };
         for (const char* sep : {",", "."})
             for (const Values& v : cases)
