@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <string>
 
+#include "WorkedLink.h"
 #include "numeric/conversion.h"
 #include "numeric/decimal.h"
 #include "numeric/extended.h"
@@ -100,6 +101,7 @@ TForm1::TForm1() : ui::Form(design()) {
     setEnterButton(Button1);  // Enter in a box calculates
 
     ui::onClick(Button1, [this] { Button1Click(); });
+    attachWorked(this);
 }
 
 // R1 lies opposite corner a, R2 opposite b, R3 opposite c.

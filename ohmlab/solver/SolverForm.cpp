@@ -74,6 +74,7 @@ void SolverForm::build() {
     setTabOrder();
     setEnterButton(solveButton_);  // Enter in a box solves
     nameForScreenReader();
+    attachWorked();
     ui::onClick(solveButton_, [this] { Button1Click(); });
     ui::onClick(printButton_, [this] { Button2Click(); });
 }
@@ -199,6 +200,7 @@ void SolverForm::Button1Click() {
                           d_.overlays.has_value()};
     const Outcome outcome = solve(problem, std::span(rows.data(), size_t(rowCount())), sep);
     show(outcome);
+    followWorked(problem, std::span(rows.data(), size_t(rowCount())), outcome, sep);
     // A text that does not convert is the fault of its box, which takes the
     // focus after the error box; any other failure is not.
     if (outcome.failedRow >= 0) throw ui::BoxError(edits_[size_t(outcome.failedRow)], outcome.fault->message());

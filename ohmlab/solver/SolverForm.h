@@ -8,10 +8,14 @@
 #include <vector>
 
 #include "solver/Solve.h"
+#include "solver/Worked.h"
 #include "ui/form.h"
 
 class QComboBox;
 class QPushButton;
+namespace ui {
+class WorkedLink;
+}
 
 namespace ohm {
 
@@ -68,6 +72,7 @@ struct SolverDesign {
     std::optional<SourceOverlays> overlays{};
 
     Formulas formulas;
+    Arrow arrow;  // the circuit's current arrow
 };
 
 class SolverForm : public ui::Form {
@@ -89,6 +94,9 @@ private:
     int rowCount() const { return kSourceRows + int(d_.externals.size()); }
     void show(const Outcome& outcome);
     void giveVerdict(Verdict verdict);
+    void attachWorked();  // SolverWorked.cpp
+    void followWorked(const Problem& problem, std::span<const Entry> rows, const Outcome& outcome,
+                      const std::string& sep);
 
     const SolverDesign& d_;
     std::array<External, 2> externals_{};
@@ -101,6 +109,7 @@ private:
     ui::Label *phiResult_ = nullptr, *currentResult_ = nullptr;
     ui::Label* circuitCurrent_ = nullptr;
     ui::Label *upperOverlay_ = nullptr, *lowerOverlay_ = nullptr;
+    ui::WorkedLink* worked_ = nullptr;
 };
 
 // Fonts the forms share.

@@ -37,6 +37,7 @@ const SolverDesign kDesign{
     .resultFont = sansFont(24, true),
     .circuitCurrent = kCurrentLabel,
     .formulas = {kPhi, kCurrent},
+    .arrow = Arrow::Right,
 };
 
 }  // namespace

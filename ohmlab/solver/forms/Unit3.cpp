@@ -40,6 +40,7 @@ const SolverDesign kDesign{
     .circuitCurrent = kCurrentLabel,
     .overlays = SourceOverlays{kUpper, kLower},
     .formulas = {kPhi, kCurrent},
+    .arrow = Arrow::Right,
 };
 
 }  // namespace

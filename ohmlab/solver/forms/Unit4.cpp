@@ -38,6 +38,7 @@ const SolverDesign kDesign{
     .circuitCurrent = kCurrentLabel,
     .overlays = SourceOverlays{kUpper, kLower},
     .formulas = {kPhi, kCurrent},
+    .arrow = Arrow::Left,
 };
 
 }  // namespace

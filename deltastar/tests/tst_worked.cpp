@@ -1,0 +1,208 @@
+// The converter's worked solution through its real window: typed texts,
+// «Рассчитать» with the mouse, Ctrl+D or the right mouse button to open it.
+// The shown numbers replay, with the numeric core's steps, to the "0.##"
+// texts of the window's own labels; each failure names its step.
+
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "Unit1.h"
+#include "numeric/decimal.h"
+#include "numeric/replay.h"
+#include "ui/application.h"
+#include "ui/modal_catcher.h"
+
+namespace {
+
+QWidget* workedWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("Form1Worked")) return w;
+    return nullptr;
+}
+
+QString workedText() {
+    QWidget* w = workedWindow();
+    return w ? w->findChild<QPlainTextEdit*>("Text")->toPlainText() : QStringLiteral("<no worked window>");
+}
+
+bool waitActive(QWidget* w) {
+    return QTest::qWaitForWindowActive(w) && QTest::qWaitFor([w] { return w->isActiveWindow(); });
+}
+
+QStringList resultTexts() { return {Form1->Label1->text(), Form1->Label2->text(), Form1->Label3->text()}; }
+
+// Types the three texts and presses «Рассчитать» with the mouse; returns the error box's text.
+QString calculate(const QStringList& inputs) {
+    QLineEdit* edits[] = {Form1->Edit1, Form1->Edit2, Form1->Edit3};
+    for (int i = 0; i < 3; ++i) {
+        QTest::mouseClick(edits[i], Qt::LeftButton);
+        QTest::keyClick(edits[i], Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edits[i], Qt::Key_Delete);
+        QTest::keyClicks(edits[i], inputs[i]);
+    }
+    ui::testing::ModalCatcher box;
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    return box.text();
+}
+
+void openByKey() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::ControlModifier); }
+
+QStringList stepOf(const QString& text, const QString& lhs) {
+    const QStringList lines = text.split(u'\n');
+    for (int i = 0; i < lines.size(); ++i) {
+        if (!lines[i].startsWith(lhs + " = ")) continue;
+        QStringList out{lines[i].mid(lhs.size() + 3)};
+        for (int j = i + 1; j < lines.size() && lines[j].trimmed().startsWith("= "); ++j)
+            out << lines[j].trimmed().mid(2);
+        return out;
+    }
+    return {};
+}
+
+}  // namespace
+
+class TestWorked : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        Form1 = new TForm1;
+        Form1->showForm();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+    }
+    void cleanup() {
+        delete Form1;  // and its worked window with it
+        Form1 = nullptr;
+        QVERIFY(!workedWindow());
+    }
+
+    void nothingToShowBeforeTheFirstCalculation() {
+        QVERIFY(!workedWindow());  // built on first use
+        openByKey();
+        QTRY_VERIFY(workedWindow() && workedWindow()->isVisible());
+        QCOMPARE(workedWindow()->windowTitle(), QStringLiteral("Подробное решение"));
+        QCOMPARE(workedText(),
+                 QStringLiteral("Решения пока нет: введите R1, R2, R3 и нажмите «Рассчитать»."));
+    }
+
+    // The givens, the three formulas with numbers, and the labels' texts.
+    void results_data() {
+        QTest::addColumn<QStringList>("inputs");
+        QTest::newRow("equal sides") << QStringList{"3", "3", "3"};
+        QTest::newRow("1 2 3: 1, 0,5, 0,33") << QStringList{"1", "2", "3"};
+        QTest::newRow("Ra = 0,125 shows 0,13") << QStringList{"6", "1", "1"};
+        QTest::newRow("negative and fractional") << QStringList{"-1,5", "2", "0,1"};
+        QTest::newRow("far apart magnitudes") << QStringList{"1e20", "3", "1E-5"};
+        QTest::newRow("stored differently from typed") << QStringList{"0,1000000000000000001", "1", "1"};
+    }
+    void results() {
+        QFETCH(QStringList, inputs);
+        QCOMPARE(calculate(inputs), QString());
+        openByKey();
+        QTRY_VERIFY(workedWindow() && workedWindow()->isVisible());
+        const QString text = workedText();
+        const QStringList lines = text.split(u'\n');
+        for (int i = 0; i < 3; ++i)
+            QVERIFY2(lines.filter(QRegularExpression(QStringLiteral("^R%1 = %2( = .*)?$")
+                                                         .arg(i + 1)
+                                                         .arg(QRegularExpression::escape(inputs[i]))))
+                             .size() == 1,
+                     qPrintable(text));
+        const char* names[] = {"Ra", "Rb", "Rc"};
+        for (int k = 0; k < 3; ++k) {
+            const QStringList step = stepOf(text, names[k]);
+            QCOMPARE(step.size(), 3);
+            QCOMPARE(step[2], resultTexts()[k]);
+            const double value = numeric::testing::replay<double>(step[1].toStdString(), ",");
+            QCOMPARE(QString::fromStdString(numeric::formatPattern02(value, ",")), step[2]);
+        }
+        QCOMPARE(stepOf(text, "Ra").value(0), QStringLiteral("R2·R3 / (R1 + R2 + R3)"));
+        QCOMPARE(stepOf(text, "Rb").value(0), QStringLiteral("R1·R3 / (R3 + R1 + R2)"));
+        QCOMPARE(stepOf(text, "Rc").value(0), QStringLiteral("R2·R1 / (R3 + R1 + R2)"));
+    }
+
+    // Each failure: the window's error box and the worked text tell the same step.
+    void failures_data() {
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("empty second box")
+            << QStringList{"1", "", "1"} << "'' is not a valid floating point value"
+            << QStringList{"Расчёт остановлен: чтение данных.", "Поле R2 пустое: введите число."};
+        QTest::newRow("a point in a comma locale")
+            << QStringList{"1.5", "1", "1"} << "'1.5' is not a valid floating point value"
+            << QStringList{
+                   "В поле R1 записано «1.5»: это не число (ожидается, например, 12,5 или 1,5E-3) или оно "
+                   "вне допустимого диапазона."};
+        QTest::newRow("zero sum") << QStringList{"1", "2", "-3"} << "Floating point division by zero"
+                                  << QStringList{
+                                         "Расчёт остановлен: вычисление Ra.", "Ra = R2·R3 / (R1 + R2 + R3)",
+                                         "   = 2·(-3) / (1 + 2 + (-3))",
+                                         "Знаменатель: R1 + R2 + R3 = 1 + 2 + (-3) = 0: деление на ноль "
+                                         "невозможно."};
+        QTest::newRow("all zero") << QStringList{"0", "0", "0"} << "Invalid floating point operation"
+                                  << QStringList{
+                                         "Числитель и знаменатель оба равны нулю (R1 + R2 + R3 = 0 + 0 + 0 "
+                                         "= 0): 0/0 не имеет определённого значения."};
+        QTest::newRow("a box beyond a double")
+            << QStringList{"1", "1E400", "1"} << "Floating point overflow"
+            << QStringList{
+                   "Значение в поле R2 (1E400) по модулю больше, чем наибольшее 64-битное число, около "
+                   "1,8E308: переполнение."};
+        QTest::newRow("Ra beyond a double")
+            << QStringList{"-1,9999999999E300", "1E300", "1E300"} << "Floating point overflow"
+            << QStringList{
+                   "Расчёт остановлен: вычисление Ra.",
+                   "Ra по модулю больше, чем наибольшее 64-битное число, около 1,8E308: переполнение."};
+    }
+    void failures() {
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, message);
+        QFETCH(QStringList, expected);
+        QCOMPARE(calculate({"1", "2", "3"}), QString());
+        openByKey();  // open before: it follows the failing press
+        QTRY_VERIFY(workedWindow() && workedWindow()->isVisible());
+        QVERIFY(waitActive(workedWindow()));
+        Form1->activateWindow();
+        QVERIFY(waitActive(Form1));
+        QCOMPARE(calculate(inputs), message + ".");
+        QCOMPARE(resultTexts(), QStringList({"1", "0,5", "0,33"}));
+        const QStringList lines = workedText().split(u'\n');
+        for (const QString& line : expected)
+            QVERIFY2(lines.contains(line), qPrintable("missing «" + line + "» in\n" + workedText()));
+        QVERIFY(lines.contains("Сообщение программы: «" + message + "»."));
+    }
+
+    // The right mouse button on the derivation, then the entry; copy both formats.
+    void menuAndCopy() {
+        QCOMPARE(calculate({"1", "2", "3"}), QString());
+        QVERIFY(Form1->Label1->toolTip().contains("Ctrl+D"));
+        QTest::mouseClick(Form1->windowHandle(), Qt::RightButton, {}, Form1->Image3->geometry().center());
+        QMenu* menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().first()).center());
+        QTRY_VERIFY(workedWindow() && workedWindow()->isVisible());
+        QVERIFY(waitActive(workedWindow()));
+        QApplication::clipboard()->clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+        const QMimeData* mime = QApplication::clipboard()->mimeData();
+        QCOMPARE(mime->text(), workedText());
+        const QString tex = QString::fromUtf8(mime->data("text/x-tex"));
+        QVERIFY2(tex.contains(
+                     "\\[ R_a = \\frac{R_2 \\cdot R_3}{R_1 + R_2 + R_3} = \\frac{2 \\cdot 3}{1 + 2 + 3} = "
+                     "\\text{1} \\]"),
+                 qPrintable(tex));
+    }
+};
+
+int main(int argc, char* argv[]) {
+    ui::Application app(argc, argv);
+    TestWorked test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_worked.moc"

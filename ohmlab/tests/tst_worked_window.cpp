@@ -1,0 +1,280 @@
+// The worked solution window of the solver forms, driven as a student drives
+// it: typing into the boxes, «Решить» with the mouse, the right mouse button
+// or Ctrl+D to open it, «Копировать» or Ctrl+C, Escape to close it.
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QLocale>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+
+#include "Fixture.h"
+#include "numeric/decimal.h"
+#include "numeric/replay.h"
+#include "ui/worked.h"
+
+using namespace ohmtest;
+
+namespace {
+
+const int kForms[] = {3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 17, 18, 19, 20};
+const char* const kSymbols[] = {"E1", "r01", "E2", "r02"};
+
+QWidget* workedWindow(int form) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("Form%1Worked").arg(form)) return w;
+    return nullptr;
+}
+
+QString workedText(int form) {
+    QWidget* w = workedWindow(form);
+    auto* text = w ? w->findChild<QPlainTextEdit*>("Text") : nullptr;
+    return text ? text->toPlainText() : QStringLiteral("<no worked window>");
+}
+
+// The worked window is transient for its form, and a transient's QWindow
+// counts as active while its parent is: wait for the widget itself.
+bool waitActive(QWidget* w) {
+    return QTest::qWaitForWindowActive(w) && QTest::qWaitFor([w] { return w->isActiveWindow(); });
+}
+
+void activate(QWidget* w) {
+    w->show();
+    w->raise();
+    w->activateWindow();
+    QVERIFY(waitActive(w));
+}
+
+// Replaces a box's text by typing, as a student does.
+void type(QWidget* box, const QString& text) {
+    click(box);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    QTest::keyClicks(QApplication::focusWidget(), text);
+}
+
+// Types the givens, steps the selectors named by number one item down with
+// the keyboard (В -> кВ, Ом -> кОм), and presses «Решить»; the verdict or
+// error box is closed.
+void solve(int form, const QStringList& givens, const QList<int>& kilo = {}) {
+    activate(ohmtest::form(form));
+    for (int row = 1; row <= givens.size(); ++row)
+        type(control(form, QByteArray("Edit" + QByteArray::number(row)).constData()), givens[row - 1]);
+    for (int number : kilo) {
+        auto* combo =
+            control<QComboBox>(form, QByteArray("ComboBox" + QByteArray::number(number)).constData());
+        click(combo->lineEdit());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    }
+    ui::testing::ModalCatcher box;
+    click(control(form, "Button1"));
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+}
+
+void pressCtrlD(int form) {
+    activate(ohmtest::form(form));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : ohmtest::form(form),
+                    Qt::Key_D, Qt::ControlModifier);
+}
+
+// The right mouse button on a control, through its window as the system
+// delivers it, then a click on the menu's one entry.
+void openByMenu(int form, const char* controlName) {
+    ui::Form* f = ohmtest::form(form);
+    activate(f);
+    QWidget* w = control(form, controlName);
+    QTest::mouseClick(f->windowHandle(), Qt::RightButton, {}, w->mapTo(f, w->rect().center()));
+    QMenu* menu = nullptr;
+    QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+    QCOMPARE(menu->actions().size(), 1);
+    QAction* entry = menu->actions().first();
+    QCOMPARE(entry->text(), QStringLiteral("Подробное решение"));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+}
+
+QStringList stepOf(const QString& text, const QString& lhs) {
+    const QStringList lines = text.split(u'\n');
+    for (int i = 0; i < lines.size(); ++i) {
+        if (!lines[i].startsWith(lhs + " = ")) continue;
+        QStringList out{lines[i].mid(lhs.size() + 3)};
+        for (int j = i + 1; j < lines.size() && lines[j].trimmed().startsWith("= "); ++j)
+            out << lines[j].trimmed().mid(2);
+        return out;
+    }
+    return {};
+}
+
+// What the form shows, to compare against the window after opening it.
+QStringList snapshot(int form) {
+    QStringList out;
+    for (QWidget* w : ohmtest::form(form)->findChildren<QWidget*>()) {
+        if (w->window() != ohmtest::form(form) || w->objectName().isEmpty()) continue;
+        const auto* label = qobject_cast<QLabel*>(w);
+        out << QStringLiteral("%1 %2,%3 %4x%5 %6 %7")
+                   .arg(w->objectName())
+                   .arg(w->x())
+                   .arg(w->y())
+                   .arg(w->width())
+                   .arg(w->height())
+                   .arg(w->isVisible())
+                   .arg(label ? label->text() : QString());
+    }
+    out.sort();
+    return out;
+}
+
+}  // namespace
+
+class WorkedWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
+
+    void nothingToShowBeforeTheFirstSolve() {
+        QVERIFY(!workedWindow(6));  // built on first use
+        pressCtrlD(6);
+        QTRY_VERIFY(workedWindow(6) && workedWindow(6)->isVisible());
+        QCOMPARE(workedWindow(6)->windowTitle(), QStringLiteral("Подробное решение"));
+        QCOMPARE(workedText(6), QStringLiteral("Решения пока нет: введите данные и нажмите «Решить»."));
+        // What a screen reader gets: the window's name and its whole text.
+        QAccessibleInterface* text =
+            QAccessible::queryAccessibleInterface(workedWindow(6)->findChild<QWidget*>("Text"));
+        QVERIFY(text && text->textInterface());
+        QCOMPARE(text->text(QAccessible::Name), QStringLiteral("Подробное решение"));
+        QCOMPARE(text->textInterface()->text(0, text->textInterface()->characterCount()), workedText(6));
+        QVERIFY(waitActive(workedWindow(6)));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!workedWindow(6)->isVisible());
+    }
+
+    // Every form: the typed givens, both formulas with the numbers (which
+    // replay to the shown texts), and the texts of the form's own labels.
+    void everyForm_data() {
+        QTest::addColumn<int>("form");
+        for (int f : kForms) QTest::addRow("Form%d", f) << f;
+    }
+    void everyForm() {
+        QFETCH(int, form);
+        QStringList givens{"12", "0,5", "-6", "1,5", "2", "0,25"};
+        givens = givens.mid(0, rowsOf(form));
+        solve(form, givens, {2});
+
+        QCOMPARE(control<QComboBox>(form, "ComboBox2")->currentText(), QStringLiteral("кВ"));
+        pressCtrlD(form);
+        QTRY_VERIFY(workedWindow(form) && workedWindow(form)->isVisible());
+        const QString text = workedText(form);
+        const QStringList lines = text.split(u'\n');
+
+        QVERIFY2(lines.contains("E1 = 12 В"), qPrintable(text));
+        QVERIFY(lines.contains("r01 = 0,5 Ом"));
+        QVERIFY(lines.contains("E2 = -6 кВ = -6000 В"));
+        QVERIFY(lines.contains("r02 = 1,5 Ом"));
+        if (rowsOf(form) >= 5) QVERIFY(lines.contains("r1 = 2 Ом") || lines.contains("r2 = 2 Ом"));
+        if (rowsOf(form) == 6) QVERIFY(lines.contains("r2 = 0,25 Ом"));
+
+        const QStringList phi = stepOf(text, "φ1 − φ2"), current = stepOf(text, "I");
+        QCOMPARE(phi.size(), 3);
+        QCOMPARE(current.size(), 3);
+        QCOMPARE(phi[2], ohmtest::text(form, "Label10"));
+        QCOMPARE(current[2], ohmtest::text(form, "Label11"));
+        QCOMPARE(current[2], ohmtest::text(form, currentLabelOf(form)));
+        // The shown numbers, in the shown order, give the shown results.
+        numeric::FloatEnv env;
+        const float phiValue = numeric::testing::replay<float>(phi[1].toStdString(), ",");
+        const float currentValue = numeric::testing::replay<float>(current[1].toStdString(), ",");
+        QCOMPARE(QString::fromStdString(numeric::resultText(env, phiValue, 'B', ",")), phi[2]);
+        QCOMPARE(QString::fromStdString(numeric::resultText(env, currentValue, 'A', ",")), current[2]);
+        // Every letter of the formulas has its given.
+        for (const char* s : kSymbols) QVERIFY(phi[0].contains(s) || current[0].contains(s));
+        QVERIFY(current[0].contains("(φ1 − φ2)"));
+
+        // The verdict names the direction the arrow shows or its opposite.
+        const bool along = currentValue > 0;
+        QVERIFY(
+            lines.contains(along ? "Вывод: Выбранное направление тока соответствует истинному (I > 0)."
+                                 : "Вывод: Выбранное направление тока не соответствует истинному (I < 0)."));
+        QVERIFY(text.contains(along ? "как показывает стрелка I на схеме." : "против стрелки I на схеме."));
+        workedWindow(form)->close();
+    }
+
+    // Right mouse button on the derivation and on each result label.
+    void opensFromTheContextMenu_data() {
+        QTest::addColumn<QByteArray>("control");
+        for (const char* c : {"Image7", "Label10", "Label11", "Label14"}) QTest::newRow(c) << QByteArray(c);
+    }
+    void opensFromTheContextMenu() {
+        QFETCH(QByteArray, control);
+        solve(17, {"10", "1", "5", "1", "2", "3"});
+        if (workedWindow(17)) workedWindow(17)->close();
+        openByMenu(17, control.constData());
+        QTRY_VERIFY(workedWindow(17) && workedWindow(17)->isVisible());
+        QVERIFY(waitActive(workedWindow(17)));
+        QCOMPARE(stepOf(workedText(17), "I").value(2), ohmtest::text(17, "Label11"));
+        QCOMPARE(ohmtest::control(17, control.constData())->toolTip().isEmpty(), control == "Image7");
+    }
+
+    // While open, the window follows every later solve, the failed ones too.
+    void followsLaterSolves() {
+        solve(18, {"10", "1", "5", "1", "2", "3"});
+        pressCtrlD(18);
+        QTRY_VERIFY(workedWindow(18) && workedWindow(18)->isVisible());
+        const QString first = workedText(18);
+        solve(18, {"20", "1", "5", "1", "2", "3"});
+        QVERIFY(workedWindow(18)->isVisible());
+        QVERIFY(workedText(18) != first);
+        QVERIFY(workedText(18).split(u'\n').contains("E1 = 20 В"));
+        QCOMPARE(stepOf(workedText(18), "I").value(2), ohmtest::text(18, "Label11"));
+
+        solve(18, {"20", "0", "5", "0", "0", "0"});
+        QVERIFY(workedText(18).contains("Решение остановлено: вычисление φ1 − φ2."));
+        QVERIFY(workedText(18).contains("0/0 не имеет определённого значения."));
+        workedWindow(18)->close();
+    }
+
+    // «Копировать» and Ctrl+C: the whole text, as plain text and as LaTeX.
+    void copies_data() {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("button") << false;
+        QTest::newRow("Ctrl+C") << true;
+    }
+    void copies() {
+        QFETCH(bool, byKey);
+        solve(19, {"10", "1", "5", "1", "2", "3"});
+        pressCtrlD(19);
+        QWidget* w = workedWindow(19);
+        QTRY_VERIFY(w && w->isVisible());
+        QVERIFY(waitActive(w));
+        QApplication::clipboard()->clear();
+        if (byKey) {
+            QCOMPARE(QApplication::focusWidget(), w->findChild<QWidget*>("Text"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+        } else {
+            click(w->findChild<QWidget*>("CopyButton"));
+        }
+        const QMimeData* mime = QApplication::clipboard()->mimeData();
+        QVERIFY(mime);
+        QCOMPARE(mime->text(), workedText(19));
+        const QString tex = QString::fromUtf8(mime->data("text/x-tex"));
+        QVERIFY2(tex.contains("\\frac{"), qPrintable(tex));
+        QVERIFY(tex.contains("\\text{" + ohmtest::text(19, "Label11") + "}"));
+        w->close();
+    }
+
+    // Opening changes nothing the form shows; Escape closes only the window.
+    void leavesTheFormAsDesigned() {
+        solve(20, {"10", "1", "5", "1", "2", "3"});
+        const QStringList before = snapshot(20);
+        pressCtrlD(20);
+        QTRY_VERIFY(workedWindow(20) && workedWindow(20)->isVisible());
+        QCOMPARE(snapshot(20), before);
+        QVERIFY(waitActive(workedWindow(20)));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!workedWindow(20)->isVisible());
+        QVERIFY(ohmtest::form(20)->isVisible());
+        QCOMPARE(snapshot(20), before);
+    }
+};
+
+int main(int argc, char** argv) { return runWithForms<WorkedWindowTest>(argc, argv); }
+#include "tst_worked_window.moc"
