@@ -10,6 +10,7 @@
 #include "ui/dialogs.h"
 #include "ui/guard.h"
 #include "ui/printing.h"
+#include "ui/title.h"
 
 namespace ohm {
 
@@ -203,7 +204,8 @@ void SolverForm::Button1Click() {
     followWorked(problem, std::span(rows.data(), size_t(rowCount())), outcome, sep);
     // A text that does not convert is the fault of its box, which takes the
     // focus after the error box; any other failure is not.
-    if (outcome.failedRow >= 0) throw ui::BoxError(edits_[size_t(outcome.failedRow)], outcome.fault->message());
+    if (outcome.failedRow >= 0)
+        throw ui::BoxError(edits_[size_t(outcome.failedRow)], outcome.fault->message());
     if (outcome.fault) throw *outcome.fault;
     giveVerdict(outcome.verdict());
 }
@@ -221,7 +223,7 @@ void SolverForm::show(const Outcome& outcome) {
     if (outcome.done()) {
         phiResult_->setText(fromUtf8(outcome.phiText));
         currentResult_->setText(fromUtf8(outcome.currentText));
-        ui::Application::setTitle(QStringLiteral("Обобщеный Закон Ома"));
+        ui::setTitle(QStringLiteral("Обобщеный Закон Ома"));
     }
 }
 

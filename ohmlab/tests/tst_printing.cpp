@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include "Fixture.h"
+#include "ui/title.h"
 
 using namespace ohmtest;
 
@@ -259,7 +260,7 @@ void PrintingTest::printsTheWindowAsShown() {
 
 void PrintingTest::noDefaultPrinter() {
     QVERIFY2(QPrinterInfo::defaultPrinter().isNull(), "a default printer is set: run with none in reach");
-    ui::Application::setTitle(QStringLiteral("Обобщеный Закон Ома"));
+    ui::setTitle(QStringLiteral("Обобщеный Закон Ома"));
     ui::Form* f = form(8);
     f->showForm();
     f->activateWindow();

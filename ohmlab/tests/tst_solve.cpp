@@ -8,6 +8,7 @@
 #include <QMap>
 
 #include "Fixture.h"
+#include "ui/title.h"
 
 using namespace ohmtest;
 
@@ -99,8 +100,8 @@ private:
 };
 
 void SolveTest::errorBoxCaptionBeforeFirstSolve() {
-    ui::Application::resetTitle();
-    QCOMPARE(ui::Application::title(), QStringLiteral("Ohmlab"));  // from the file name OhmLab.solve
+    ui::resetTitle();
+    QCOMPARE(ui::title(), QStringLiteral("Ohmlab"));  // from the file name OhmLab.solve
     fill(8, texts("'' 1 1 1 1"), {});
     ui::testing::ModalCatcher box;
     press(8);
@@ -108,7 +109,7 @@ void SolveTest::errorBoxCaptionBeforeFirstSolve() {
     QCOMPARE(box.title(), QStringLiteral("Ohmlab"));
     QCOMPARE(box.icon(), QMessageBox::Critical);
     QCOMPARE(box.text(), QStringLiteral("'' is not a valid floating point value."));
-    QCOMPARE(ui::Application::title(), QStringLiteral("Ohmlab"));
+    QCOMPARE(ui::title(), QStringLiteral("Ohmlab"));
     // The failed press already uncovered the derivation, with empty results.
     QVERIFY(control(8, "Image7")->isVisible());
     QVERIFY(control(8, "Label8")->isVisible() && control(8, "Label11")->isVisible());
@@ -261,7 +262,7 @@ void SolveTest::solves() {
     QCOMPARE(text(form, currentLabelOf(form)), current);
     QVERIFY(control(form, currentLabelOf(form))->isVisible());
     QVERIFY(control(form, "Image7")->isVisible());
-    QCOMPARE(ui::Application::title(), kTitle);
+    QCOMPARE(ui::title(), kTitle);
     QCOMPARE(box.seen(), !verdict.isEmpty());
     if (box.seen()) {
         QCOMPARE(box.text(), verdict);

@@ -9,8 +9,6 @@
 
 namespace ui {
 
-std::optional<QString> Application::title_;
-
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     // Only the main form ends the program, not the last visible window.
     setQuitOnLastWindowClosed(false);
@@ -28,23 +26,6 @@ Application::~Application() {
 
 Application* Application::instance() { return qobject_cast<Application*>(QCoreApplication::instance()); }
 
-QString Application::title() {
-    if (title_) return *title_;
-    return QCoreApplication::instance() ? defaultTitle(QCoreApplication::applicationFilePath()) : QString();
-}
-
-void Application::setTitle(const QString& title) { title_ = title; }
-
-void Application::resetTitle() { title_.reset(); }
-
-QString Application::defaultTitle(const QString& programPath) {
-    QString name = programPath.mid(programPath.lastIndexOf(QLatin1Char('/')) + 1);
-    const qsizetype dot = name.indexOf(QLatin1Char('.'));
-    if (dot >= 0) name.truncate(dot);
-    if (name.size() > 1) name = name.left(1) + name.mid(1).toLower();
-    return name;
-}
-
 void Application::setDesktopEntry(const QString& desktopId) {
     setDesktopFileName(desktopId);
     QIcon icon;
@@ -55,7 +36,10 @@ void Application::setDesktopEntry(const QString& desktopId) {
 }
 
 void Application::adopt(std::unique_ptr<Form> form, std::function<void()> clearGlobal) {
-    if (!mainForm_) mainForm_ = form.get();
+    if (!mainForm_) {
+        mainForm_ = form.get();
+        mainForm_->setEndsProgram(true);
+    }
     forms_.push_back({std::move(form), std::move(clearGlobal)});
 }
 

@@ -6,7 +6,7 @@
 #include <QMessageBox>
 #include <QScreen>
 
-#include "ui/application.h"
+#include "ui/title.h"
 
 namespace ui {
 namespace {
@@ -39,13 +39,13 @@ QString errorBoxText(const QString& message) {
 }
 
 void showError(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, Application::title(), errorBoxText(message), QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, title(), errorBoxText(message), QMessageBox::Ok);
     plainOk(box);
     box.exec();
 }
 
 void showMessage(const QString& text) {
-    ScreenCentredBox box(QMessageBox::NoIcon, Application::title(), text, QMessageBox::Ok);
+    ScreenCentredBox box(QMessageBox::NoIcon, title(), text, QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     plainOk(box);
     box.exec();

@@ -11,8 +11,6 @@
 #include <QStyle>
 #include <QWindow>
 
-#include "ui/application.h"
-
 namespace ui {
 
 namespace {
@@ -77,8 +75,7 @@ void Form::showForm() {
 
 void Form::closeEvent(QCloseEvent* event) {
     event->accept();  // a form without WA_DeleteOnClose is only hidden
-    Application* app = Application::instance();
-    if (app && app->mainForm() == this) app->quit();
+    if (endsProgram_) QCoreApplication::quit();
 }
 
 void Form::keyPressEvent(QKeyEvent* event) {

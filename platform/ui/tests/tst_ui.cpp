@@ -1,8 +1,8 @@
 // The window layer on its own: texts of the error box and the default title,
 // labels, pictures, forms, and failures in click handlers and at start-up.
 
-#include <QProxyStyle>
 #include <QAccessible>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -15,6 +15,7 @@
 #include "ui/dialogs.h"
 #include "ui/guard.h"
 #include "ui/modal_catcher.h"
+#include "ui/title.h"
 
 namespace {
 
@@ -196,16 +197,16 @@ private slots:
     void defaultTitle() {
         QFETCH(QString, path);
         QFETCH(QString, title);
-        QCOMPARE(ui::Application::defaultTitle(path), title);
+        QCOMPARE(ui::defaultTitle(path), title);
     }
 
     void titleIsOursAndNotQts() {
-        ui::Application::resetTitle();
-        QCOMPARE(ui::Application::title(), QString("Ui"));
-        ui::Application::setTitle("Обобщеный Закон Ома");
-        QCOMPARE(ui::Application::title(), QString("Обобщеный Закон Ома"));
-        QVERIFY(QGuiApplication::applicationDisplayName() != ui::Application::title());
-        ui::Application::resetTitle();
+        ui::resetTitle();
+        QCOMPARE(ui::title(), QString("Ui"));
+        ui::setTitle("Обобщеный Закон Ома");
+        QCOMPARE(ui::title(), QString("Обобщеный Закон Ома"));
+        QVERIFY(QGuiApplication::applicationDisplayName() != ui::title());
+        ui::resetTitle();
     }
 
     void labelSizesToItsTextAndCoversPictures() {
@@ -524,10 +525,10 @@ private slots:
     }
 
     void errorBoxCaptionFollowsTheTitle() {
-        ui::Application::setTitle("Обобщеный Закон Ома");
+        ui::setTitle("Обобщеный Закон Ома");
         ui::testing::ModalCatcher box;
         ui::guard([] { throw std::runtime_error("x"); });
-        ui::Application::resetTitle();
+        ui::resetTitle();
         QCOMPARE(box.title(), QString("Обобщеный Закон Ома"));
     }
 

@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "ui/form.h"
@@ -28,20 +27,8 @@ public:
 
     static Application* instance();
 
-    // The title of the error box and the message dialogs. Until setTitle() it
-    // is defaultTitle() of this program's file. Qt's application display name
-    // is left alone: on Linux Qt would append it to every window caption.
-    static QString title();
-    static void setTitle(const QString& title);
-    static void resetTitle();  // back to the default rule (tests)
-
-    // The program file's name without its folder, cut at its first dot, every
-    // character after the first in lower case:
-    //   "/opt/x/OhmLab.Release.bin" -> "Ohmlab",  "/usr/bin/deltastar" -> "deltastar"
-    static QString defaultTitle(const QString& programPath);
-
     // Creates a form owned by the application and stores it in its global.
-    // The first form created is the main form.
+    // The first form created is the main form: closing it ends the program.
     template <class T>
     void createForm(T*& global) {
         auto form = std::make_unique<T>();
@@ -69,7 +56,6 @@ private:
     };
     std::vector<Owned> forms_;
     Form* mainForm_ = nullptr;
-    static std::optional<QString> title_;
 };
 
 }  // namespace ui

@@ -77,8 +77,6 @@ public:
 
     Picture(QWidget* parent, const QString& resource, Fit fit);
 
-    QString resource() const { return resource_; }
-    Fit fit() const { return fit_; }
     QSize naturalSize() const;  // the SVG's width and height
     bool isRendered() const { return !cache_.isNull(); }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The error box and the plain message dialog. Both are modal QMessageBoxes
-// captioned with Application::title(), so QApplication::activeModalWidget()
+// captioned with ui::title(), so QApplication::activeModalWidget()
 // finds them.
 
 #include <QString>

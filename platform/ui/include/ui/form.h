@@ -44,6 +44,9 @@ public:
 
     void showForm();  // visible and in front; nothing else changes
 
+    // Closing a form that ends the program (the main form) quits it.
+    void setEndsProgram(bool ends) { endsProgram_ = ends; }
+
     // Return or Enter on a focused button presses it. In an edit box or a
     // selector whose list is closed they press `button` (none: nothing).
     void setEnterButton(QPushButton* button) { enterButton_ = button; }
@@ -91,6 +94,7 @@ private:
     QWidget* client_ = nullptr;
 
     bool built_ = false;
+    bool endsProgram_ = false;
     QSize outerSize_;  // valid for forms designed by their outer size
     bool outerFitPending_ = false;
     QPushButton* enterButton_ = nullptr;

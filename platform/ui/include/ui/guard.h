@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <functional>
 #include <stdexcept>
+#include <type_traits>
 
 #include "ui/controls.h"
 
@@ -36,17 +37,12 @@ private:
 // another std::exception its what() (UTF-8), anything else an empty message.
 void guard(const std::function<void()>& handler) noexcept;
 
-template <class Fn>
-QMetaObject::Connection onClick(QAbstractButton* button, Fn handler) {
-    return QObject::connect(button, &QAbstractButton::clicked, button,
-                            [handler = std::move(handler)] { guard(handler); });
-}
-
-// A picture with a handler can be pressed from the keyboard too.
-template <class Fn>
-QMetaObject::Connection onClick(Picture* picture, Fn handler) {
-    picture->setClickable(true);
-    return QObject::connect(picture, &Picture::clicked, picture,
+// A button or a picture; a picture with a handler can be pressed from the
+// keyboard too.
+template <class Control, class Fn>
+QMetaObject::Connection onClick(Control* control, Fn handler) {
+    if constexpr (std::is_base_of_v<Picture, Control>) control->setClickable(true);
+    return QObject::connect(control, &Control::clicked, control,
                             [handler = std::move(handler)] { guard(handler); });
 }
 
