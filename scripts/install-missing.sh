@@ -1,8 +1,14 @@
 #!/bin/bash
 # Installs those of the named Debian packages that are not installed yet
 # (with sudo when not root); does nothing, quietly, when all are there.
-#   scripts/install-missing.sh PACKAGE...
+# --no-recommends leaves out the packages they only recommend.
+#   scripts/install-missing.sh [--no-recommends] PACKAGE...
 set -euo pipefail
+apt_options=()
+if [ "${1:-}" = --no-recommends ]; then
+  apt_options+=(--no-install-recommends)
+  shift
+fi
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
 missing=()
@@ -12,4 +18,4 @@ done
 ((${#missing[@]})) || exit 0
 echo "installing ${missing[*]}"
 "${sudo_cmd[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}" >/dev/null
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${apt_options[@]}" "${missing[@]}" >/dev/null

@@ -7,11 +7,5 @@ program="${1:-ohmlab}"
 case "$program" in ohmlab|deltastar) ;; *) echo "usage: $0 [ohmlab|deltastar]" >&2; exit 2 ;; esac
 scripts/setup.sh
 cmake --preset default >/dev/null
-if ! cmake --build --preset default -j "$(nproc)" --target "$program" 2>/dev/null; then
-  if ! grep -q "^$program:" build/default/build.ninja 2>/dev/null; then
-    echo "$program is not built yet in this version." >&2
-    exit 1
-  fi
-  cmake --build --preset default -j "$(nproc)" --target "$program"
-fi
+cmake --build --preset default -j "$(nproc)" --target "$program"
 exec "build/default/$program/$program"

@@ -226,6 +226,7 @@ void SolverForm::giveVerdict(Verdict verdict) {
         ui::showMessage(QStringLiteral("Выбранное направление тока соответствует истинному"));
 }
 
-void SolverForm::Button2Click() { ui::printForm(this); }
+// The job is named in ASCII for spoolers and PDF printers: "ohmlab Form17".
+void SolverForm::Button2Click() { ui::printForm(this, QStringLiteral("ohmlab ") + objectName()); }
 
 }  // namespace ohm

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <algorithm>
@@ -102,8 +103,17 @@ void Picture::render() {
 }
 
 void Picture::paintEvent(QPaintEvent*) {
-    if (cache_.isNull() || cache_.devicePixelRatio() != devicePixelRatioF()) render();
     QPainter painter(this);
+    if (painter.paintEngine()->type() != QPaintEngine::Raster) {
+        // A printer or another vector device: the drawing itself, not pixels.
+        QSvgRenderer svg(resource_);
+        const QSize logical = fit_ == Fit::Stretch ? size() : naturalSizeOf(svg);
+        painter.setClipRect(rect());
+        painter.fillRect(rect(), Qt::white);
+        svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(logical)));
+        return;
+    }
+    if (cache_.isNull() || cache_.devicePixelRatio() != devicePixelRatioF()) render();
     painter.drawPixmap(0, 0, cache_);
     if (!hasFocus()) return;
     // The highlight alone would merge with a menu's blue background: a dotted

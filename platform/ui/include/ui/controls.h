@@ -50,9 +50,10 @@ private:
     QString initialText_;
 };
 
-// A picture from an SVG resource. It is rendered the first time it is
-// painted, at the box size times the device pixel ratio (crisp on high-DPI
-// screens), on white, like the bitmaps of the designs.
+// A picture from an SVG resource. On the screen it is rendered the first
+// time it is painted, at the box size times the device pixel ratio (crisp on
+// high-DPI screens), on white, like the bitmaps of the designs; on a printer
+// (any painter that is not a raster one) the SVG is drawn as vectors.
 //   Stretch: the drawing fills the box.
 //   Natural: drawn at the SVG's own size from the box's top-left corner,
 //            clipped by the box.
