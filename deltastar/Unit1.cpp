@@ -8,6 +8,7 @@
 #include "numeric/conversion.h"
 #include "numeric/decimal.h"
 #include "numeric/extended.h"
+#include "numeric/fault.h"
 #include "ui/descriptions.h"
 #include "ui/guard.h"
 
@@ -55,9 +56,16 @@ void describePictures(const QList<std::pair<ui::Picture*, QString>>& pictures) {
     for (const auto& [picture, key] : pictures) ui::describe(picture, descriptions, key);
 }
 
-// An overflow left pending by the previous store surfaces before the text is read.
-double convert(numeric::FloatEnv& env, const QLineEdit* edit, const std::string& sep) {
-    return env.storeDouble(numeric::toExtended(env, edit->text().toStdString(), sep));
+// An overflow left pending by the previous store surfaces before the text is
+// read. A text that does not convert is the fault of its box, which takes
+// the focus after the error box.
+double convert(numeric::FloatEnv& env, QLineEdit* edit, const std::string& sep) {
+    try {
+        return env.storeDouble(numeric::toExtended(env, edit->text().toStdString(), sep));
+    } catch (const numeric::Fault& fault) {
+        if (fault.kind() != numeric::FaultKind::Conversion) throw;
+        throw ui::BoxError(edit, fault.what());
+    }
 }
 
 }  // namespace
@@ -89,6 +97,7 @@ TForm1::TForm1() : ui::Form(design()) {
     setTabOrder(Edit1, Edit2);
     setTabOrder(Edit2, Edit3);
     Button1->setFocus();
+    setEnterButton(Button1);  // Enter in a box calculates
 
     ui::onClick(Button1, [this] { Button1Click(); });
 }

@@ -8,6 +8,7 @@
 #include "Unit1.h"
 #include "ui/application.h"
 #include "ui/modal_catcher.h"
+#include "ui/user_input.h"
 
 namespace {
 
@@ -199,6 +200,92 @@ private slots:
         QCOMPARE(Form1->Image3->isVisible(), derivation);
         QCOMPARE(QStringList({Form1->Edit1->text(), Form1->Edit2->text(), Form1->Edit3->text()}), inputs);
         QVERIFY(Form1->isVisible());
+    }
+
+    // Nothing lies over the boxes and the button: a click anywhere in one
+    // reaches it, and no picture or label hides any of it.
+    void controlsLieAbovePictures() {
+        for (QWidget* c :
+             std::initializer_list<QWidget*>{Form1->Edit1, Form1->Edit2, Form1->Edit3, Form1->Button1}) {
+            for (QPoint p : ui::testing::probePoints(c)) {
+                QWidget* hit = Form1->childAt(c->mapTo(Form1, p));
+                QVERIFY2(hit == c || c->isAncestorOf(hit),
+                         qPrintable(QString("%1 at %2,%3").arg(c->objectName()).arg(p.x()).arg(p.y())));
+            }
+            QVERIFY2(ui::testing::coveredPart(c).isEmpty(), qPrintable(c->objectName()));
+        }
+    }
+
+    void keyboardCalculates_data() {
+        QTest::addColumn<QString>("focus");  // clicked before the key; empty: the focus at start
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QStringList>("results");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("focusAfter");  // where the focus is once the box is closed
+        const QStringList blank{"", "", ""};
+        for (auto [key, name] : {std::pair{Qt::Key_Return, "Return"}, {Qt::Key_Enter, "keypad Enter"}}) {
+            QTest::addRow("%s on the focused «Рассчитать»", name)
+                << "" << QStringList{"1", "2", "3"} << int(key) << QStringList{"1", "0,5", "0,33"} << ""
+                << "Button1";
+            QTest::addRow("%s in R1", name)
+                << "Edit1" << QStringList{"1", "2", "3"} << int(key) << QStringList{"1", "0,5", "0,33"} << ""
+                << "Edit1";
+            QTest::addRow("%s in R3", name)
+                << "Edit3" << QStringList{"3", "3", "3"} << int(key) << QStringList{"1", "1", "1"} << ""
+                << "Edit3";
+            QTest::addRow("%s in R1 with a bad R2: R2 takes the focus", name)
+                << "Edit1" << QStringList{"1", "2.5", "3"} << int(key) << blank
+                << "'2.5' is not a valid floating point value."
+                << "Edit2";
+            QTest::addRow("%s on the button with an empty R3: R3 takes the focus", name)
+                << "" << QStringList{"1", "2", ""} << int(key) << blank
+                << "'' is not a valid floating point value."
+                << "Edit3";
+            QTest::addRow("%s in R1, all zero: the focus stays", name)
+                << "Edit1" << QStringList{"0", "0", "0"} << int(key) << blank
+                << "Invalid floating point operation."
+                << "Edit1";
+        }
+    }
+
+    // Return and Enter press the focused «Рассчитать», and calculate from a
+    // box too. A text that does not convert leaves its box with the focus
+    // and the text selected, ready to be typed over.
+    void keyboardCalculates() {
+        QFETCH(QString, focus);
+        QFETCH(QStringList, inputs);
+        QFETCH(int, key);
+        QFETCH(QStringList, results);
+        QFETCH(QString, error);
+        QFETCH(QString, focusAfter);
+        using namespace ui::testing;
+        for (int i = 0; i < 3; ++i) {
+            QLineEdit* edit = Form1->findChild<QLineEdit*>(QString("Edit%1").arg(i + 1));
+            clickAt(edit);
+            replaceText(Form1, inputs[i]);
+        }
+        if (focus.isEmpty())
+            pressKey(Form1, Qt::Key_Tab);  // from R3 round to the button
+        else
+            clickAt(Form1->findChild<QWidget*>(focus));
+        QCOMPARE(QApplication::focusWidget()->objectName(), focus.isEmpty() ? QString("Button1") : focus);
+
+        ui::testing::ModalCatcher box;
+        pressKey(Form1, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(box.seen(), !error.isEmpty());
+        QCOMPARE(box.text(), error);
+        QCOMPARE(resultTexts(), results);
+
+        Form1->activateWindow();  // as the window manager does once a box is gone
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QWidget* now = QApplication::focusWidget();
+        QCOMPARE(now->objectName(), focusAfter);
+        if (auto* edit = qobject_cast<QLineEdit*>(now); edit && focusAfter != focus) {
+            QCOMPARE(edit->selectedText(), edit->text());
+            typeText(Form1, "7");
+            QCOMPARE(edit->text(), QString("7"));
+        }
     }
 
     void resultLabelsFitTheirText() {

@@ -73,6 +73,7 @@ void SolverForm::build() {
     buildRightSide();
     setTabOrder();
     nameForScreenReader();
+    setEnterButton(solveButton_);  // Enter in a box solves
     ui::onClick(solveButton_, [this] { Button1Click(); });
     ui::onClick(printButton_, [this] { Button2Click(); });
 }
@@ -198,6 +199,10 @@ void SolverForm::Button1Click() {
                           d_.overlays.has_value()};
     const Outcome outcome = solve(problem, std::span(rows.data(), size_t(rowCount())), sep);
     show(outcome);
+    // A text that does not convert is the fault of its box, which takes the
+    // focus after the error box; any other failure is not.
+    if (outcome.failedRow >= 0)
+        throw ui::BoxError(edits_[size_t(outcome.failedRow)], outcome.fault->message());
     if (outcome.fault) throw *outcome.fault;
     giveVerdict(outcome.verdict());
 }

@@ -58,6 +58,7 @@ bool Label::event(QEvent* event) {
 
 ComboBox::ComboBox(QWidget* parent, const QStringList& items, const QString& text)
     : QComboBox(parent), initialText_(text) {
+    setFocusPolicy(Qt::StrongFocus);  // a wheel over it must not take the focus
     addItems(items);
     const int index = findText(text);
     if (index >= 0) setCurrentIndex(index);
@@ -67,9 +68,29 @@ bool ComboBox::event(QEvent* event) {
     if (event->type() == QEvent::Show && !isEditable()) {
         setEditable(true);
         setInsertPolicy(QComboBox::NoInsert);  // typing never adds to the list
+        // Qt's completer finishes a typed text from the list, and the combo
+        // box then matches it without regard to case on Enter or focus-out.
+        setCompleter(nullptr);
         setEditText(initialText_);
     }
     return QComboBox::event(event);
+}
+
+void ComboBox::keyPressEvent(QKeyEvent* event) {
+    // With the list closed, Return belongs to the form; QComboBox would
+    // first replace the text by a list item that matches it.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->ignore();
+        return;
+    }
+    QComboBox::keyPressEvent(event);
+}
+
+void ComboBox::wheelEvent(QWheelEvent* event) {
+    if (hasFocus())
+        QComboBox::wheelEvent(event);
+    else
+        event->ignore();  // goes on to the form
 }
 
 Picture::Picture(QWidget* parent, const QString& resource, Fit fit)

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -9,6 +10,10 @@
 
 namespace ui {
 namespace {
+
+// Some desktop styles put an icon on a dialog's standard buttons; the
+// design's boxes have a plain «OK».
+void plainOk(QMessageBox& box) { box.button(QMessageBox::Ok)->setIcon(QIcon()); }
 
 // QMessageBox settles its size only when shown; centre it then.
 class ScreenCentredBox : public QMessageBox {
@@ -35,12 +40,14 @@ QString errorBoxText(const QString& message) {
 
 void showError(const QString& message) {
     QMessageBox box(QMessageBox::Critical, Application::title(), errorBoxText(message), QMessageBox::Ok);
+    plainOk(box);
     box.exec();
 }
 
 void showMessage(const QString& text) {
     ScreenCentredBox box(QMessageBox::NoIcon, Application::title(), text, QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    plainOk(box);
     box.exec();
 }
 

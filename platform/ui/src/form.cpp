@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -13,6 +14,23 @@
 #include "ui/application.h"
 
 namespace ui {
+
+namespace {
+
+// Pictures and labels are painted on the form itself, beneath every edit
+// box, selector and button; among them the later one lies above. So a new
+// one goes just under the lowest control, above all earlier ones.
+void placeBeneathControls(QWidget* graphic) {
+    for (QObject* sibling : graphic->parentWidget()->children()) {  // bottom to top
+        auto* w = qobject_cast<QWidget*>(sibling);
+        if (w && w != graphic && !w->isWindow() && !qobject_cast<Label*>(w) && !qobject_cast<Picture*>(w)) {
+            graphic->stackUnder(w);
+            return;
+        }
+    }
+}
+
+}  // namespace
 
 Form::Form(const FormDesign& design) : QWidget(nullptr, Qt::Window) {
     setObjectName(design.name);
@@ -61,6 +79,22 @@ void Form::closeEvent(QCloseEvent* event) {
     event->accept();  // a form without WA_DeleteOnClose is only hidden
     Application* app = Application::instance();
     if (app && app->mainForm() == this) app->quit();
+}
+
+void Form::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || event->isAutoRepeat() || !pressForEnter()) QWidget::keyPressEvent(event);
+}
+
+// Reached by a Return that the focused control left unhandled.
+bool Form::pressForEnter() {
+    QWidget* focus = focusWidget();
+    auto* target = qobject_cast<QPushButton*>(focus);
+    if (!target && (qobject_cast<QLineEdit*>(focus) || qobject_cast<QComboBox*>(focus)))
+        target = enterButton_;
+    if (!target || !target->isEnabled() || !target->isVisible()) return false;
+    target->click();
+    return true;
 }
 
 void Form::showEvent(QShowEvent* event) {
@@ -168,7 +202,7 @@ Label* Form::addLabel(const char* name, QPoint topLeft, const QString& text,
     if (font) applyFont(label, *font);
     label->move(topLeft);
     label->setText(text);
-    label->raise();  // above any picture it overlaps
+    placeBeneathControls(label);
     return label;
 }
 
@@ -203,6 +237,7 @@ Picture* Form::addPicture(const char* name, const QRect& box, const QString& res
     auto* picture = new Picture(this, resource, fit);
     picture->setObjectName(QString::fromLatin1(name));
     picture->setGeometry(box);
+    placeBeneathControls(picture);
     return picture;
 }
 

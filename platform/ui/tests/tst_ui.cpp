@@ -2,6 +2,7 @@
 // labels, pictures, forms, and failures in click handlers and at start-up.
 
 #include <QAccessible>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -14,6 +15,7 @@
 #include "ui/dialogs.h"
 #include "ui/guard.h"
 #include "ui/modal_catcher.h"
+#include "ui/style.h"
 
 namespace {
 
@@ -127,6 +129,16 @@ double highlightedEdge(QWidget* w) {
     for (int y = 2; y < w->height() - 2; ++y) count(1, y), count(w->width() - 2, y);
     return double(hits) / all;
 }
+
+// A style that asks for icons on the standard buttons of dialogs.
+class ButtonIconStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 1;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
 
 }  // namespace
 
@@ -532,6 +544,31 @@ private slots:
                  qPrintable(QString("box centre %1,%2")
                                 .arg(box.geometry().center().x())
                                 .arg(box.geometry().center().y())));
+    }
+
+    void okButtonIsPlain_data() {
+        QTest::addColumn<bool>("error");
+        QTest::addColumn<bool>("styleIcons");
+        QTest::newRow("error box") << true << false;
+        QTest::newRow("message dialog") << false << false;
+        QTest::newRow("error box, style with button icons") << true << true;
+        QTest::newRow("message dialog, style with button icons") << false << true;
+    }
+    // Desktops such as GNOME and KDE put icons on dialog buttons; the
+    // design's boxes have a plain «OK» wherever they run.
+    void okButtonIsPlain() {
+        QFETCH(bool, error);
+        QFETCH(bool, styleIcons);
+        if (styleIcons) QApplication::setStyle(new ButtonIconStyle);
+        ui::testing::ModalCatcher box;
+        if (error)
+            ui::guard([] { throw std::runtime_error("x"); });
+        else
+            ui::showMessage("Выбранное направление тока соответствует истинному");
+        if (styleIcons) QApplication::setStyle(new ui::Style);  // the application's own again
+        QVERIFY(box.seen());
+        QCOMPARE(box.buttons(), QStringList{"OK"});
+        QVERIFY(!box.buttonsHaveIcons());
     }
 
     // These two use the application object itself, so they run last.

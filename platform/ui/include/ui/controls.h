@@ -35,9 +35,12 @@ private:
 };
 
 // An editable drop-down selector: a list to pick from, and a text that can be
-// typed. Making a QComboBox editable is costly (a line edit and a completer
-// for each), and ohmlab has eighty of them, so a selector becomes editable
-// when it is first shown; until then it shows its initial text.
+// typed. A typed text stays exactly as typed: no completion, no matching
+// against the list on Enter or when the focus leaves, nothing added to the
+// list. The wheel turns it only while it has the focus. Making a QComboBox
+// editable is costly (a line edit and a completer for each), and ohmlab has
+// eighty of them, so a selector becomes editable when it is first shown;
+// until then it shows its initial text.
 class ComboBox : public QComboBox {
     Q_OBJECT
 public:
@@ -45,6 +48,8 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     QString initialText_;

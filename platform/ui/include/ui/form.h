@@ -44,6 +44,10 @@ public:
 
     void showForm();  // visible and in front; nothing else changes
 
+    // Return or Enter on a focused button presses it. In an edit box or a
+    // selector whose list is closed they press `button` (none: nothing).
+    void setEnterButton(QPushButton* button) { enterButton_ = button; }
+
     // A form's controls are built from its design by build(), at the latest
     // when the form is first shown: the windows hidden at start-up cost
     // nothing until they are opened. Code that reads the controls of a
@@ -71,6 +75,7 @@ protected:
     Picture* addPicture(const char* name, const QRect& box, const QString& resource, Picture::Fit fit);
 
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -83,10 +88,12 @@ private:
     QSize designedClient_;
     QScrollArea* scroller_ = nullptr;
     QWidget* client_ = nullptr;
+    bool pressForEnter();
 
     bool built_ = false;
     QSize outerSize_;  // valid for forms designed by their outer size
     bool outerFitPending_ = false;
+    QPushButton* enterButton_ = nullptr;
 };
 
 }  // namespace ui

@@ -28,6 +28,7 @@ public:
     QString text() const { return text_; }
     QMessageBox::Icon icon() const { return icon_; }
     QStringList buttons() const { return buttons_; }
+    bool buttonsHaveIcons() const { return buttonIcons_; }
     QRect geometry() const { return geometry_; }  // frame, when found
 
 private:
@@ -41,7 +42,10 @@ private:
             text_ = box->text();
             icon_ = box->icon();
             geometry_ = box->frameGeometry();
-            for (QAbstractButton* b : box->buttons()) buttons_ << b->text();
+            for (QAbstractButton* b : box->buttons()) {
+                buttons_ << b->text();
+                buttonIcons_ = buttonIcons_ || !b->icon().isNull();
+            }
         }
         box->done(QMessageBox::Ok);
     }
@@ -52,6 +56,7 @@ private:
     QString title_, text_;
     QMessageBox::Icon icon_ = QMessageBox::NoIcon;
     QStringList buttons_;
+    bool buttonIcons_ = false;
     QRect geometry_;
 };
 
