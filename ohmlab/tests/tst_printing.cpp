@@ -173,8 +173,9 @@ void PrintingTest::printsTheWindowAsShown() {
         click(control<QPushButton>(number, "Button2"));
         QVERIFY2(!error.seen(), qPrintable(error.text()));
     }
-    // The window as it was printed (the click left the focus on «Печать»).
-    const QImage shown = f->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The window as it was printed (the click left the focus on «Печать»):
+    // all of its client area, also where a small screen scrolls it.
+    const QImage shown = f->clientArea()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QTRY_VERIFY_WITH_TIMEOUT(queueIdle() && completedJobs() > jobsBefore, 60000);
     QVERIFY2(QFile::exists(output), "the job finished without writing a PDF");
     QCOMPARE(f->windowTitle(), caption);

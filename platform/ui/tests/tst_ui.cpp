@@ -16,6 +16,7 @@
 #include "ui/guard.h"
 #include "ui/modal_catcher.h"
 #include "ui/title.h"
+#include "ui/style.h"
 
 namespace {
 
@@ -559,14 +560,13 @@ private slots:
     void okButtonIsPlain() {
         QFETCH(bool, error);
         QFETCH(bool, styleIcons);
-        const QString original = QApplication::style()->name();
         if (styleIcons) QApplication::setStyle(new ButtonIconStyle);
         ui::testing::ModalCatcher box;
         if (error)
             ui::guard([] { throw std::runtime_error("x"); });
         else
             ui::showMessage("Выбранное направление тока соответствует истинному");
-        QApplication::setStyle(original);
+        if (styleIcons) QApplication::setStyle(new ui::Style);  // the application's own again
         QVERIFY(box.seen());
         QCOMPARE(box.buttons(), QStringList{"OK"});
         QVERIFY(!box.buttonsHaveIcons());
