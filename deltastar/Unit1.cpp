@@ -5,19 +5,18 @@
 #include <QPushButton>
 #include <string>
 
-#include "WorkedLink.h"
-#include "numeric/conversion.h"
-#include "numeric/decimal.h"
-#include "numeric/extended.h"
-#include "numeric/fault.h"
+#include "Calculation.h"
+#include "Worked.h"
 #include "ui/descriptions.h"
 #include "ui/guard.h"
+#include "ui/worked.h"
 
 TForm1* Form1 = nullptr;
 
 namespace {
 
-// The last calculation's inputs and results; nothing else reads them.
+// The last calculation's inputs and results, as far as it got; nothing
+// else reads them.
 double R1, R2, R3, Ra, Rb, Rc;
 
 using ui::FontSpec;
@@ -57,84 +56,93 @@ void describePictures(const QList<std::pair<ui::Picture*, QString>>& pictures) {
     for (const auto& [picture, key] : pictures) ui::describe(picture, descriptions, key);
 }
 
-// An overflow left pending by the previous store surfaces before the text is
-// read. A text that does not convert is the fault of its box, which takes
-// the focus after the error box.
-double convert(numeric::FloatEnv& env, QLineEdit* edit, const std::string& sep) {
-    try {
-        return env.storeDouble(numeric::toExtended(env, edit->text().toStdString(), sep));
-    } catch (const numeric::Fault& fault) {
-        if (fault.kind() != numeric::FaultKind::Conversion) throw;
-        throw ui::BoxError(edit, fault.what());
-    }
+// Keeps what the calculation stored before it stopped.
+void keep(const star::Calculation& c) {
+    double* inputs[] = {&R1, &R2, &R3};
+    double* results[] = {&Ra, &Rb, &Rc};
+    for (int i = 0; i < c.converted; ++i) *inputs[i] = c.r[size_t(i)];
+    for (int k = 0; k < c.computed; ++k) *results[k] = c.results[size_t(k)];
 }
 
 }  // namespace
 
-TForm1::TForm1() : ui::Form(design()) {
-    const FontSpec kInputCaption = inputCaptionFont();
-    Image1 = addPicture("Image1", {8, 8, 265, 233}, ":/deltastar/delta.svg", kNatural);
-    Image2 = addPicture("Image2", {288, 8, 217, 273}, ":/deltastar/star.svg", kNatural);
-    Label8 = addLabel("Label8", {600, 64}, "R1", kInputCaption);
-    Label9 = addLabel("Label9", {600, 120}, "R2", kInputCaption);
-    Label10 = addLabel("Label10", {600, 176}, "R3", kInputCaption);
-    Edit1 = addEdit("Edit1", {624, 56, 81, 32}, kInput);
-    Edit2 = addEdit("Edit2", {624, 112, 81, 32}, kInput);
-    Edit3 = addEdit("Edit3", {624, 168, 81, 32}, kInput);
-    Label4 = addLabel("Label4", {544, 216}, "Ra", kResultCaption);
-    Label5 = addLabel("Label5", {680, 208}, "Rb", kResultCaption);
-    Label6 = addLabel("Label6", {816, 208}, "Rc", kResultCaption);
-    Label1 = addLabel("Label1", {558, 240}, "", kResult);
-    Label2 = addLabel("Label2", {696, 240}, "", kResult);
-    Label3 = addLabel("Label3", {832, 240}, "", kResult);
-    Image3 = addPicture("Image3", {16, 304, 657, 289}, ":/deltastar/derivation.svg", kNatural);
-    Image3->hide();
-    Button1 = addButton("Button1", {800, 496, 153, 57}, QStringLiteral("Рассчитать"), kButton);
+TForm1::TForm1() : ui::Form(design()) {}
 
-    describePictures({{Image1, "delta"}, {Image2, "star"}, {Image3, "derivation"}});
+void TForm1::build() {
+    const FontSpec kInputCaption = inputCaptionFont();
+    auto* delta = addPicture("Image1", {8, 8, 265, 233}, ":/deltastar/delta.svg", kNatural);
+    auto* star = addPicture("Image2", {288, 8, 217, 273}, ":/deltastar/star.svg", kNatural);
+    addLabel("Label8", {600, 64}, "R1", kInputCaption);
+    addLabel("Label9", {600, 120}, "R2", kInputCaption);
+    addLabel("Label10", {600, 176}, "R3", kInputCaption);
+    edits_ = {addEdit("Edit1", {624, 56, 81, 32}, kInput), addEdit("Edit2", {624, 112, 81, 32}, kInput),
+              addEdit("Edit3", {624, 168, 81, 32}, kInput)};
+    addLabel("Label4", {544, 216}, "Ra", kResultCaption);
+    addLabel("Label5", {680, 208}, "Rb", kResultCaption);
+    addLabel("Label6", {816, 208}, "Rc", kResultCaption);
+    results_ = {addLabel("Label1", {558, 240}, "", kResult), addLabel("Label2", {696, 240}, "", kResult),
+                addLabel("Label3", {832, 240}, "", kResult)};
+    derivation_ = addPicture("Image3", {16, 304, 657, 289}, ":/deltastar/derivation.svg", kNatural);
+    derivation_->hide();
+    calculateButton_ = addButton("Button1", {800, 496, 153, 57}, QStringLiteral("Рассчитать"), kButton);
+
+    describePictures({{delta, "delta"}, {star, "star"}, {derivation_, "derivation"}});
     nameForScreenReader();
 
-    setTabOrder(Button1, Edit1);
-    setTabOrder(Edit1, Edit2);
-    setTabOrder(Edit2, Edit3);
-    Button1->setFocus();
-    setEnterButton(Button1);  // Enter in a box calculates
+    setTabOrder(calculateButton_, edits_[0]);
+    setTabOrder(edits_[0], edits_[1]);
+    setTabOrder(edits_[1], edits_[2]);
+    calculateButton_->setFocus();
+    setEnterButton(calculateButton_);  // Enter in a box calculates
 
-    ui::onClick(Button1, [this] { Button1Click(); });
-    attachWorked(this);
+    ui::onClick(calculateButton_, [this] { Button1Click(); });
+    attachWorked();
 }
 
 // R1 lies opposite corner a, R2 opposite b, R3 opposite c.
 void TForm1::nameForScreenReader() {
-    Edit1->setAccessibleName(QStringLiteral("R1, сопротивление треугольника между вершинами b и c"));
-    Edit2->setAccessibleName(QStringLiteral("R2, сопротивление треугольника между вершинами c и a"));
-    Edit3->setAccessibleName(QStringLiteral("R3, сопротивление треугольника между вершинами a и b"));
+    edits_[0]->setAccessibleName(QStringLiteral("R1, сопротивление треугольника между вершинами b и c"));
+    edits_[1]->setAccessibleName(QStringLiteral("R2, сопротивление треугольника между вершинами c и a"));
+    edits_[2]->setAccessibleName(QStringLiteral("R3, сопротивление треугольника между вершинами a и b"));
     const QString none = QStringLiteral(": не вычислено");
-    Label1->setAccessibleNames(QStringLiteral("Ra = %1"), QStringLiteral("Ra") + none);
-    Label2->setAccessibleNames(QStringLiteral("Rb = %1"), QStringLiteral("Rb") + none);
-    Label3->setAccessibleNames(QStringLiteral("Rc = %1"), QStringLiteral("Rc") + none);
+    results_[0]->setAccessibleNames(QStringLiteral("Ra = %1"), QStringLiteral("Ra") + none);
+    results_[1]->setAccessibleNames(QStringLiteral("Rb = %1"), QStringLiteral("Rb") + none);
+    results_[2]->setAccessibleNames(QStringLiteral("Rc = %1"), QStringLiteral("Rc") + none);
 }
 
 void TForm1::Button1Click() {
-    using numeric::Extended;
-    const QString separator = QLocale().decimalPoint();
-    const std::string sep = separator.toStdString();
-    numeric::FloatEnv env;
+    const std::string sep = QLocale().decimalPoint().toStdString();
+    std::array<std::string, 3> typed;
+    for (size_t i = 0; i < 3; ++i) typed[i] = edits_[i]->text().toStdString();
+    const star::Calculation c = star::calculate(typed, sep);
+    keep(c);
+    followWorked(typed, c, sep);
+    if (c.fault) {
+        // A text that does not convert is the fault of its box, which takes
+        // the focus after the error box. An overflow left pending by the
+        // previous store surfaces at a box too, but is not its fault.
+        if (c.failedBox >= 0 && c.fault->kind() == numeric::FaultKind::Conversion)
+            throw ui::BoxError(edits_[size_t(c.failedBox)], c.fault->message());
+        throw *c.fault;  // no label changes
+    }
+    for (size_t k = 0; k < 3; ++k) results_[k]->setText(QString::fromStdString(c.texts[k]));
+    derivation_->setVisible(true);
+}
 
-    R1 = convert(env, Edit1, sep);
-    R2 = convert(env, Edit2, sep);
-    R3 = convert(env, Edit3, sep);
-    // Products and sums in extended precision, in exactly this order.
-    Ra = env.storeDouble(env.divide(Extended(R2) * R3, (Extended(R1) + R2) + R3));
-    Rb = env.storeDouble(env.divide(Extended(R1) * R3, (Extended(R3) + R1) + R2));
-    Rc = env.storeDouble(env.divide(Extended(R2) * R1, (Extended(R3) + R1) + R2));
-    env.sync();  // an overflowing Rc fails here, before any label changes
+// The worked solution: a context menu on the derivation and the three
+// results, Ctrl+D, a window that follows every press of «Рассчитать».
+void TForm1::attachWorked() {
+    const QList<QWidget*> results(results_.begin(), results_.end());
+    worked_ = new ui::WorkedLink(
+        this, QStringLiteral("Form1Worked"), QList<QWidget*>{derivation_} + results, results,
+        QStringLiteral("Решения пока нет: введите R1, R2, R3 и нажмите «Рассчитать»."));
+}
 
-    const QString a = QString::fromStdString(numeric::formatPattern02(Ra, sep));
-    const QString b = QString::fromStdString(numeric::formatPattern02(Rb, sep));
-    const QString c = QString::fromStdString(numeric::formatPattern02(Rc, sep));
-    Label1->setText(a);
-    Label2->setText(b);
-    Label3->setText(c);
-    Image3->setVisible(true);
+// Keeps what the text needs; the text itself is written only when shown.
+void TForm1::followWorked(const std::array<std::string, 3>& typed, const star::Calculation& c,
+                          const std::string& sep) {
+    worked_->follow([typed, c, sep] {
+        const star::WorkedText t = star::worked(typed, c, sep);
+        return ui::WorkedText{QString::fromStdString(t.plain), QString::fromStdString(t.latex)};
+    });
 }

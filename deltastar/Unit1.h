@@ -1,39 +1,44 @@
 #pragma once
 // The converter's one window: three delta resistances in, the equivalent
-// star resistances out, and the derivation uncovered.
+// star resistances out, and the derivation uncovered. Its controls are
+// built when it is first shown and carry their design names (Edit1,
+// Label1, Button1 …) for tools and tests to find.
 // (XPManifest1 of the design is deltastar.manifest, embedded by the build.)
+
+#include <array>
 
 #include "ui/form.h"
 
 class QLineEdit;
 class QPushButton;
+namespace star {
+struct Calculation;
+}
+namespace ui {
+class WorkedLink;
+}
 
 class TForm1 : public ui::Form {
     Q_OBJECT
 public:
     TForm1();
 
-    ui::Picture* Image1;  // delta
-    ui::Picture* Image2;  // star
-    ui::Label* Label8;    // "R1"
-    ui::Label* Label9;    // "R2"
-    ui::Label* Label10;   // "R3"
-    QLineEdit* Edit1;
-    QLineEdit* Edit2;
-    QLineEdit* Edit3;
-    ui::Label* Label4;    // "Ra"
-    ui::Label* Label5;    // "Rb"
-    ui::Label* Label6;    // "Rc"
-    ui::Label* Label1;    // Ra
-    ui::Label* Label2;    // Rb
-    ui::Label* Label3;    // Rc
-    ui::Picture* Image3;  // derivation, hidden until the first result
-    QPushButton* Button1;
+    void Button1Click();  // «Рассчитать»
 
-    void Button1Click();
+protected:
+    void build() override;
 
 private:
     void nameForScreenReader();
+    void attachWorked();
+    void followWorked(const std::array<std::string, 3>& typed, const star::Calculation& c,
+                      const std::string& sep);
+
+    std::array<QLineEdit*, 3> edits_{};       // R1, R2, R3
+    std::array<ui::Label*, 3> results_{};     // Ra, Rb, Rc
+    ui::Picture* derivation_ = nullptr;       // hidden until the first result
+    QPushButton* calculateButton_ = nullptr;
+    ui::WorkedLink* worked_ = nullptr;
 };
 
 extern TForm1* Form1;

@@ -31,18 +31,17 @@ def main():
         checks = sr.Checks()
         app = sr.application("deltastar")
         window = sr.wait_for(lambda: sr.windows(app), "the window")[0]
-        controls = sr.children(window)
 
         checks.expect(sr.role(window) in sr.WINDOW, "the window is a %s" % sr.role(window))
         checks.every_control_named(window, "deltastar")
-        edits = [c for c in controls if sr.role(c) in sr.EDIT]
-        checks.equal(sorted(c.name for c in edits), BOXES, "boxes")
-        buttons = [c for c in controls if sr.role(c) in sr.BUTTON]
+        edits = sr.of_role(window, sr.EDIT)
+        checks.equal(sr.named(window, sr.EDIT), BOXES, "boxes")
+        buttons = sr.of_role(window, sr.BUTTON)
         checks.equal([b.name for b in buttons], ["Рассчитать"], "buttons")
-        checks.equal(len([c for c in controls if sr.role(c) in sr.IMAGE]), 3, "pictures")
+        checks.equal(len(sr.of_role(window, sr.IMAGE)), 3, "pictures")
         checks.expect(buttons and buttons[0].getState().contains(pyatspi.STATE_FOCUSED),
                       "«Рассчитать» has the focus at start")
-        labels = set(c.name for c in controls if sr.role(c) in sr.LABEL)
+        labels = set(sr.named(window, sr.LABEL))
         for empty in ("Ra: не вычислено", "Rb: не вычислено", "Rc: не вычислено"):
             checks.expect(empty in labels, "no label %r before calculating" % empty)
 

@@ -5,200 +5,159 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "Unit1.h"
+#include "Fixture.h"
 #include "ui/application.h"
-#include "ui/modal_catcher.h"
-#include "ui/user_input.h"
 
 namespace {
+
+using namespace startest;
 
 enum class Press { Mouse, FocusedKey };
 
 const QString kTitle = QStringLiteral("Deltastar");  // from this test's file name "DeltaStar.Tests"
 
-QStringList resultTexts() { return {Form1->Label1->text(), Form1->Label2->text(), Form1->Label3->text()}; }
-
-void type(const QStringList& inputs) {
-    QLineEdit* edits[] = {Form1->Edit1, Form1->Edit2, Form1->Edit3};
-    for (int i = 0; i < 3; ++i) {
-        edits[i]->clear();
-        QTest::keyClicks(edits[i], inputs[i]);
-    }
-}
+// One press of «Рассчитать»: the locale, a successful calculation first
+// (if any), the typed texts, and what the window shows after it.
+struct Calculation {
+    const char* name;
+    QString locale;
+    QStringList before, inputs;
+    Press press;
+    QStringList results;
+    bool derivation;
+    QString error;
+};
 
 }  // namespace
 
-Q_DECLARE_METATYPE(Press)
+Q_DECLARE_METATYPE(Calculation)
 
 class TestDeltaStar : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-        Form1 = new TForm1;
-        Form1->showForm();
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
-    }
-
-    void cleanup() {
-        delete Form1;
-        Form1 = nullptr;
-        QLocale::setDefault(QLocale::c());
-    }
+    void init() { QVERIFY(openWindow()); }
+    void cleanup() { closeWindow(); }
 
     void windowAsDesigned() {
         QCOMPARE(Form1->windowTitle(), QString("Form1"));
         QCOMPARE(Form1->objectName(), QString("Form1"));
-        QCOMPARE(QApplication::focusWidget(), Form1->Button1);
+        QCOMPARE(QApplication::focusWidget(), calculateButton());
         // Tab order: Button1, Edit1, Edit2, Edit3, and round again.
-        QWidget* expected[] = {Form1->Edit1, Form1->Edit2, Form1->Edit3, Form1->Button1};
+        QWidget* expected[] = {edit(0), edit(1), edit(2), calculateButton()};
         for (QWidget* next : expected) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
         }
-        QVERIFY(!Form1->Image3->isVisible());
+        QVERIFY(!derivation()->isVisible());
         for (const char* name : {"Edit1", "Edit2", "Edit3"})
-            QVERIFY(Form1->findChild<QLineEdit*>(name)->text().isEmpty());
+            QVERIFY(control<QLineEdit>(name)->text().isEmpty());
         QCOMPARE(resultTexts(), QStringList({"", "", ""}));
         for (const char* name : {"Image1", "Image2", "Image3"}) {
-            auto* picture = Form1->findChild<ui::Picture*>(name);
+            auto* picture = control<ui::Picture>(name);
             QVERIFY(picture);
             QVERIFY2(!picture->accessibleName().isEmpty(), name);
             QVERIFY2(!picture->accessibleDescription().isEmpty(), name);
         }
         // Each picture is drawn at its own size, designed for its box.
-        for (ui::Picture* picture : {Form1->Image1, Form1->Image2, Form1->Image3})
-            QCOMPARE(picture->naturalSize(), picture->size());
+        for (const char* name : {"Image1", "Image2", "Image3"})
+            QCOMPARE(control<ui::Picture>(name)->naturalSize(), control<ui::Picture>(name)->size());
         // Resizing the window leaves every control where it was.
-        const QRect button = Form1->Button1->geometry();
+        const QRect button = calculateButton()->geometry();
         Form1->resize(700, 500);
-        QCOMPARE(Form1->Button1->geometry(), button);
+        QCOMPARE(calculateButton()->geometry(), button);
     }
 
     void calculate_data() {
-        QTest::addColumn<QString>("locale");
-        QTest::addColumn<QStringList>("before");  // a successful calculation first, if any
-        QTest::addColumn<QStringList>("inputs");
-        QTest::addColumn<Press>("press");
-        QTest::addColumn<QStringList>("results");
-        QTest::addColumn<bool>("derivation");
-        QTest::addColumn<QString>("error");
-
+        QTest::addColumn<Calculation>("c");
         const QStringList none;
         const QStringList blank{"", "", ""};
         const QString ru = "ru_RU", en = "en_US";
         const auto m = Press::Mouse;
+        const Calculation rows[] = {
+            {"3 3 3", ru, none, {"3", "3", "3"}, m, {"1", "1", "1"}, true, ""},
+            {"1 2 3", ru, none, {"1", "2", "3"}, m, {"1", "0,5", "0,33"}, true, ""},
+            {"6 1 1: Ra 0.125 rounds up", ru, none, {"6", "1", "1"}, m, {"0,13", "0,75", "0,75"}, true, ""},
+            {"point locale", en, none, {"1", "2", "3"}, m, {"1", "0.5", "0.33"}, true, ""},
+            {"decimals, spaces and exponent typed", ru, none, {" 1,5 ", "+2,5e0", "3E-1"}, m,
+             {"0,17", "0,1", "0,87"}, true, ""},
+            {"negative values", ru, none, {"-1", "2", "3"}, m, {"1,5", "-0,75", "-0,5"}, true, ""},
+            {"zero resistance", ru, none, {"0", "2", "3"}, m, {"1,2", "0", "0"}, true, ""},
+            {"1E18: general format", ru, none, {"3E18", "3E18", "3E18"}, m, {"1E18", "1E18", "1E18"}, true, ""},
+            {"1.5E18 with the comma", ru, none, {"4,5E18", "4,5E18", "4,5E18"}, m,
+             {"1,5E18", "1,5E18", "1,5E18"}, true, ""},
+            {"products beyond a double stay in extended", ru, none, {"1E200", "1E200", "1E200"}, m,
+             {"3,33333333333333E199", "3,33333333333333E199", "3,33333333333333E199"}, true, ""},
+            {"19th digit an exact half rounds away from zero", ru, none,
+             {"1000000000000000,125", "-1000000000000000,125", "1024"}, m,
+             {"-1000000000000000,13", "1000000000000000,13", "-9,765625E26"}, true, ""},
 
-        QTest::newRow("3 3 3") << ru << none << QStringList{"3", "3", "3"} << m << QStringList{"1", "1", "1"}
-                               << true << "";
-        QTest::newRow("1 2 3") << ru << none << QStringList{"1", "2", "3"} << m
-                               << QStringList{"1", "0,5", "0,33"} << true << "";
-        QTest::newRow("6 1 1: Ra 0.125 rounds up") << ru << none << QStringList{"6", "1", "1"} << m
-                                                   << QStringList{"0,13", "0,75", "0,75"} << true << "";
-        QTest::newRow("point locale")
-            << en << none << QStringList{"1", "2", "3"} << m << QStringList{"1", "0.5", "0.33"} << true << "";
-        QTest::newRow("decimals, spaces and exponent typed")
-            << ru << none << QStringList{" 1,5 ", "+2,5e0", "3E-1"} << m << QStringList{"0,17", "0,1", "0,87"}
-            << true << "";
-        QTest::newRow("negative values") << ru << none << QStringList{"-1", "2", "3"} << m
-                                         << QStringList{"1,5", "-0,75", "-0,5"} << true << "";
-        QTest::newRow("zero resistance")
-            << ru << none << QStringList{"0", "2", "3"} << m << QStringList{"1,2", "0", "0"} << true << "";
-        QTest::newRow("1E18: general format") << ru << none << QStringList{"3E18", "3E18", "3E18"} << m
-                                              << QStringList{"1E18", "1E18", "1E18"} << true << "";
-        QTest::newRow("1.5E18 with the comma") << ru << none << QStringList{"4,5E18", "4,5E18", "4,5E18"} << m
-                                               << QStringList{"1,5E18", "1,5E18", "1,5E18"} << true << "";
-        QTest::newRow("products beyond a double stay in extended")
-            << ru << none << QStringList{"1E200", "1E200", "1E200"} << m
-            << QStringList{"3,33333333333333E199", "3,33333333333333E199", "3,33333333333333E199"} << true
-            << "";
-        QTest::newRow("19th digit an exact half rounds away from zero")
-            << ru << none << QStringList{"1000000000000000,125", "-1000000000000000,125", "1024"} << m
-            << QStringList{"-1000000000000000,13", "1000000000000000,13", "-9,765625E26"} << true << "";
-
-        QTest::newRow("all zero: invalid operation") << ru << none << QStringList{"0", "0", "0"} << m << blank
-                                                     << false << "Invalid floating point operation.";
-        QTest::newRow("all zero after a result: nothing changes")
-            << ru << QStringList{"3", "3", "3"} << QStringList{"0", "0", "0"} << m
-            << QStringList{"1", "1", "1"} << true << "Invalid floating point operation.";
-        QTest::newRow("1 2 -3: division by zero") << ru << none << QStringList{"1", "2", "-3"} << m << blank
-                                                  << false << "Floating point division by zero.";
-        // The sums are formed in their written order, rounding in extended
-        // where a step near 1E20 loses units: R1 + R2 first for Ra (1E20 + 1
-        // is 1E20), R3 + R1 first for Rb and Rc (5 - 1E20 is 8 - 1E20).
-        QTest::newRow("Ra's sum starts with R1 + R2") << ru << none << QStringList{"1E20", "1", "-1E20"} << m
-                                                      << blank << false << "Floating point division by zero.";
-        QTest::newRow("Rb's and Rc's sums start with R3 + R1")
-            << ru << none << QStringList{"-1E20", "1E20", "5"} << m
-            << QStringList{"1E20", "-6,25E19", "-1,25E39"} << true << "";
-        QTest::newRow("empty Edit2 after a valid Edit1")
-            << ru << QStringList{"1", "2", "3"} << QStringList{"1", "", "3"} << m
-            << QStringList{"1", "0,5", "0,33"} << true << "'' is not a valid floating point value.";
-        QTest::newRow("point where the locale has a comma")
-            << ru << none << QStringList{"1.5", "2", "3"} << m << blank << false
-            << "'1.5' is not a valid floating point value.";
-        QTest::newRow("comma where the locale has a point")
-            << en << none << QStringList{"1", "2", "2,5"} << m << blank << false
-            << "'2,5' is not a valid floating point value.";
-        QTest::newRow("empty boxes right after start, focused button pressed")
-            << ru << none << blank << Press::FocusedKey << blank << false
-            << "'' is not a valid floating point value.";
-        QTest::newRow("1E400 in Edit1: overflow at the next conversion")
-            << ru << none << QStringList{"1E400", "2", "3"} << m << blank << false
-            << "Floating point overflow.";
-        QTest::newRow("1E400 before a bad text: the overflow comes first")
-            << ru << none << QStringList{"1", "1E400", "x"} << m << blank << false
-            << "Floating point overflow.";
-        QTest::newRow("1E400 in Edit3: overflow at the first division")
-            << ru << QStringList{"3", "3", "3"} << QStringList{"1", "2", "1E400"} << m
-            << QStringList{"1", "1", "1"} << true << "Floating point overflow.";
-        QTest::newRow("Ra beyond a double: overflow at the next division")
-            << ru << none << QStringList{"-2E300", "1E300", "1,0000000000000002E300"} << m << blank << false
-            << "Floating point overflow.";
-        QTest::newRow("only Rc beyond a double: overflow before the labels")
-            << ru << none << QStringList{"1,0000000000000002E300", "-1E300", "1E-10"} << m << blank << false
-            << "Floating point overflow.";
+            {"all zero: invalid operation", ru, none, {"0", "0", "0"}, m, blank, false,
+             "Invalid floating point operation."},
+            {"all zero after a result: nothing changes", ru, {"3", "3", "3"}, {"0", "0", "0"}, m,
+             {"1", "1", "1"}, true, "Invalid floating point operation."},
+            {"1 2 -3: division by zero", ru, none, {"1", "2", "-3"}, m, blank, false,
+             "Floating point division by zero."},
+            // The sums are formed in their written order, rounding in extended
+            // where a step near 1E20 loses units: R1 + R2 first for Ra (1E20 + 1
+            // is 1E20), R3 + R1 first for Rb and Rc (5 - 1E20 is 8 - 1E20).
+            {"Ra's sum starts with R1 + R2", ru, none, {"1E20", "1", "-1E20"}, m, blank, false,
+             "Floating point division by zero."},
+            {"Rb's and Rc's sums start with R3 + R1", ru, none, {"-1E20", "1E20", "5"}, m,
+             {"1E20", "-6,25E19", "-1,25E39"}, true, ""},
+            {"empty Edit2 after a valid Edit1", ru, {"1", "2", "3"}, {"1", "", "3"}, m, {"1", "0,5", "0,33"},
+             true, "'' is not a valid floating point value."},
+            {"point where the locale has a comma", ru, none, {"1.5", "2", "3"}, m, blank, false,
+             "'1.5' is not a valid floating point value."},
+            {"comma where the locale has a point", en, none, {"1", "2", "2,5"}, m, blank, false,
+             "'2,5' is not a valid floating point value."},
+            {"empty boxes right after start, focused button pressed", ru, none, blank, Press::FocusedKey, blank,
+             false, "'' is not a valid floating point value."},
+            {"1E400 in Edit1: overflow at the next conversion", ru, none, {"1E400", "2", "3"}, m, blank, false,
+             "Floating point overflow."},
+            {"1E400 before a bad text: the overflow comes first", ru, none, {"1", "1E400", "x"}, m, blank, false,
+             "Floating point overflow."},
+            {"1E400 in Edit3: overflow at the first division", ru, {"3", "3", "3"}, {"1", "2", "1E400"}, m,
+             {"1", "1", "1"}, true, "Floating point overflow."},
+            {"Ra beyond a double: overflow at the next division", ru, none,
+             {"-2E300", "1E300", "1,0000000000000002E300"}, m, blank, false, "Floating point overflow."},
+            {"only Rc beyond a double: overflow before the labels", ru, none,
+             {"1,0000000000000002E300", "-1E300", "1E-10"}, m, blank, false, "Floating point overflow."},
+        };
+        for (const Calculation& c : rows) QTest::newRow(c.name) << c;
     }
 
+    // A row's boxes typed with real keys (the focused-button row types
+    // nothing: the boxes are empty right after start), then «Рассчитать».
     void calculate() {
-        QFETCH(QString, locale);
-        QFETCH(QStringList, before);
-        QFETCH(QStringList, inputs);
-        QFETCH(Press, press);
-        QFETCH(QStringList, results);
-        QFETCH(bool, derivation);
-        QFETCH(QString, error);
-        QLocale::setDefault(QLocale(locale));
+        QFETCH(Calculation, c);
+        QLocale::setDefault(QLocale(c.locale));
 
-        if (!before.isEmpty()) {
-            type(before);
-            ui::testing::ModalCatcher box;
-            QTest::mouseClick(Form1->Button1, Qt::LeftButton);
-            QVERIFY2(!box.seen(), qPrintable(box.text()));
-            QVERIFY(Form1->Image3->isVisible());
+        if (!c.before.isEmpty()) {
+            QCOMPARE(startest::calculate(c.before), QString());
+            QVERIFY(derivation()->isVisible());
         }
 
-        type(inputs);
         ui::testing::ModalCatcher box;
-        if (press == Press::Mouse) {
-            QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+        if (c.press == Press::Mouse) {
+            typeInputs(c.inputs);
+            ui::testing::clickAt(calculateButton());
         } else {
-            QCOMPARE(QApplication::focusWidget(), Form1->Button1);
+            QCOMPARE(QApplication::focusWidget(), calculateButton());
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         }
 
-        QCOMPARE(box.seen(), !error.isEmpty());
+        QCOMPARE(box.seen(), !c.error.isEmpty());
         if (box.seen()) {
-            QCOMPARE(box.text(), error);
+            QCOMPARE(box.text(), c.error);
             QCOMPARE(box.title(), kTitle);
             QCOMPARE(box.icon(), QMessageBox::Critical);
             QCOMPARE(box.buttons(), QStringList{"OK"});
             QCOMPARE(box.count(), 1);
         }
-        QCOMPARE(resultTexts(), results);
-        QCOMPARE(Form1->Image3->isVisible(), derivation);
-        QCOMPARE(QStringList({Form1->Edit1->text(), Form1->Edit2->text(), Form1->Edit3->text()}), inputs);
+        QCOMPARE(resultTexts(), c.results);
+        QCOMPARE(derivation()->isVisible(), c.derivation);
+        QCOMPARE(typedTexts(), c.inputs);
         QVERIFY(Form1->isVisible());
     }
 
@@ -206,7 +165,7 @@ private slots:
     // reaches it, and no picture or label hides any of it.
     void controlsLieAbovePictures() {
         for (QWidget* c :
-             std::initializer_list<QWidget*>{Form1->Edit1, Form1->Edit2, Form1->Edit3, Form1->Button1}) {
+             std::initializer_list<QWidget*>{edit(0), edit(1), edit(2), calculateButton()}) {
             for (QPoint p : ui::testing::probePoints(c)) {
                 QWidget* hit = Form1->childAt(c->mapTo(Form1, p));
                 QVERIFY2(hit == c || c->isAncestorOf(hit),
@@ -261,14 +220,13 @@ private slots:
         QFETCH(QString, focusAfter);
         using namespace ui::testing;
         for (int i = 0; i < 3; ++i) {
-            QLineEdit* edit = Form1->findChild<QLineEdit*>(QString("Edit%1").arg(i + 1));
-            clickAt(edit);
+            clickAt(edit(i));
             replaceText(Form1, inputs[i]);
         }
         if (focus.isEmpty())
             pressKey(Form1, Qt::Key_Tab);  // from R3 round to the button
         else
-            clickAt(Form1->findChild<QWidget*>(focus));
+            clickAt(control(focus));
         QCOMPARE(QApplication::focusWidget()->objectName(), focus.isEmpty() ? QString("Button1") : focus);
 
         ui::testing::ModalCatcher box;
@@ -289,14 +247,13 @@ private slots:
     }
 
     void resultLabelsFitTheirText() {
-        type({"1", "2", "3"});
-        QTest::mouseClick(Form1->Button1, Qt::LeftButton);
-        const int narrow = Form1->Label3->width();  // "0,33"
-        type({"3E18", "3E21", "3E18"});
-        QTest::mouseClick(Form1->Button1, Qt::LeftButton);
-        QCOMPARE(Form1->Label3->text(), QString("2,9940119760479E18"));
-        QVERIFY(Form1->Label3->width() > 3 * narrow);
-        QCOMPARE(Form1->Label3->pos(), QPoint(832, 240));
+        auto* rc = control<QLabel>("Label3");
+        QCOMPARE(startest::calculate({"1", "2", "3"}), QString());
+        const int narrow = rc->width();  // "0,33"
+        QCOMPARE(startest::calculate({"3E18", "3E21", "3E18"}), QString());
+        QCOMPARE(rc->text(), QString("2,9940119760479E18"));
+        QVERIFY(rc->width() > 3 * narrow);
+        QCOMPARE(rc->pos(), QPoint(832, 240));
     }
 };
 

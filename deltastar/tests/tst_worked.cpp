@@ -4,80 +4,36 @@
 // texts of the window's own labels; each failure names its step.
 
 #include <QClipboard>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QTest>
 
-#include "Unit1.h"
+#include "Fixture.h"
 #include "numeric/decimal.h"
 #include "numeric/replay.h"
 #include "ui/application.h"
-#include "ui/modal_catcher.h"
+#include "ui/worked_window.h"
 
 namespace {
 
-QWidget* workedWindow() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QStringLiteral("Form1Worked")) return w;
-    return nullptr;
-}
+using namespace startest;
+using ui::testing::stepOf;
+using ui::testing::waitActive;
 
-QString workedText() {
-    QWidget* w = workedWindow();
-    return w ? w->findChild<QPlainTextEdit*>("Text")->toPlainText() : QStringLiteral("<no worked window>");
-}
+const QString kWorked = QStringLiteral("Form1Worked");
 
-bool waitActive(QWidget* w) {
-    return QTest::qWaitForWindowActive(w) && QTest::qWaitFor([w] { return w->isActiveWindow(); });
-}
-
-QStringList resultTexts() { return {Form1->Label1->text(), Form1->Label2->text(), Form1->Label3->text()}; }
-
-// Types the three texts and presses «Рассчитать» with the mouse; returns the error box's text.
-QString calculate(const QStringList& inputs) {
-    QLineEdit* edits[] = {Form1->Edit1, Form1->Edit2, Form1->Edit3};
-    for (int i = 0; i < 3; ++i) {
-        QTest::mouseClick(edits[i], Qt::LeftButton);
-        QTest::keyClick(edits[i], Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(edits[i], Qt::Key_Delete);
-        QTest::keyClicks(edits[i], inputs[i]);
-    }
-    ui::testing::ModalCatcher box;
-    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
-    return box.text();
-}
+QWidget* workedWindow() { return ui::testing::workedWindow(kWorked); }
+QString workedText() { return ui::testing::workedText(kWorked); }
 
 void openByKey() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::ControlModifier); }
-
-QStringList stepOf(const QString& text, const QString& lhs) {
-    const QStringList lines = text.split(u'\n');
-    for (int i = 0; i < lines.size(); ++i) {
-        if (!lines[i].startsWith(lhs + " = ")) continue;
-        QStringList out{lines[i].mid(lhs.size() + 3)};
-        for (int j = i + 1; j < lines.size() && lines[j].trimmed().startsWith("= "); ++j)
-            out << lines[j].trimmed().mid(2);
-        return out;
-    }
-    return {};
-}
 
 }  // namespace
 
 class TestWorked : public QObject {
     Q_OBJECT
 private slots:
-    void init() {
-        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-        Form1 = new TForm1;
-        Form1->showForm();
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
-    }
+    void init() { QVERIFY(openWindow()); }
     void cleanup() {
-        delete Form1;  // and its worked window with it
-        Form1 = nullptr;
+        closeWindow();
         QVERIFY(!workedWindow());
     }
 
@@ -181,8 +137,8 @@ private slots:
     // The right mouse button on the derivation, then the entry; copy both formats.
     void menuAndCopy() {
         QCOMPARE(calculate({"1", "2", "3"}), QString());
-        QVERIFY(Form1->Label1->toolTip().contains("Ctrl+D"));
-        QTest::mouseClick(Form1->windowHandle(), Qt::RightButton, {}, Form1->Image3->geometry().center());
+        QVERIFY(control("Label1")->toolTip().contains("Ctrl+D"));
+        QTest::mouseClick(Form1->windowHandle(), Qt::RightButton, {}, derivation()->geometry().center());
         QMenu* menu = nullptr;
         QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().first()).center());

@@ -60,12 +60,12 @@ def main():
         seen = {sr.path(form1)}
         first = True
         for picture, count, solvers in MENUS:
-            sr.press(by_name(sr, form1, picture))
+            sr.press(sr.by_name(form1, picture))
             menu = sr.new_window(app, seen, "the menu of " + picture)
             seen.add(sr.path(menu))
             check_menu(sr, checks, menu, picture, count, 3)
             for solver in solvers:
-                sr.press(by_name(sr, menu, solver[0]))
+                sr.press(sr.by_name(menu, solver[0]))
                 form = sr.new_window(app, seen, solver[0])
                 seen.add(sr.path(form))
                 check_solver(sr, checks, app, form, solver, first)
@@ -73,25 +73,14 @@ def main():
         checks.finish()
 
 
-def by_name(sr, window, name):
-    found = [c for c in sr.children(window) if c.name == name]
-    if len(found) != 1:
-        raise AssertionError("%d controls named %r" % (len(found), name))
-    return found[0]
-
-
-def named(sr, window, roles):
-    return sorted(c.name for c in sr.children(window) if sr.role(c) in roles)
-
-
 def check_menu(sr, checks, window, where, pictures, labels):
     checks.expect(sr.role(window) in sr.WINDOW, "%s is a %s" % (where, sr.role(window)))
     checks.every_control_named(window, where)
-    buttons = [c for c in sr.children(window) if sr.role(c) in sr.BUTTON]
+    buttons = sr.of_role(window, sr.BUTTON)
     checks.equal(len(buttons), pictures, where + ": pictures that open a window, as buttons")
     for b in buttons:
         checks.expect(len(b.description) > 10, "%s: %r has no description" % (where, b.name))
-    checks.equal(len(named(sr, window, sr.LABEL)), labels, where + ": labels")
+    checks.equal(len(sr.named(window, sr.LABEL)), labels, where + ": labels")
 
 
 def check_solver(sr, checks, app, form, solver, first):
@@ -99,34 +88,34 @@ def check_solver(sr, checks, app, form, solver, first):
     where = title.split(": ", 1)[1]
     checks.expect(sr.role(form) in sr.WINDOW, "%s is a %s" % (where, sr.role(form)))
     checks.every_control_named(form, where)
-    checks.equal(named(sr, form, sr.EDIT), sorted("%s, %s" % (q, QUANTITY[q]) for q in rows), where + ": boxes")
+    checks.equal(sr.named(form, sr.EDIT), sorted("%s, %s" % (q, QUANTITY[q]) for q in rows), where + ": boxes")
     # A selector's own name is its unit, as on the desktop's toolkits; its label tells what it is for.
-    selectors = [c for c in sr.children(form) if sr.role(c) in sr.SELECTOR]
+    selectors = sr.of_role(form, sr.SELECTOR)
     checks.equal(sorted(c.name for c in selectors), sorted(["В", "В"] + ["Ом"] * (len(rows) - 2)),
                  where + ": selectors show their units")
     checks.equal(sorted(n for c in selectors for n in sr.labelled_by(c)), sorted("единица " + q for q in rows),
                  where + ": selectors are labelled")
-    checks.equal(named(sr, form, sr.BUTTON), ["Печать", "Решить"], where + ": buttons")
-    checks.equal(len(named(sr, form, sr.IMAGE)), pictures, where + ": pictures")
-    checks.equal(len(named(sr, form, sr.LABEL)), labels + len(rows), where + ": labels, with the selectors' own")
-    results = set(named(sr, form, sr.LABEL))
+    checks.equal(sr.named(form, sr.BUTTON), ["Печать", "Решить"], where + ": buttons")
+    checks.equal(len(sr.named(form, sr.IMAGE)), pictures, where + ": pictures")
+    checks.equal(len(sr.named(form, sr.LABEL)), labels + len(rows), where + ": labels, with the selectors' own")
+    results = set(sr.named(form, sr.LABEL))
     for empty in ("φ1 − φ2: не вычислено", "I: не вычислено"):
         checks.expect(empty in results, "%s: no label %r before solving" % (where, empty))
 
-    solve = by_name(sr, form, "Решить")
+    solve = sr.by_name(form, "Решить")
     if first:  # the boxes still empty
         role, texts = sr.press_for_box(app, solve)
         checks.expect(role in sr.MESSAGE_BOX, "%s: the error box is a %s" % (where, role))
         checks.expect("'' is not a valid floating point value." in texts, "%s: error box says %r" % (where, texts))
 
-    boxes = {c.name.split(",")[0]: c for c in sr.children(form) if sr.role(c) in sr.EDIT}
+    boxes = {c.name.split(",")[0]: c for c in sr.of_role(form, sr.EDIT)}
     for quantity, value in zip(rows, values):
         boxes[quantity].queryEditableText().setTextContents(value)
     role, texts = sr.press_for_box(app, solve)
     checks.expect(role in sr.MESSAGE_BOX, "%s: the verdict is a %s" % (where, role))
     checks.expect(TRUE in texts, "%s: verdict says %r" % (where, texts))
 
-    results = set(named(sr, form, sr.LABEL))
+    results = set(sr.named(form, sr.LABEL))
     for shown in ("φ1 − φ2 = " + phi, "I = " + current, "I на схеме = " + current):
         checks.expect(shown in results, "%s: no label %r after solving" % (where, shown))
 

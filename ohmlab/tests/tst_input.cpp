@@ -17,40 +17,10 @@ namespace {
 const QString kTrue = QStringLiteral("Выбранное направление тока соответствует истинному");
 const QString kNoPrinter = QStringLiteral("There is no default printer currently selected.");
 
-ui::Form* activate(int number) {
-    ui::Form* f = form(number);
-    f->showForm();
-    return QTest::qWaitForWindowActive(f) ? f : nullptr;
-}
-
-// A click into an edit box, or into the text part of a selector.
-void clickInto(QWidget* box) {
-    auto* combo = qobject_cast<QComboBox*>(box);
-    clickAt(box, combo ? std::optional(textPartOf(combo)) : std::nullopt);
-}
-
-// Clicks into a box, as a user does before typing, and types over its text.
-void typeInto(QWidget* box, const QString& text) {
-    clickInto(box);
-    replaceText(box, text);
-}
-
-// Types the values into Edit1.. by mouse and keys.
-void typeValues(int number, const QStringList& values) {
-    for (int row = 1; row <= values.size(); ++row)
-        typeInto(control(number, QByteArray("Edit" + QByteArray::number(row)).constData()), values[row - 1]);
-}
-
-// Tab until `target` has the focus; false if it never comes.
-bool tabTo(QWidget* target) {
-    for (int i = 0; i < 20 && QApplication::focusWidget() != target; ++i) pressKey(target, Qt::Key_Tab);
-    return QApplication::focusWidget() == target;
-}
-
 // Every selector back at its base unit, the middle item of its list.
 void resetUnits(int number) {
     for (int i = 1; i <= rowsOf(number); ++i) {
-        auto* combo = control<QComboBox>(number, QByteArray("ComboBox" + QByteArray::number(i)).constData());
+        auto* combo = selector(number, i);
         combo->setCurrentIndex(1);
         combo->setEditText(combo->itemText(1));
     }
@@ -150,7 +120,7 @@ void InputTest::typedUnitStaysAsTyped() {
     QFETCH(QString, current);
     QVERIFY(activate(8));
     resetUnits(8);
-    typeValues(8, {"1", "1", "1", "1", "1"});
+    typeGivens(8, {"1", "1", "1", "1", "1"});
     auto* combo = control<QComboBox>(8, qPrintable(selector));
     const QStringList list = [&] {
         QStringList items;
@@ -192,7 +162,7 @@ void InputTest::wheelTurnsOnlyTheFocusedSelector() {
     QFETCH(QString, after);
     QVERIFY(activate(8));
     resetUnits(8);
-    typeValues(8, {"1", "1", "1", "1", "1"});
+    typeGivens(8, {"1", "1", "1", "1", "1"});
     QWidget* focused = control(8, qPrintable(focus));
     if (qobject_cast<QPushButton*>(focused))
         QVERIFY(tabTo(focused));
@@ -233,7 +203,7 @@ void InputTest::returnPressesTheFocusedButton() {
     ui::Form* f = activate(number);
     QVERIFY(f);
     resetUnits(number);
-    typeValues(number, values);
+    typeGivens(number, values);
     QVERIFY(tabTo(control(number, qPrintable(button))));
 
     ModalCatcher box;
@@ -286,7 +256,7 @@ void InputTest::enterInABoxSolves() {
     ui::Form* f = activate(number);
     QVERIFY(f);
     resetUnits(number);
-    typeValues(number, values);
+    typeGivens(number, values);
     QWidget* target = control(number, qPrintable(box));
     auto* combo = qobject_cast<QComboBox*>(target);
     clickInto(target);
@@ -310,7 +280,7 @@ void InputTest::enterInAnOpenListOnlyPicks() {
     ui::Form* f = activate(8);
     QVERIFY(f);
     resetUnits(8);
-    typeValues(8, {"1", "1", "1", "1", "1"});
+    typeGivens(8, {"1", "1", "1", "1", "1"});
     auto* e2 = control<QComboBox>(8, "ComboBox2");
     clickInto(e2);
     const QString before = text(8, "Label10");
@@ -378,7 +348,7 @@ void InputTest::failedBoxTakesTheFocus() {
     ui::Form* f = activate(number);
     QVERIFY(f);
     resetUnits(number);
-    typeValues(number, values);
+    typeGivens(number, values);
 
     ModalCatcher error;
     QWidget* pressed = control(number, qPrintable(press));

@@ -329,7 +329,7 @@ void KeyboardTest::everyTaskByKeyboard() {
     QCOMPARE(text(form, "Label11"), current);
     QCOMPARE(text(form, currentLabelOf(form)), current);
     for (int row = 1; row <= values.size(); ++row)
-        QCOMPARE(control<QLineEdit>(form, QByteArray("Edit" + QByteArray::number(row)).constData())->text(),
+        QCOMPARE(edit(form, row)->text(),
                  values[row - 1]);
 }
 

@@ -117,13 +117,6 @@ QImage render(const QString& pdf, int dpi, const QRect& crop = {}) {
     return QImage(dir.filePath(QStringLiteral("page.png"))).convertToFormat(QImage::Format_RGB32);
 }
 
-// Types a text into an edit box as a user does: click, select all, type.
-void type(QLineEdit* edit, const QString& text) {
-    click(edit);
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(edit, text);
-}
-
 }  // namespace
 
 class PrintingTest : public QObject {
@@ -151,14 +144,9 @@ void PrintingTest::printsTheWindowAsShown() {
     QVERIFY2(!paper.size.isEmpty(), "cannot read the test printer's paper");
 
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    ui::Form* f = form(number);
-    f->showForm();
-    f->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(f));
-    const char* values[] = {"10", "1", "5", "1", "4", "4"};
-    for (int row = 1; row <= rowsOf(number); ++row)
-        type(control<QLineEdit>(number, QByteArray("Edit" + QByteArray::number(row)).constData()),
-             QString::fromLatin1(values[row - 1]));
+    ui::Form* f = activate(number);
+    QVERIFY(f);
+    typeGivens(number, QStringList{"10", "1", "5", "1", "4", "4"}.mid(0, rowsOf(number)));
     {
         ui::testing::ModalCatcher verdict;
         click(control<QPushButton>(number, "Button1"));

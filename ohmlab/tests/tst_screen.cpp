@@ -79,7 +79,7 @@ void ScreenTest::fitsOrScrolls() {
 
     // Solved, the result at the bottom is a Page Down away.
     for (int row = 1; row <= rowsOf(form); ++row)
-        control<QLineEdit>(form, QByteArray("Edit" + QByteArray::number(row)).constData())->setText("1");
+        edit(form, row)->setText("1");
     {
         ui::testing::ModalCatcher verdict;
         QTest::keyClick(control(form, "Button1"), Qt::Key_Space);

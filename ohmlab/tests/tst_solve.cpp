@@ -48,13 +48,11 @@ QStringList texts(const QString& spaced) {
 void fill(int form, const QStringList& values, const QMap<int, QString>& units) {
     ohmtest::form(form)->showForm();  // a user types into a window on the screen
     for (int row = 1; row <= rowsOf(form); ++row) {
-        auto* edit = control<QLineEdit>(form, QByteArray("Edit" + QByteArray::number(row)).constData());
-        edit->setText(row <= values.size() ? values[row - 1] : QString());
+        edit(form, row)->setText(row <= values.size() ? values[row - 1] : QString());
     }
     for (int combo = 1; combo <= rowsOf(form); ++combo) {
-        auto* box = control<QComboBox>(form, QByteArray("ComboBox" + QByteArray::number(combo)).constData());
         const QString initial = combo <= 2 ? QStringLiteral("В") : QStringLiteral("Ом");
-        box->setEditText(units.value(combo, initial));
+        selector(form, combo)->setEditText(units.value(combo, initial));
     }
 }
 
@@ -65,7 +63,7 @@ struct Shown {
 
 Shown shown(int form) {
     Shown s{text(form, "Label10"), text(form, "Label11"), text(form, currentLabelOf(form)), {}, {}};
-    if (form >= 3 && form <= 5) {
+    if (hasOverlays(form)) {
         s.upper = text(form, "Label13");
         s.lower = text(form, "Label14");
     }
@@ -307,7 +305,7 @@ void SolveTest::failures() {
 
     Shown expected = before;
     if (!current.isEmpty()) expected.circuitCurrent = current;
-    if (form >= 3 && form <= 5 && overlaysNew) {
+    if (hasOverlays(form) && overlaysNew) {
         expected.upper = values[0] + QStringLiteral("B, ") + values[1] + QStringLiteral("Ом");
         expected.lower = values[2] + QStringLiteral("B, ") + values[3] + QStringLiteral("Ом");
     }

@@ -7,37 +7,24 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMimeData>
-#include <QPlainTextEdit>
 
 #include "Fixture.h"
 #include "numeric/decimal.h"
 #include "numeric/replay.h"
 #include "ui/worked.h"
+#include "ui/worked_window.h"
 
 using namespace ohmtest;
+using ui::testing::stepOf;
+using ui::testing::waitActive;
 
 namespace {
 
-const int kForms[] = {3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 17, 18, 19, 20};
 const char* const kSymbols[] = {"E1", "r01", "E2", "r02"};
 
-QWidget* workedWindow(int form) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QStringLiteral("Form%1Worked").arg(form)) return w;
-    return nullptr;
-}
-
-QString workedText(int form) {
-    QWidget* w = workedWindow(form);
-    auto* text = w ? w->findChild<QPlainTextEdit*>("Text") : nullptr;
-    return text ? text->toPlainText() : QStringLiteral("<no worked window>");
-}
-
-// The worked window is transient for its form, and a transient's QWindow
-// counts as active while its parent is: wait for the widget itself.
-bool waitActive(QWidget* w) {
-    return QTest::qWaitForWindowActive(w) && QTest::qWaitFor([w] { return w->isActiveWindow(); });
-}
+QString workedName(int form) { return QStringLiteral("Form%1Worked").arg(form); }
+QWidget* workedWindow(int form) { return ui::testing::workedWindow(workedName(form)); }
+QString workedText(int form) { return ui::testing::workedText(workedName(form)); }
 
 void activate(QWidget* w) {
     w->show();
@@ -46,25 +33,14 @@ void activate(QWidget* w) {
     QVERIFY(waitActive(w));
 }
 
-// Replaces a box's text by typing, as a student does.
-void type(QWidget* box, const QString& text) {
-    click(box);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
-    QTest::keyClicks(QApplication::focusWidget(), text);
-}
-
 // Types the givens, steps the selectors named by number one item down with
 // the keyboard (В -> кВ, Ом -> кОм), and presses «Решить»; the verdict or
 // error box is closed.
 void solve(int form, const QStringList& givens, const QList<int>& kilo = {}) {
     activate(ohmtest::form(form));
-    for (int row = 1; row <= givens.size(); ++row)
-        type(control(form, QByteArray("Edit" + QByteArray::number(row)).constData()), givens[row - 1]);
+    typeGivens(form, givens);
     for (int number : kilo) {
-        auto* combo =
-            control<QComboBox>(form, QByteArray("ComboBox" + QByteArray::number(number)).constData());
-        click(combo->lineEdit());
+        click(selector(form, number)->lineEdit());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     }
     ui::testing::ModalCatcher box;
@@ -91,18 +67,6 @@ void openByMenu(int form, const char* controlName) {
     QAction* entry = menu->actions().first();
     QCOMPARE(entry->text(), QStringLiteral("Подробное решение"));
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
-}
-
-QStringList stepOf(const QString& text, const QString& lhs) {
-    const QStringList lines = text.split(u'\n');
-    for (int i = 0; i < lines.size(); ++i) {
-        if (!lines[i].startsWith(lhs + " = ")) continue;
-        QStringList out{lines[i].mid(lhs.size() + 3)};
-        for (int j = i + 1; j < lines.size() && lines[j].trimmed().startsWith("= "); ++j)
-            out << lines[j].trimmed().mid(2);
-        return out;
-    }
-    return {};
 }
 
 // What the form shows, to compare against the window after opening it.
@@ -152,7 +116,7 @@ private slots:
     // replay to the shown texts), and the texts of the form's own labels.
     void everyForm_data() {
         QTest::addColumn<int>("form");
-        for (int f : kForms) QTest::addRow("Form%d", f) << f;
+        for (int f : kSolverForms) QTest::addRow("Form%d", f) << f;
     }
     void everyForm() {
         QFETCH(int, form);

@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QLocale>
 
-#include "tests/Fixture.h"
+#include "Fixture.h"
 
 using ohmtest::form;
 

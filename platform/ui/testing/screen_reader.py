@@ -53,6 +53,24 @@ def children(acc):
     return [c for c in acc if c is not None]
 
 
+def of_role(window, roles):
+    """The window's controls whose role is one of `roles`."""
+    return [c for c in children(window) if role(c) in roles]
+
+
+def named(window, roles):
+    """The sorted names of the window's controls of those roles."""
+    return sorted(c.name for c in of_role(window, roles))
+
+
+def by_name(window, name):
+    """The one control of the window with that name."""
+    found = [c for c in children(window) if c.name == name]
+    if len(found) != 1:
+        raise AssertionError("%d controls named %r" % (len(found), name))
+    return found[0]
+
+
 def showing(acc):
     return acc.getState().contains(pyatspi.STATE_SHOWING)
 

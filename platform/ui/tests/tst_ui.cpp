@@ -15,8 +15,11 @@
 #include "ui/dialogs.h"
 #include "ui/guard.h"
 #include "ui/modal_catcher.h"
-#include "ui/title.h"
 #include "ui/style.h"
+#include "ui/title.h"
+#include "ui/user_input.h"
+
+using ui::testing::tabTo;
 
 namespace {
 
@@ -119,13 +122,6 @@ public:
     }
     QPushButton* button;
 };
-
-// Presses Tab in the active window until `target` has the focus.
-bool tabTo(QWidget* target) {
-    for (int i = 0; i < 20 && QApplication::focusWidget() != target; ++i)
-        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Tab);
-    return QApplication::focusWidget() == target;
-}
 
 // The share of pixels one pixel inside the edge of `w` that have the highlight colour.
 double highlightedEdge(QWidget* w) {

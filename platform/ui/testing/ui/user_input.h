@@ -72,6 +72,13 @@ inline void wheelAt(QWidget* target, int notches, std::optional<QPoint> local = 
     qApp->notify(receiver, &wheel);
 }
 
+// Presses Tab in the window of `target` until it has the focus, as a user
+// does who watches the focus frame; false if it never comes.
+inline bool tabTo(QWidget* target) {
+    for (int i = 0; i < 20 && QApplication::focusWidget() != target; ++i) pressKey(target, Qt::Key_Tab);
+    return QApplication::focusWidget() == target;
+}
+
 // Points of a control that a click must reach: its centre and the four
 // corners just inside it.
 inline QList<QPoint> probePoints(const QWidget* control) {

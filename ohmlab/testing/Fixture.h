@@ -1,0 +1,102 @@
+#pragma once
+// Shared by ohmlab's GUI tests and tools: the real windows, found by their
+// names, and the givens typed into them as a student types them.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "shell/CreateForms.h"
+#include "ui/application.h"
+#include "ui/controls.h"
+#include "ui/form.h"
+#include "ui/modal_catcher.h"
+#include "ui/user_input.h"
+
+namespace ohmtest {
+
+inline ui::Form* form(int number) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("Form%1").arg(number)) return qobject_cast<ui::Form*>(w);
+    return nullptr;
+}
+
+template <class T = QWidget>
+T* control(int formNumber, const char* name) {
+    ui::Form* f = form(formNumber);
+    if (!f) return nullptr;
+    f->ensureBuilt();
+    return f->findChild<T*>(QString::fromLatin1(name));
+}
+
+inline QString text(int formNumber, const char* label) {
+    auto* l = control<QLabel>(formNumber, label);
+    return l ? l->text() : QStringLiteral("<no %1>").arg(QString::fromLatin1(label));
+}
+
+inline QLineEdit* edit(int formNumber, int row) {  // row 1..6: Edit1..Edit6
+    return control<QLineEdit>(formNumber, QByteArray("Edit" + QByteArray::number(row)).constData());
+}
+
+inline QComboBox* selector(int formNumber, int number) {  // ComboBox1..ComboBox6
+    return control<QComboBox>(formNumber, QByteArray("ComboBox" + QByteArray::number(number)).constData());
+}
+
+// A left-button click in the middle of a widget, as a user makes it.
+inline void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+
+// The menus are forms 1, 2, 7 and 16; the others solve.
+inline constexpr int kSolverForms[] = {3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 17, 18, 19, 20};
+
+// What the design gives each solver form, written out here rather than read
+// from the forms' tables, so that a test catches a table that drifts.
+inline int rowsOf(int formNumber) { return formNumber <= 6 ? 4 : (formNumber <= 15 ? 5 : 6); }
+
+// The label that carries the current on the circuit picture.
+inline const char* currentLabelOf(int formNumber) {
+    if (formNumber <= 6) return "Label12";
+    return formNumber <= 15 ? "Label13" : "Label14";
+}
+
+// Label13 and Label14 show the typed sources on the circuit.
+inline bool hasOverlays(int formNumber) { return formNumber >= 3 && formNumber <= 5; }
+
+// Shows a form in front and waits until it is the active window; null if it never becomes active.
+inline ui::Form* activate(int formNumber) {
+    ui::Form* f = form(formNumber);
+    f->showForm();
+    f->activateWindow();
+    return QTest::qWaitForWindowActive(f) ? f : nullptr;
+}
+
+// A click into an edit box, or into the text part of a selector, through
+// the window as the mouse delivers it.
+inline void clickInto(QWidget* box) {
+    auto* combo = qobject_cast<QComboBox*>(box);
+    ui::testing::clickAt(box, combo ? std::optional(ui::testing::textPartOf(combo)) : std::nullopt);
+}
+
+// Clicks into a box and types over its text with real key presses.
+inline void typeInto(QWidget* box, const QString& text) {
+    clickInto(box);
+    ui::testing::replaceText(box, text);
+}
+
+// Types the givens into Edit1, Edit2, … of an active form.
+inline void typeGivens(int formNumber, const QStringList& values) {
+    for (int row = 1; row <= values.size(); ++row) typeInto(edit(formNumber, row), values[row - 1]);
+}
+
+// Runs a test object inside the real program: the application object and all
+// twenty windows, created as the entry point creates them.
+template <class Test>
+int runWithForms(int argc, char** argv) {
+    ui::Application app(argc, argv);
+    ohm::createForms(app);
+    Test test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+}  // namespace ohmtest
