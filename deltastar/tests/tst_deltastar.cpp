@@ -28,9 +28,21 @@ struct Calculation {
     QString error;
 };
 
+// Return or Enter pressed where the focus is: the control clicked before
+// (empty: the focus at start), the typed texts, what shows, and where the
+// focus is once the error box is closed.
+struct KeyCalculation {
+    const char* name;
+    QString focus;
+    QStringList inputs, results;
+    QString error, focusAfter;
+    Qt::Key key = Qt::Key_Return;
+};
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Calculation)
+Q_DECLARE_METATYPE(KeyCalculation)
 
 class TestDeltaStar : public QObject {
     Q_OBJECT
@@ -176,35 +188,24 @@ private slots:
     }
 
     void keyboardCalculates_data() {
-        QTest::addColumn<QString>("focus");  // clicked before the key; empty: the focus at start
-        QTest::addColumn<QStringList>("inputs");
-        QTest::addColumn<int>("key");
-        QTest::addColumn<QStringList>("results");
-        QTest::addColumn<QString>("error");
-        QTest::addColumn<QString>("focusAfter");  // where the focus is once the box is closed
+        QTest::addColumn<KeyCalculation>("k");
         const QStringList blank{"", "", ""};
         for (auto [key, name] : {std::pair{Qt::Key_Return, "Return"}, {Qt::Key_Enter, "keypad Enter"}}) {
-            QTest::addRow("%s on the focused «Рассчитать»", name)
-                << "" << QStringList{"1", "2", "3"} << int(key) << QStringList{"1", "0,5", "0,33"} << ""
-                << "Button1";
-            QTest::addRow("%s in R1", name)
-                << "Edit1" << QStringList{"1", "2", "3"} << int(key) << QStringList{"1", "0,5", "0,33"} << ""
-                << "Edit1";
-            QTest::addRow("%s in R3", name)
-                << "Edit3" << QStringList{"3", "3", "3"} << int(key) << QStringList{"1", "1", "1"} << ""
-                << "Edit3";
-            QTest::addRow("%s in R1 with a bad R2: R2 takes the focus", name)
-                << "Edit1" << QStringList{"1", "2.5", "3"} << int(key) << blank
-                << "'2.5' is not a valid floating point value."
-                << "Edit2";
-            QTest::addRow("%s on the button with an empty R3: R3 takes the focus", name)
-                << "" << QStringList{"1", "2", ""} << int(key) << blank
-                << "'' is not a valid floating point value."
-                << "Edit3";
-            QTest::addRow("%s in R1, all zero: the focus stays", name)
-                << "Edit1" << QStringList{"0", "0", "0"} << int(key) << blank
-                << "Invalid floating point operation."
-                << "Edit1";
+            const KeyCalculation rows[] = {
+                {"on the focused «Рассчитать»", "", {"1", "2", "3"}, {"1", "0,5", "0,33"}, "", "Button1"},
+                {"in R1", "Edit1", {"1", "2", "3"}, {"1", "0,5", "0,33"}, "", "Edit1"},
+                {"in R3", "Edit3", {"3", "3", "3"}, {"1", "1", "1"}, "", "Edit3"},
+                {"in R1 with a bad R2: R2 takes the focus", "Edit1", {"1", "2.5", "3"}, blank,
+                 "'2.5' is not a valid floating point value.", "Edit2"},
+                {"on the button with an empty R3: R3 takes the focus", "", {"1", "2", ""}, blank,
+                 "'' is not a valid floating point value.", "Edit3"},
+                {"in R1, all zero: the focus stays", "Edit1", {"0", "0", "0"}, blank,
+                 "Invalid floating point operation.", "Edit1"},
+            };
+            for (KeyCalculation k : rows) {
+                k.key = key;
+                QTest::addRow("%s %s", name, k.name) << k;
+            }
         }
     }
 
@@ -212,12 +213,8 @@ private slots:
     // box too. A text that does not convert leaves its box with the focus
     // and the text selected, ready to be typed over.
     void keyboardCalculates() {
-        QFETCH(QString, focus);
-        QFETCH(QStringList, inputs);
-        QFETCH(int, key);
-        QFETCH(QStringList, results);
-        QFETCH(QString, error);
-        QFETCH(QString, focusAfter);
+        QFETCH(KeyCalculation, k);
+        const auto& [name, focus, inputs, results, error, focusAfter, key] = k;
         using namespace ui::testing;
         for (int i = 0; i < 3; ++i) {
             clickAt(edit(i));
@@ -230,7 +227,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget()->objectName(), focus.isEmpty() ? QString("Button1") : focus);
 
         ui::testing::ModalCatcher box;
-        pressKey(Form1, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        pressKey(Form1, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         QCOMPARE(box.seen(), !error.isEmpty());
         QCOMPARE(box.text(), error);
         QCOMPARE(resultTexts(), results);

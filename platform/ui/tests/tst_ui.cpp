@@ -46,6 +46,22 @@ public:
     QPushButton* button;
 };
 
+// A key pressed on a focused clickable picture, and the clicks it makes.
+struct KeyPress {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int clicks;
+};
+
+// An arrow key on a menu's picture, and where the focus goes.
+struct ArrowMove {
+    const char* name;
+    const char* from;
+    Qt::Key key;
+    const char* to;
+};
+
 // Colour at a logical position of a grabbed image (which may be high-DPI).
 QColor colorAt(const QImage& image, int x, int y) {
     const qreal dpr = image.devicePixelRatio();
@@ -138,6 +154,9 @@ double highlightedEdge(QWidget* w) {
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(KeyPress)
+Q_DECLARE_METATYPE(ArrowMove)
 
 class TestUi : public QObject {
     Q_OBJECT
@@ -305,56 +324,51 @@ private slots:
     }
 
     void pictureKeys_data() {
-        QTest::addColumn<int>("key");
-        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-        QTest::addColumn<int>("clicks");
-        QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << 1;
-        QTest::newRow("Enter on the keypad")
-            << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 1;
-        QTest::newRow("Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers() << 1;
-        QTest::newRow("a letter") << int(Qt::Key_A) << Qt::KeyboardModifiers() << 0;
-        QTest::newRow("Ctrl+Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier)
-                                     << 0;
+        QTest::addColumn<KeyPress>("press");
+        const KeyPress rows[] = {
+            {"Return", Qt::Key_Return, {}, 1},
+            {"Enter on the keypad", Qt::Key_Enter, Qt::KeypadModifier, 1},
+            {"Space", Qt::Key_Space, {}, 1},
+            {"a letter", Qt::Key_A, {}, 0},
+            {"Ctrl+Return", Qt::Key_Return, Qt::ControlModifier, 0},
+        };
+        for (const KeyPress& r : rows) QTest::newRow(r.name) << r;
     }
     void pictureKeys() {
-        QFETCH(int, key);
-        QFETCH(Qt::KeyboardModifiers, modifiers);
-        QFETCH(int, clicks);
+        QFETCH(KeyPress, press);
         MenuForm form;
         form.showForm();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         ui::Picture* picture = form.picture("Image3");
         QVERIFY(tabTo(picture));
         QSignalSpy spy(picture, &ui::Picture::clicked);
-        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key(key), modifiers);
-        QCOMPARE(spy.count(), clicks);
+        QTest::keyClick(QGuiApplication::focusWindow(), press.key, press.modifiers);
+        QCOMPARE(spy.count(), press.clicks);
     }
 
     void pictureArrows_data() {
-        QTest::addColumn<QString>("from");
-        QTest::addColumn<int>("key");
-        QTest::addColumn<QString>("to");
-        QTest::newRow("Right skips a picture that only shows") << "Image1" << int(Qt::Key_Right) << "Image2";
-        QTest::newRow("Right at a row's end goes to the next row")
-            << "Image2" << int(Qt::Key_Right) << "Image3";
-        QTest::newRow("Left at a row's start goes back a row") << "Image3" << int(Qt::Key_Left) << "Image2";
-        QTest::newRow("Left at the first stays") << "Image1" << int(Qt::Key_Left) << "Image1";
-        QTest::newRow("Right at the last stays") << "Image4" << int(Qt::Key_Right) << "Image4";
-        QTest::newRow("Down to the picture below") << "Image2" << int(Qt::Key_Down) << "Image4";
-        QTest::newRow("Up to the picture above") << "Image3" << int(Qt::Key_Up) << "Image1";
-        QTest::newRow("Down from the lower row stays") << "Image3" << int(Qt::Key_Down) << "Image3";
-        QTest::newRow("Up from the upper row stays") << "Image2" << int(Qt::Key_Up) << "Image2";
+        QTest::addColumn<ArrowMove>("move");
+        const ArrowMove rows[] = {
+            {"Right skips a picture that only shows", "Image1", Qt::Key_Right, "Image2"},
+            {"Right at a row's end goes to the next row", "Image2", Qt::Key_Right, "Image3"},
+            {"Left at a row's start goes back a row", "Image3", Qt::Key_Left, "Image2"},
+            {"Left at the first stays", "Image1", Qt::Key_Left, "Image1"},
+            {"Right at the last stays", "Image4", Qt::Key_Right, "Image4"},
+            {"Down to the picture below", "Image2", Qt::Key_Down, "Image4"},
+            {"Up to the picture above", "Image3", Qt::Key_Up, "Image1"},
+            {"Down from the lower row stays", "Image3", Qt::Key_Down, "Image3"},
+            {"Up from the upper row stays", "Image2", Qt::Key_Up, "Image2"},
+        };
+        for (const ArrowMove& r : rows) QTest::newRow(r.name) << r;
     }
     void pictureArrows() {
-        QFETCH(QString, from);
-        QFETCH(int, key);
-        QFETCH(QString, to);
+        QFETCH(ArrowMove, move);
         MenuForm form;
         form.showForm();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        QVERIFY(tabTo(form.picture(from)));
-        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key(key));
-        QCOMPARE(QApplication::focusWidget()->objectName(), to);
+        QVERIFY(tabTo(form.picture(move.from)));
+        QTest::keyClick(QGuiApplication::focusWindow(), move.key);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(move.to));
     }
 
     // What a screen reader is told, and its "press" works like a click.
