@@ -80,6 +80,15 @@ private slots:
         QCOMPARE(calculateButton()->geometry(), button);
     }
 
+    // The window costs nothing before it is shown; once shown it has every control.
+    void controlsBuiltOnFirstShow() {
+        TForm1 another;
+        QVERIFY(!another.findChild<QLineEdit*>());
+        another.showForm();
+        QCOMPARE(another.findChildren<QLineEdit*>().size(), 3);
+        QVERIFY(another.findChild<QPushButton*>("Button1"));
+    }
+
     void calculate_data() {
         QTest::addColumn<Calculation>("c");
         const QStringList none;
