@@ -6,6 +6,7 @@
 // (XPManifest1 of the design is deltastar.manifest, embedded by the build.)
 
 #include <array>
+#include <string>
 
 #include "ui/form.h"
 

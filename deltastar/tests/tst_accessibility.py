@@ -29,8 +29,7 @@ def main():
         import screen_reader as sr  # only now: the bus of our desktop
         import pyatspi
         checks = sr.Checks()
-        app = sr.application("deltastar")
-        window = sr.wait_for(lambda: sr.windows(app), "the window")[0]
+        app, window = sr.main_window("deltastar", "the window")
 
         checks.expect(sr.role(window) in sr.WINDOW, "the window is a %s" % sr.role(window))
         checks.every_control_named(window, "deltastar")

@@ -53,8 +53,7 @@ def main():
         desktop.launch([program], {"LANG": "ru_RU.UTF-8", "LC_ALL": "ru_RU.UTF-8"})
         import screen_reader as sr  # only now: the bus of our desktop
         checks = sr.Checks()
-        app = sr.application("ohmlab")
-        form1 = sr.wait_for(lambda: sr.windows(app), "the main window")[0]
+        app, form1 = sr.main_window("ohmlab", "the main window")
 
         check_menu(sr, checks, form1, "Form1", 3, 4)
         seen = {sr.path(form1)}

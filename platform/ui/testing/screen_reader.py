@@ -45,6 +45,12 @@ def application(name):
     return wait_for(find, "the application " + name)
 
 
+def main_window(name, what):
+    """The running application `name` and its first showing window."""
+    app = application(name)
+    return app, wait_for(lambda: windows(app), what)[0]
+
+
 def role(acc):
     return acc.getRoleName()
 
