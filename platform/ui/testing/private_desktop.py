@@ -14,9 +14,11 @@ Nothing of the machine's own session is used or changed.
 
 import ctypes
 import os
+import random
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -56,9 +58,22 @@ class PrivateDesktop:
             raise
         return self
 
-    def __exit__(self, *exc):
+    def __exit__(self, exc_type, exc, tb):
+        if exc_type is not None:
+            self._show_logs()
         self.stop()
         return False
+
+    def _show_logs(self):
+        """What the program and the daemons said, before the folder goes."""
+        for name in sorted(os.listdir(self.root)):
+            if not name.endswith(".log"):
+                continue
+            with open(os.path.join(self.root, name), "rb") as f:
+                lines = f.read().decode("utf-8", "replace").splitlines()
+            sys.stderr.write("--- %s (last %d of %d lines)\n" % (name, min(len(lines), 40), len(lines)))
+            sys.stderr.write("".join(line + "\n" for line in lines[-40:]))
+        sys.stderr.flush()
 
     def _spawn(self, argv, env=None, **kw):
         log = open(os.path.join(self.root, os.path.basename(argv[0]) + ".log"), "ab")
@@ -71,14 +86,7 @@ class PrivateDesktop:
         runtime = os.path.join(self.root, "runtime")
         os.mkdir(runtime, 0o700)
 
-        read_fd, write_fd = os.pipe()
-        self._spawn(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", self.screen,
-                     "-nolisten", "tcp"], pass_fds=(write_fd,))
-        os.close(write_fd)
-        with os.fdopen(read_fd) as r:
-            display = r.readline().strip()
-        if not display:
-            raise RuntimeError("Xvfb did not start")
+        display = self._start_display()
 
         socket = os.path.join(self.root, "session_bus")
         config = os.path.join(self.root, "session.conf")
@@ -102,6 +110,30 @@ class PrivateDesktop:
         # Our own process reads the tree through these buses.
         for key in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR", "GSETTINGS_BACKEND"):
             os.environ[key] = self.env[key]
+
+    def _start_display(self):
+        """A display number of our own, once its server accepts clients.
+
+        Two servers left to pick a free number themselves (-displayfd) at the
+        same moment can both try one number, and the loser's clean-up unlinks
+        the winner's socket. A number given on the command line is guarded by
+        its lock file instead: a server that finds it taken exits, and we try
+        another."""
+        numbers = random.Random(os.getpid()).sample(range(100, 1000), 20)
+        for number in numbers:
+            read_fd, write_fd = os.pipe()
+            server = self._spawn(["Xvfb", ":%d" % number, "-displayfd", str(write_fd), "-screen", "0",
+                                  self.screen, "-nolisten", "tcp"], pass_fds=(write_fd,))
+            os.close(write_fd)
+            with os.fdopen(read_fd) as r:
+                ready = r.readline().strip()  # empty when the server gave up
+            if ready == str(number) and server.poll() is None:
+                return ready
+            if server.poll() is None:
+                server.kill()
+            server.wait()
+            self.processes.remove(server)
+        raise RuntimeError("Xvfb did not start on any of the displays " + repr(numbers))
 
     def launch(self, argv, extra_env=None):
         env = dict(self.env)
