@@ -155,7 +155,10 @@ private slots:
         QLocale::setDefault(QLocale(c.locale));
 
         if (!c.before.isEmpty()) {
-            QCOMPARE(startest::calculate(c.before), QString());
+            typeInputs(c.before);
+            ui::testing::ModalCatcher box;
+            ui::testing::clickAt(calculateButton());
+            QVERIFY2(!box.seen(), qPrintable(box.text()));
             QVERIFY(derivation()->isVisible());
         }
 
@@ -225,10 +228,7 @@ private slots:
         QFETCH(KeyCalculation, k);
         const auto& [name, focus, inputs, results, error, focusAfter, key] = k;
         using namespace ui::testing;
-        for (int i = 0; i < 3; ++i) {
-            clickAt(edit(i));
-            replaceText(Form1, inputs[i]);
-        }
+        typeInputs(inputs);
         if (focus.isEmpty())
             pressKey(Form1, Qt::Key_Tab);  // from R3 round to the button
         else
