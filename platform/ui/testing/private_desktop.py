@@ -14,7 +14,6 @@ Nothing of the machine's own session is used or changed.
 
 import ctypes
 import os
-import random
 import shutil
 import signal
 import subprocess
@@ -66,6 +65,9 @@ class PrivateDesktop:
 
     def _show_logs(self):
         """What the program and the daemons said, before the folder goes."""
+        for p in self.processes:
+            state = "running" if p.poll() is None else "ended with %s" % p.returncode
+            sys.stderr.write("--- %s (pid %d): %s\n" % (os.path.basename(p.args[0]), p.pid, state))
         for name in sorted(os.listdir(self.root)):
             if not name.endswith(".log"):
                 continue
@@ -86,7 +88,18 @@ class PrivateDesktop:
         runtime = os.path.join(self.root, "runtime")
         os.mkdir(runtime, 0o700)
 
-        display = self._start_display()
+        # -noreset: by default the server resets whenever its last client
+        # leaves. The accessibility launcher and registry connect and leave
+        # while the program starts, and a reset then drops the program's
+        # half-made connection ("could not connect to display").
+        read_fd, write_fd = os.pipe()
+        self._spawn(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", self.screen,
+                     "-nolisten", "tcp", "-noreset"], pass_fds=(write_fd,))
+        os.close(write_fd)
+        with os.fdopen(read_fd) as r:
+            display = r.readline().strip()
+        if not display:
+            raise RuntimeError("Xvfb did not start")
 
         socket = os.path.join(self.root, "session_bus")
         config = os.path.join(self.root, "session.conf")
@@ -110,30 +123,6 @@ class PrivateDesktop:
         # Our own process reads the tree through these buses.
         for key in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR", "GSETTINGS_BACKEND"):
             os.environ[key] = self.env[key]
-
-    def _start_display(self):
-        """A display number of our own, once its server accepts clients.
-
-        Two servers left to pick a free number themselves (-displayfd) at the
-        same moment can both try one number, and the loser's clean-up unlinks
-        the winner's socket. A number given on the command line is guarded by
-        its lock file instead: a server that finds it taken exits, and we try
-        another."""
-        numbers = random.Random(os.getpid()).sample(range(100, 1000), 20)
-        for number in numbers:
-            read_fd, write_fd = os.pipe()
-            server = self._spawn(["Xvfb", ":%d" % number, "-displayfd", str(write_fd), "-screen", "0",
-                                  self.screen, "-nolisten", "tcp"], pass_fds=(write_fd,))
-            os.close(write_fd)
-            with os.fdopen(read_fd) as r:
-                ready = r.readline().strip()  # empty when the server gave up
-            if ready == str(number) and server.poll() is None:
-                return ready
-            if server.poll() is None:
-                server.kill()
-            server.wait()
-            self.processes.remove(server)
-        raise RuntimeError("Xvfb did not start on any of the displays " + repr(numbers))
 
     def launch(self, argv, extra_env=None):
         env = dict(self.env)
