@@ -26,7 +26,12 @@ echo "Depends: $depends"
 for dep in fonts-liberation qt6-qpa-plugins libqt6widgets6 libqt6svg6 libqt6printsupport6 libc6; do
   grep -Eq "(^|, )$dep( |,|$)" <<<"$depends" || fail "Depends lacks $dep"
 done
-[ "$(field Recommends)" = cups ] || fail "Recommends is '$(field Recommends)', not cups"
+# No print server or other service comes with it, not even as a recommendation.
+for relation in Recommends Suggests Enhances Pre-Depends; do
+  [ -z "$(field "$relation")" ] || fail "$relation is '$(field "$relation")'"
+done
+grep -Eq '(^|, )(cups|cups-daemon|system-config-printer|avahi-daemon|systemd)( |,|$)' <<<"$depends" &&
+  fail "Depends brings a service: $depends"
 
 # The file list: the programs and their desktop files, nothing else.
 root="$scratch/root"
