@@ -7,6 +7,7 @@
 
 #include "Fixture.h"
 #include "ui/application.h"
+#include "ui/fifo_trap.h"
 
 namespace {
 
@@ -183,6 +184,36 @@ private slots:
         QCOMPARE(derivation()->isVisible(), c.derivation);
         QCOMPARE(typedTexts(), c.inputs);
         QVERIFY(Form1->isVisible());
+    }
+
+    void typedMarkupStaysText_data() {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("typed");  // %1: a named pipe that hangs whoever reads it
+        QTest::newRow("bold tags in R1") << 0 << QStringLiteral("<b>5</b>");
+        QTest::newRow("an entity in R2") << 1 << QStringLiteral("&lt;5");
+        QTest::newRow("a picture from a named pipe in R3") << 2 << QStringLiteral("<img src=\"%1\">");
+    }
+
+    // The error box quotes a typed text exactly as typed: never as markup,
+    // and it opens no file a picture tag names.
+    void typedMarkupStaysText() {
+        QFETCH(int, box);
+        QFETCH(QString, typed);
+        ui::testing::FifoTrap trap;
+        QVERIFY(trap.isValid());
+        if (typed.contains(QLatin1String("%1"))) typed = typed.arg(trap.path());
+        QStringList inputs{"6", "1", "1"};
+        inputs[box] = typed;
+        const QString message = QStringLiteral("'%1' is not a valid floating point value.").arg(typed);
+
+        typeInputs(inputs);
+        QCOMPARE(typedTexts(), inputs);
+        ui::testing::ModalCatcher error;
+        ui::testing::clickAt(calculateButton());
+        QVERIFY(error.seen());
+        QVERIFY2(!trap.wasOpened(), "the error box opened the file of a typed picture tag");
+        QCOMPARE(error.text(), message);
+        QCOMPARE(error.shownText(), message);
     }
 
     // Nothing lies over the boxes and the button: a click anywhere in one

@@ -7,6 +7,7 @@
 #include <QLocale>
 
 #include "Fixture.h"
+#include "ui/fifo_trap.h"
 #include "ui/user_input.h"
 
 using namespace ohmtest;
@@ -46,6 +47,8 @@ private slots:
     void enterInAnOpenListOnlyPicks();
     void failedBoxTakesTheFocus_data();
     void failedBoxTakesTheFocus();
+    void typedMarkupStaysText_data();
+    void typedMarkupStaysText();
 };
 
 void InputTest::initTestCase() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
@@ -375,6 +378,42 @@ void InputTest::failedBoxTakesTheFocus() {
         typeText(f, QStringLiteral("2"));
         QCOMPARE(qobject_cast<QLineEdit*>(expected)->text(), QStringLiteral("2"));
     }
+}
+
+void InputTest::typedMarkupStaysText_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("typed");  // %1: a named pipe that hangs whoever reads it
+    QTest::newRow("bold tags, Form3 E1") << 3 << 1 << QStringLiteral("<b>5</b>");
+    QTest::newRow("an entity, Form9 r01") << 9 << 2 << QStringLiteral("&lt;5");
+    QTest::newRow("a picture from a named pipe, Form17 r2") << 17 << 6 << QStringLiteral("<img src=\"%1\">");
+}
+
+// The error box quotes a typed text exactly as typed: never as markup, and
+// it opens no file a picture tag names.
+void InputTest::typedMarkupStaysText() {
+    QFETCH(int, number);
+    QFETCH(int, row);
+    QFETCH(QString, typed);
+    FifoTrap trap;
+    QVERIFY(trap.isValid());
+    if (typed.contains(QLatin1String("%1"))) typed = typed.arg(trap.path());
+
+    ui::Form* f = activate(number);
+    QVERIFY(f);
+    resetUnits(number);
+    QStringList values = QStringList{"10", "1", "5", "1", "4", "4"}.mid(0, rowsOf(number));
+    values[row - 1] = typed;
+    typeGivens(number, values);
+    QCOMPARE(edit(number, row)->text(), typed);
+
+    ModalCatcher error;
+    clickAt(control(number, "Button1"));
+    QVERIFY(error.seen());
+    const QString message = QStringLiteral("'%1' is not a valid floating point value.").arg(typed);
+    QVERIFY2(!trap.wasOpened(), "the error box opened the file of a typed picture tag");
+    QCOMPARE(error.text(), message);
+    QCOMPARE(error.shownText(), message);
 }
 
 int main(int argc, char** argv) { return runWithForms<InputTest>(argc, argv); }

@@ -15,6 +15,10 @@ namespace {
 // design's boxes have a plain «OK».
 void plainOk(QMessageBox& box) { box.button(QMessageBox::Ok)->setIcon(QIcon()); }
 
+// A message can carry what the student typed: shown as typed, never read as
+// markup (an <img> would make the box open a file).
+void plainText(QMessageBox& box) { box.setTextFormat(Qt::PlainText); }
+
 // QMessageBox settles its size only when shown; centre it then.
 class ScreenCentredBox : public QMessageBox {
 public:
@@ -39,13 +43,17 @@ QString errorBoxText(const QString& message) {
 }
 
 void showError(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, title(), errorBoxText(message), QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, title(), QString(), QMessageBox::Ok);
+    plainText(box);
+    box.setText(errorBoxText(message));
     plainOk(box);
     box.exec();
 }
 
 void showMessage(const QString& text) {
-    ScreenCentredBox box(QMessageBox::NoIcon, title(), text, QMessageBox::Ok);
+    ScreenCentredBox box(QMessageBox::NoIcon, title(), QString(), QMessageBox::Ok);
+    plainText(box);
+    box.setText(text);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     plainOk(box);
     box.exec();

@@ -8,7 +8,9 @@
 // A timer polls QApplication::activeModalWidget() while the handler's dialog
 // runs its own loop; the first QMessageBox found is recorded and closed.
 
+#include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -26,6 +28,9 @@ public:
     int count() const { return count_; }
     QString title() const { return title_; }
     QString text() const { return text_; }
+    // The text as the box presents it, to the eye and to a screen reader:
+    // differs from text() where the box took the text for markup.
+    QString shownText() const { return shownText_; }
     QMessageBox::Icon icon() const { return icon_; }
     QStringList buttons() const { return buttons_; }
     bool buttonsHaveIcons() const { return buttonIcons_; }
@@ -40,6 +45,9 @@ private:
             seen_ = true;
             title_ = box->windowTitle();
             text_ = box->text();
+            if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+                if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(label))
+                    shownText_ = a->text(QAccessible::Name);
             icon_ = box->icon();
             geometry_ = box->frameGeometry();
             for (QAbstractButton* b : box->buttons()) {
@@ -53,7 +61,7 @@ private:
     QTimer timer_;
     bool seen_ = false;
     int count_ = 0;
-    QString title_, text_;
+    QString title_, text_, shownText_;
     QMessageBox::Icon icon_ = QMessageBox::NoIcon;
     QStringList buttons_;
     bool buttonIcons_ = false;
