@@ -2,6 +2,10 @@
 
 #include <QDirIterator>
 #include <QIcon>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
 
 #include "ui/accessibility.h"
 #include "ui/dialogs.h"
@@ -9,7 +13,63 @@
 
 namespace ui {
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+namespace {
+
+// Without a display Qt ends the program from inside QApplication's
+// constructor with a fatal message that suggests reinstalling it. While the
+// platform starts, Qt's messages are held back: a fatal one gives way to one
+// line of ours and status 1; otherwise they go out as usual once it started.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray file, function, category;
+    int line;
+    QString text;
+};
+struct PlatformStart {
+    const char* program = "";
+    QtMessageHandler previous = nullptr;
+    std::vector<HeldMessage> held;
+};
+PlatformStart* starting = nullptr;
+
+void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr,
+                     "%s: нужен графический рабочий стол (дисплей X11 или Wayland) / "
+                     "a graphical desktop (an X11 or Wayland display) is needed\n",
+                     starting->program);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    starting->held.push_back(
+        {type, context.file, context.function, context.category, context.line, text});
+}
+
+void startPlatform(char** argv) {
+    static PlatformStart start;
+    const char* program = argv && argv[0] ? argv[0] : "";
+    if (const char* slash = std::strrchr(program, '/')) program = slash + 1;
+    start.program = program;
+    starting = &start;
+    start.previous = qInstallMessageHandler(holdMessage);
+}
+
+void platformStarted() {
+    qInstallMessageHandler(starting->previous);
+    for (const HeldMessage& m : starting->held) {
+        const QMessageLogContext context(m.file.isNull() ? nullptr : m.file.constData(), m.line,
+                                         m.function.isNull() ? nullptr : m.function.constData(),
+                                         m.category.isNull() ? nullptr : m.category.constData());
+        qt_message_output(m.type, context, m.text);
+    }
+    starting->held.clear();
+    starting = nullptr;
+}
+
+}  // namespace
+
+Application::Application(int& argc, char** argv) : QApplication((startPlatform(argv), argc), argv) {
+    platformStarted();
     // Only the main form ends the program, not the last visible window.
     setQuitOnLastWindowClosed(false);
     setStyle(new Style);  // a clear focus frame

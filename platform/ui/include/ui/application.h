@@ -8,7 +8,9 @@
 //   }
 // run() shows the first form created (the main form) and loops until it is
 // closed. An exception while the forms are created is shown in the error box
-// and the program ends with 0.
+// and the program ends with 0. Where no display can be reached, constructing
+// the application says so in one line (Russian and English) on stderr and
+// ends the program with status 1.
 
 #include <QApplication>
 #include <functional>
