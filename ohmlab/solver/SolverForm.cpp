@@ -5,7 +5,6 @@
 #include <QPushButton>
 
 #include "pictures/Artwork.h"
-#include "ui/accessibility.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 #include "ui/guard.h"
@@ -161,7 +160,7 @@ void SolverForm::nameForScreenReader() {
                                                                                   : kSpokenR2;
         const QString name = QString::fromUtf8(q.name);
         edits_[size_t(row)]->setAccessibleName(name + QStringLiteral(", ") + QString::fromUtf8(q.meaning));
-        ui::nameForScreenReader(units_[size_t(row)], QStringLiteral("единица ") + name);
+        units_[size_t(row)]->setAccessibleName(QStringLiteral("единица ") + name);
         findChild<QLabel*>(QString::fromLatin1(kRows[row].equals))
             ->setAccessibleName(name + QStringLiteral(" ="));
     }

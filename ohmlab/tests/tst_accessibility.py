@@ -88,15 +88,15 @@ def check_solver(sr, checks, app, form, solver, first):
     checks.expect(sr.role(form) in sr.WINDOW, "%s is a %s" % (where, sr.role(form)))
     checks.every_control_named(form, where)
     checks.equal(sr.named(form, sr.EDIT), sorted("%s, %s" % (q, QUANTITY[q]) for q in rows), where + ": boxes")
-    # A selector's own name is its unit, as on the desktop's toolkits; its label tells what it is for.
+    # A selector is named by its row; its text, the unit, is its value.
     selectors = sr.of_role(form, sr.SELECTOR)
-    checks.equal(sorted(c.name for c in selectors), sorted(["В", "В"] + ["Ом"] * (len(rows) - 2)),
-                 where + ": selectors show their units")
-    checks.equal(sorted(n for c in selectors for n in sr.labelled_by(c)), sorted("единица " + q for q in rows),
-                 where + ": selectors are labelled")
+    checks.equal(sorted(c.name for c in selectors), sorted("единица " + q for q in rows),
+                 where + ": selectors are named by their rows")
+    checks.equal(sorted(sr.text_of(c) for c in selectors), sorted(["В", "В"] + ["Ом"] * (len(rows) - 2)),
+                 where + ": selectors hold their units")
     checks.equal(sr.named(form, sr.BUTTON), ["Печать", "Решить"], where + ": buttons")
     checks.equal(len(sr.named(form, sr.IMAGE)), pictures, where + ": pictures")
-    checks.equal(len(sr.named(form, sr.LABEL)), labels + len(rows), where + ": labels, with the selectors' own")
+    checks.equal(len(sr.named(form, sr.LABEL)), labels, where + ": labels")
     results = set(sr.named(form, sr.LABEL))
     for empty in ("φ1 − φ2: не вычислено", "I: не вычислено"):
         checks.expect(empty in results, "%s: no label %r before solving" % (where, empty))

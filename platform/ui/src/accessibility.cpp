@@ -1,7 +1,8 @@
 #include "ui/accessibility.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
-#include <QLabel>
+#include <QLineEdit>
 #include <QMetaObject>
 
 #include "ui/controls.h"
@@ -35,6 +36,57 @@ private:
     Picture* picture() const { return static_cast<Picture*>(widget()); }
 };
 
+// Qt on Linux names a selector by its current text, so a reader would say
+// «В» for every voltage. A selector with a name of its own is called by that
+// name; its text stays its value, in the text box it holds. The rest is what
+// Qt gives any selector: its list and its text box as children, and the
+// actions that open and close the list.
+class SelectorAccessible : public QAccessibleWidget {
+public:
+    explicit SelectorAccessible(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && !combo()->accessibleName().isEmpty()) return combo()->accessibleName();
+        if (t == QAccessible::Name || t == QAccessible::Value) return combo()->currentText();
+        return QAccessibleWidget::text(t);
+    }
+
+    int childCount() const override { return combo()->isEditable() ? 2 : 1; }
+
+    QAccessibleInterface* child(int index) const override {
+        if (index == 0) return QAccessible::queryAccessibleInterface(combo()->view());
+        if (index == 1 && combo()->isEditable()) return QAccessible::queryAccessibleInterface(combo()->lineEdit());
+        return nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (child->object() == combo()->view()) return 0;
+        if (combo()->isEditable() && child->object() == combo()->lineEdit()) return 1;
+        return -1;
+    }
+
+    // The text box is never focused itself: the selector is its focus proxy.
+    QAccessibleInterface* focusChild() const override { return combo()->isEditable() ? child(1) : nullptr; }
+
+    QStringList actionNames() const override {
+        return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& name) override {
+        if (name == showMenuAction() || name == pressAction()) {
+            if (combo()->view()->isVisible())
+                combo()->hidePopup();
+            else
+                combo()->showPopup();
+            return;
+        }
+        QAccessibleWidget::doAction(name);
+    }
+
+private:
+    QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
+};
+
 class FormAccessible : public QAccessibleWidget {
 public:
     explicit FormAccessible(QWidget* form) : QAccessibleWidget(form, QAccessible::Window) {}
@@ -44,18 +96,11 @@ QAccessibleInterface* describe(const QString& className, QObject* object) {
     if (className == QLatin1String("ui::Picture"))
         return new PictureAccessible(static_cast<Picture*>(object));
     if (className == QLatin1String("ui::Form")) return new FormAccessible(static_cast<Form*>(object));
+    if (className == QLatin1String("ui::ComboBox")) return new SelectorAccessible(static_cast<ComboBox*>(object));
     return nullptr;
 }
 
 }  // namespace
-
-void nameForScreenReader(QWidget* control, const QString& name) {
-    control->setAccessibleName(name);
-    auto* label = new QLabel(name, control->parentWidget());
-    label->setObjectName(control->objectName() + QStringLiteral("Name"));
-    label->setBuddy(control);
-    label->hide();
-}
 
 void installAccessibility() {
     static const bool installed = [] {

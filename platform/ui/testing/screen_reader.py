@@ -124,13 +124,13 @@ def press_for_box(app, control):
     return box_role, texts
 
 
-def labelled_by(acc):
-    """Names of the labels a control is labelled by (how a reader names a selector)."""
-    names = []
-    for relation in acc.getRelationSet():
-        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
-            names += [relation.getTarget(i).name for i in range(relation.getNTargets())]
-    return names
+def text_of(acc):
+    """The text an editable selector holds, in its text box."""
+    for c in children(acc):
+        if role(c) in EDIT:
+            text = c.queryText()
+            return text.getText(0, text.characterCount)
+    raise AssertionError("%s %r holds no text box" % (role(acc), acc.name))
 
 
 def texts_in(acc):
