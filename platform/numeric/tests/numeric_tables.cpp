@@ -21,6 +21,7 @@
 #include "numeric/conversion.h"
 #include "numeric/decimal.h"
 #include "numeric/fault.h"
+#include "numeric/shortest.h"
 #include "numeric/units.h"
 #include "table.h"
 
@@ -133,6 +134,18 @@ std::string pattern02(const Row& r) {
     return got == r.text("expected") ? std::string() : "got \"" + got + "\"";
 }
 
+std::string shortest(const Row& r) {
+    const std::string& width = r.word("width");
+    std::string got;
+    if (width == "float")
+        got = shortestText(r.binary32("value"), r.sep);
+    else if (width == "double")
+        got = shortestText(r.binary64("value"), r.sep);
+    else
+        return "unknown width " + width;
+    return got == r.text("expected") ? std::string() : "got \"" + got + "\"";
+}
+
 // A store's overflow stays pending until the next floating-point step: these
 // are sequences, not table rows.
 struct Sequence {
@@ -199,6 +212,7 @@ const Table kTables[] = {
     {"result_text.tsv", {"name", "value", "unit", "expected"}, resultText},
     {"general_format.tsv", {"name", "value", "expected"}, generalFormat},
     {"pattern02.tsv", {"name", "value", "expected"}, pattern02},
+    {"shortest.tsv", {"name", "width", "value", "expected"}, shortest},
 };
 
 struct Tally {

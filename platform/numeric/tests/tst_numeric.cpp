@@ -14,6 +14,7 @@
 #include "numeric/conversion.h"
 #include "numeric/decimal.h"
 #include "numeric/fault.h"
+#include "numeric/shortest.h"
 #include "numeric/units.h"
 #include "table.h"
 
@@ -90,6 +91,8 @@ private slots:
     void generalFormat();
     void pattern02_data();
     void pattern02();
+    void shortest_data();
+    void shortest();
 };
 
 void NumericTest::conversion_data() {
@@ -334,6 +337,31 @@ void NumericTest::pattern02() {
     QFETCH(double, value);
     QFETCH(QByteArray, expected);
     QCOMPARE(QByteArray::fromStdString(formatPattern02(value, sep.toStdString())), expected);
+}
+
+void NumericTest::shortest_data() {
+    QTest::addColumn<QByteArray>("sep");
+    QTest::addColumn<bool>("single");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QByteArray>("expected");
+    addRows("shortest.tsv", {"name", "width", "value", "expected"}, [](const Row& r) {
+        const bool single = r.word("width") == "float";
+        if (!single && r.word("width") != "double")
+            QTest::qFail("width is float or double", __FILE__, __LINE__);
+        const double value = single ? r.binary32("value") : r.binary64("value");
+        const QByteArray expected = QByteArray::fromStdString(r.text("expected"));
+        newRow(r) << QByteArray::fromStdString(r.sep) << single << value << expected;
+    });
+}
+
+void NumericTest::shortest() {
+    QFETCH(QByteArray, sep);
+    QFETCH(bool, single);
+    QFETCH(double, value);
+    QFETCH(QByteArray, expected);
+    const std::string got =
+        single ? shortestText(float(value), sep.toStdString()) : shortestText(value, sep.toStdString());
+    QCOMPARE(QByteArray::fromStdString(got), expected);
 }
 
 QTEST_APPLESS_MAIN(NumericTest)
