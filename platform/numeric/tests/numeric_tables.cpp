@@ -21,6 +21,7 @@
 #include "numeric/conversion.h"
 #include "numeric/decimal.h"
 #include "numeric/fault.h"
+#include "numeric/latex.h"
 #include "numeric/shortest.h"
 #include "numeric/units.h"
 #include "table.h"
@@ -146,6 +147,11 @@ std::string shortest(const Row& r) {
     return got == r.text("expected") ? std::string() : "got \"" + got + "\"";
 }
 
+std::string latex(const Row& r) {
+    const std::string got = latexEscaped(r.text("text"));
+    return got == r.text("expected") ? std::string() : "got \"" + got + "\"";
+}
+
 // A store's overflow stays pending until the next floating-point step: these
 // are sequences, not table rows.
 struct Sequence {
@@ -213,6 +219,7 @@ const Table kTables[] = {
     {"general_format.tsv", {"name", "value", "expected"}, generalFormat},
     {"pattern02.tsv", {"name", "value", "expected"}, pattern02},
     {"shortest.tsv", {"name", "width", "value", "expected"}, shortest},
+    {"latex.tsv", {"name", "text", "expected"}, latex},
 };
 
 struct Tally {

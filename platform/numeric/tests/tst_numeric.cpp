@@ -14,6 +14,7 @@
 #include "numeric/conversion.h"
 #include "numeric/decimal.h"
 #include "numeric/fault.h"
+#include "numeric/latex.h"
 #include "numeric/shortest.h"
 #include "numeric/units.h"
 #include "table.h"
@@ -93,6 +94,8 @@ private slots:
     void pattern02();
     void shortest_data();
     void shortest();
+    void latexEscaped_data();
+    void latexEscaped();
 };
 
 void NumericTest::conversion_data() {
@@ -362,6 +365,22 @@ void NumericTest::shortest() {
     const std::string got =
         single ? shortestText(float(value), sep.toStdString()) : shortestText(value, sep.toStdString());
     QCOMPARE(QByteArray::fromStdString(got), expected);
+}
+
+void NumericTest::latexEscaped_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("expected");
+    addRows("latex.tsv", {"name", "text", "expected"}, [](const Row& r) {
+        const QByteArray text = QByteArray::fromStdString(r.text("text"));
+        const QByteArray expected = QByteArray::fromStdString(r.text("expected"));
+        newRow(r) << text << expected;
+    });
+}
+
+void NumericTest::latexEscaped() {
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(QByteArray::fromStdString(numeric::latexEscaped(text.toStdString())), expected);
 }
 
 QTEST_APPLESS_MAIN(NumericTest)
