@@ -175,7 +175,8 @@ private:
 }  // namespace
 
 WorkedText worked(const std::array<std::string, 3>& typed, const Calculation& c, std::string_view sep) {
-    return {Writer(typed, c, sep, false).run(), Writer(typed, c, sep, true).run()};
+    return {Writer(typed, c, sep, false).run(),
+            std::string(numeric::kLatexPackages) + "\n" + Writer(typed, c, sep, true).run()};
 }
 
 }  // namespace star

@@ -24,8 +24,13 @@ fi
 # Without recommends: those would bring printer discovery services into the
 # machine's own printing.
 printer_test_packages=(cups-daemon cups-client cups-filters)
+# The LaTeX-copy tests compile the worked solutions' copies with pdflatex:
+# amsmath, T2A with Russian babel (METAFONT makes the Cyrillic metrics),
+# cm-super's Type 1 fonts. Without recommends (dvisvgm, mupdf-tools, Perl modules).
+tex_test_packages=(texlive-latex-base texlive-latex-recommended texlive-lang-cyrillic cm-super-minimal)
 
 "$(dirname "$0")/install-missing.sh" "${packages[@]}"
 if [ "${1:-}" = --tests ]; then
   "$(dirname "$0")/install-missing.sh" --no-recommends "${printer_test_packages[@]}"
+  "$(dirname "$0")/install-missing.sh" --no-recommends "${tex_test_packages[@]}"
 fi

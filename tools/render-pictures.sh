@@ -1,6 +1,7 @@
 #!/bin/bash
 # Regenerates the SVG artwork from its LaTeX sources. Only needed after a
-# source changes: the SVGs are committed, so building and testing need no TeX.
+# source changes: the SVGs are committed, so building needs no TeX (the tests
+# need a small one only to compile the worked solutions' LaTeX copies).
 #   tools/render-pictures.sh                 every picture
 #   tools/render-pictures.sh solution3       only sources whose name matches
 set -euo pipefail

@@ -413,7 +413,8 @@ std::string formulaText(const Fraction& f, const Values& v, std::string_view sep
 WorkedText worked(const Problem& problem, std::span<const Entry> rows, const Outcome& outcome,
                   std::string_view separator, Arrow arrow) {
     return {Writer(problem, rows, outcome, separator, arrow, Style::Plain).run(),
-            Writer(problem, rows, outcome, separator, arrow, Style::Latex).run()};
+            std::string(numeric::kLatexPackages) + "\n" +
+                Writer(problem, rows, outcome, separator, arrow, Style::Latex).run()};
 }
 
 }  // namespace ohm

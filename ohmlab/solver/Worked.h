@@ -34,7 +34,7 @@ enum class Style : std::uint8_t { Plain, Latex };
 
 struct WorkedText {
     std::string plain;  // UTF-8
-    std::string latex;  // a LaTeX fragment (amsmath), UTF-8
+    std::string latex;  // a LaTeX fragment, UTF-8; its first line names the packages it needs
 };
 
 WorkedText worked(const Problem& problem, std::span<const Entry> rows, const Outcome& outcome,

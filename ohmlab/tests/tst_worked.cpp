@@ -6,6 +6,9 @@
 
 #include <QRandomGenerator>
 #include <QTest>
+#include <cfenv>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -65,6 +68,48 @@ quint32 bits(float v) {
 
 QStringList lines(const std::string& s) { return QString::fromStdString(s).split(u'\n'); }
 
+// What the program stores for a text, through extended.
+template <class T>
+T readBack(const std::string& text) {
+    numeric::FloatEnv env;
+    const numeric::Extended x = numeric::toExtended(text, ",");
+    if constexpr (sizeof(T) == sizeof(float))
+        return env.storeSingle(x);
+    else
+        return env.storeDouble(x);
+}
+
+// The significant digits of a shortestText(): "0,00012" has 2, "319821000" 6.
+int significantDigits(const std::string& text) {
+    std::string digits;
+    for (char c : text.substr(0, text.find('E')))
+        if (c >= '0' && c <= '9') digits += c;
+    const size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos) return 1;
+    return int(digits.find_last_not_of('0') - first + 1);
+}
+
+// A text with one significant digit fewer than `text` that reads back to v,
+// or nothing. The two such decimals around v are glibc's printf rounding
+// down and up; any other lies farther away on one side.
+template <class T>
+std::string shorterReadingBack(T v, const std::string& text) {
+    const int digits = significantDigits(text);
+    if (digits <= 1 || v == 0) return {};
+    std::string found;
+    for (int mode : {FE_DOWNWARD, FE_UPWARD}) {
+        char buf[64];
+        std::fesetround(mode);
+        std::snprintf(buf, sizeof buf, "%.*e", digits - 2, double(std::fabs(v)));
+        std::fesetround(FE_TONEAREST);
+        std::string candidate = std::string(v < 0 ? "-" : "") + buf;
+        for (char& c : candidate)
+            if (c == '.') c = ',';
+        if (readBack<T>(candidate) == v) found = candidate;
+    }
+    return found;
+}
+
 // The three lines of a step: letters, numbers, result (the last two without "= ").
 QStringList stepOf(const QStringList& text, const QString& lhs) {
     for (int i = 0; i < text.size(); ++i) {
@@ -115,7 +160,8 @@ private slots:
         QCOMPARE(QString::fromStdString(numeric::shortestText(value, sep.toStdString())), text);
     }
 
-    // Over many floats: the text reads back through extended (two roundings).
+    // Over many floats: the text reads back through extended (two roundings),
+    // and no text with one significant digit fewer does.
     void shortestRoundTripsEveryKindOfFloat() {
         QRandomGenerator rng(12);
         for (int i = 0; i < 200000; ++i) {
@@ -124,10 +170,28 @@ private slots:
             std::memcpy(&v, &bits, sizeof v);
             if (!std::isfinite(v)) continue;
             const std::string t = numeric::shortestText(v, ",");
-            numeric::FloatEnv env;
-            const float back = env.storeSingle(numeric::toExtended(t, ","));
+            const float back = readBack<float>(t);
             if (back != v || std::signbit(back) != std::signbit(v))
                 QFAIL(qPrintable(QString("%1 reads back as %2").arg(QString::fromStdString(t)).arg(back)));
+            if (const std::string shorter = shorterReadingBack(v, t); !shorter.empty())
+                QFAIL(qPrintable(QString::fromStdString(t + " is longer than " + shorter)));
+        }
+    }
+
+    // The same for the doubles that deltastar stores.
+    void shortestRoundTripsEveryKindOfDouble() {
+        QRandomGenerator rng(64);
+        for (int i = 0; i < 100000; ++i) {
+            const quint64 bits = rng.generate64();
+            double v;
+            std::memcpy(&v, &bits, sizeof v);
+            if (!std::isfinite(v)) continue;
+            const std::string t = numeric::shortestText(v, ",");
+            const double back = readBack<double>(t);
+            if (back != v || std::signbit(back) != std::signbit(v))
+                QFAIL(qPrintable(QString("%1 reads back as %2").arg(QString::fromStdString(t)).arg(back)));
+            if (const std::string shorter = shorterReadingBack(v, t); !shorter.empty())
+                QFAIL(qPrintable(QString::fromStdString(t + " is longer than " + shorter)));
         }
     }
 

@@ -225,6 +225,37 @@ private slots:
         w->close();
     }
 
+    // A value scaled by a kilo unit is written with the fewest digits that
+    // read back: 319821 кОм is the float 319820992, written 319821000.
+    void scaledGivensUseTheFewestDigits_data() {
+        QTest::addColumn<QStringList>("givens");
+        QTest::addColumn<int>("kiloSelector");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("319821 кОм") << QStringList{"5", "0,5", "-60", "1,5", "319821", "4"} << 5
+                                    << "r1 = 319821 кОм = 319821000 Ом";
+        QTest::newRow("the float above it") << QStringList{"5", "0,5", "-60", "1,5", "319821,024", "4"} << 5
+                                            << "r1 = 319821,024 кОм = 319821020 Ом";
+        QTest::newRow("typed 123456,789 кВ") << QStringList{"123456,789", "0,5", "-60", "1,5", "20", "4"} << 1
+                                             << "E1 = 123456,789 кВ = 123456790 В";
+        QTest::newRow("5E7 is shorter than its zeros")
+            << QStringList{"50000", "0,5", "-60", "1,5", "20", "4"} << 1 << "E1 = 50000 кВ = 5E7 В";
+        QTest::newRow("up to 3E38") << QStringList{"5", "0,5", "3E35", "1,5", "20", "4"} << 2
+                                    << "E2 = 3E35 кВ = 3E38 В";
+    }
+    void scaledGivensUseTheFewestDigits() {
+        QFETCH(QStringList, givens);
+        QFETCH(int, kiloSelector);
+        QFETCH(QString, line);
+        solve(17, givens, {kiloSelector});
+        pressCtrlD(17);
+        QTRY_VERIFY(workedWindow(17) && workedWindow(17)->isVisible());
+        QVERIFY2(workedText(17).split(u'\n').contains(line), qPrintable(workedText(17)));
+        workedWindow(17)->close();
+        // Back to the base unit for the next row.
+        click(selector(17, kiloSelector)->lineEdit());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    }
+
     // Opening changes nothing the form shows; Escape closes only the window.
     void leavesTheFormAsDesigned() {
         solve(20, {"10", "1", "5", "1", "2", "3"});

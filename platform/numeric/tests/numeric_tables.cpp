@@ -21,6 +21,8 @@
 #include "numeric/conversion.h"
 #include "numeric/decimal.h"
 #include "numeric/fault.h"
+#include "numeric/latex.h"
+#include "numeric/shortest.h"
 #include "numeric/units.h"
 #include "table.h"
 
@@ -133,6 +135,23 @@ std::string pattern02(const Row& r) {
     return got == r.text("expected") ? std::string() : "got \"" + got + "\"";
 }
 
+std::string shortest(const Row& r) {
+    const std::string& width = r.word("width");
+    std::string got;
+    if (width == "float")
+        got = shortestText(r.binary32("value"), r.sep);
+    else if (width == "double")
+        got = shortestText(r.binary64("value"), r.sep);
+    else
+        return "unknown width " + width;
+    return got == r.text("expected") ? std::string() : "got \"" + got + "\"";
+}
+
+std::string latex(const Row& r) {
+    const std::string got = latexEscaped(r.text("text"));
+    return got == r.text("expected") ? std::string() : "got \"" + got + "\"";
+}
+
 // A store's overflow stays pending until the next floating-point step: these
 // are sequences, not table rows.
 struct Sequence {
@@ -199,6 +218,8 @@ const Table kTables[] = {
     {"result_text.tsv", {"name", "value", "unit", "expected"}, resultText},
     {"general_format.tsv", {"name", "value", "expected"}, generalFormat},
     {"pattern02.tsv", {"name", "value", "expected"}, pattern02},
+    {"shortest.tsv", {"name", "width", "value", "expected"}, shortest},
+    {"latex.tsv", {"name", "text", "expected"}, latex},
 };
 
 struct Tally {

@@ -208,7 +208,7 @@ inline std::vector<std::string> splitTabs(const std::string& line) {
     }
 }
 
-// "..." with \\ \" \t \n \r \0 escapes; nothing else may follow the closing quote.
+// "..." with \\ \" \t \n \r \0 \xHH escapes; nothing else may follow the closing quote.
 inline std::optional<std::string> unquote(const std::string& cell) {
     if (cell.size() < 2 || cell.front() != '"' || cell.back() != '"') return std::nullopt;
     std::string out;
@@ -236,6 +236,20 @@ inline std::optional<std::string> unquote(const std::string& cell) {
                 case '0':
                     c = '\0';
                     break;
+                case 'x': {  // \xHH: any byte, for control characters and malformed UTF-8
+                    const auto hexDigit = [](char h) {
+                        return h >= '0' && h <= '9'   ? h - '0'
+                               : h >= 'a' && h <= 'f' ? h - 'a' + 10
+                               : h >= 'A' && h <= 'F' ? h - 'A' + 10
+                                                      : -1;
+                    };
+                    if (i + 3 >= cell.size()) return std::nullopt;
+                    const int high = hexDigit(cell[i + 1]), low = hexDigit(cell[i + 2]);
+                    if (high < 0 || low < 0) return std::nullopt;
+                    c = static_cast<char>(high * 16 + low);
+                    i += 2;
+                    break;
+                }
                 default:
                     return std::nullopt;
             }

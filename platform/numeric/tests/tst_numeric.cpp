@@ -14,6 +14,8 @@
 #include "numeric/conversion.h"
 #include "numeric/decimal.h"
 #include "numeric/fault.h"
+#include "numeric/latex.h"
+#include "numeric/shortest.h"
 #include "numeric/units.h"
 #include "table.h"
 
@@ -90,6 +92,10 @@ private slots:
     void generalFormat();
     void pattern02_data();
     void pattern02();
+    void shortest_data();
+    void shortest();
+    void latexEscaped_data();
+    void latexEscaped();
 };
 
 void NumericTest::conversion_data() {
@@ -334,6 +340,47 @@ void NumericTest::pattern02() {
     QFETCH(double, value);
     QFETCH(QByteArray, expected);
     QCOMPARE(QByteArray::fromStdString(formatPattern02(value, sep.toStdString())), expected);
+}
+
+void NumericTest::shortest_data() {
+    QTest::addColumn<QByteArray>("sep");
+    QTest::addColumn<bool>("single");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QByteArray>("expected");
+    addRows("shortest.tsv", {"name", "width", "value", "expected"}, [](const Row& r) {
+        const bool single = r.word("width") == "float";
+        if (!single && r.word("width") != "double")
+            QTest::qFail("width is float or double", __FILE__, __LINE__);
+        const double value = single ? r.binary32("value") : r.binary64("value");
+        const QByteArray expected = QByteArray::fromStdString(r.text("expected"));
+        newRow(r) << QByteArray::fromStdString(r.sep) << single << value << expected;
+    });
+}
+
+void NumericTest::shortest() {
+    QFETCH(QByteArray, sep);
+    QFETCH(bool, single);
+    QFETCH(double, value);
+    QFETCH(QByteArray, expected);
+    const std::string got =
+        single ? shortestText(float(value), sep.toStdString()) : shortestText(value, sep.toStdString());
+    QCOMPARE(QByteArray::fromStdString(got), expected);
+}
+
+void NumericTest::latexEscaped_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("expected");
+    addRows("latex.tsv", {"name", "text", "expected"}, [](const Row& r) {
+        const QByteArray text = QByteArray::fromStdString(r.text("text"));
+        const QByteArray expected = QByteArray::fromStdString(r.text("expected"));
+        newRow(r) << text << expected;
+    });
+}
+
+void NumericTest::latexEscaped() {
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(QByteArray::fromStdString(numeric::latexEscaped(text.toStdString())), expected);
 }
 
 QTEST_APPLESS_MAIN(NumericTest)
