@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <atomic>
+#include <cstdio>
 
 #include "Fixture.h"
 #include "ui/printing.h"
@@ -382,8 +383,9 @@ void PrintingTest::lostPage() {
 
     // Stopped when the page is drawn, the scheduler takes the connection but
     // reads nothing; killed then, it drops what it was given.
-    std::atomic<bool> handingOver{false};
-    ui::printing_seam::setHook([&](Stage stage) {
+    static std::atomic<bool> handingOver;  // the hook may outlive a failed test
+    handingOver = false;
+    ui::printing_seam::setHook([](Stage stage) {
         if (stage != Stage::HandOver) return;
         ::kill(scheduler(), SIGSTOP);
         handingOver = true;
@@ -476,14 +478,14 @@ void PrintingTest::closesWhileAPageHangs() {
 // Form9, the scheduler stopped at the stage given, then the main window
 // closed. Prints one line when it closes.
 int closeWhilePrinting(int argc, char** argv) {
-    const QByteArray stage = argv[2];
-    ui::Application app(argc, argv);
-    std::atomic<bool> stopped{false};
-    const auto stop = [&] {
+    static const QByteArray stage = argv[2];
+    static std::atomic<bool> stopped{false};  // the printing thread may outlive main
+    static const auto stop = [] {
         ::kill(scheduler(), SIGSTOP);
         stopped = true;
     };
-    ui::printing_seam::setHook([&](Stage at) {
+    ui::Application app(argc, argv);
+    ui::printing_seam::setHook([](Stage at) {
         if ((stage == "answered" && at == Stage::Answered) || (stage == "handover" && at == Stage::HandOver)) stop();
     });
     return app.run([&] {
