@@ -216,6 +216,7 @@ private slots:
     void printsTheWindowAsShown_data();
     void printsTheWindowAsShown();
     void noDefaultPrinter();
+    void twoPressesPrintTwoPages();
     void lostPage();
     void printerDoesNotAnswer();
     void closesWhileAPageHangs_data();
@@ -370,6 +371,35 @@ void PrintingTest::noDefaultPrinter() {
     QVERIFY(f->isVisible());
     QTRY_VERIFY(ui::printing_seam::idle());
     QCOMPARE(error.count(), 1);
+}
+
+// A press while the page before is still on its way prints a page of its
+// own, after that one.
+void PrintingTest::twoPressesPrintTwoPages() {
+    QVERIFY2(scheduler() > 0, "no test printer: run this through with-test-printer.sh (ctest does)");
+    ui::Form* f = activate(9);
+    QVERIFY(f);
+    JobWatch first(lastJob());
+    ui::testing::ModalCatcher error;
+    click(control<QPushButton>(9, "Button2"));
+    click(control<QPushButton>(9, "Button2"));
+    QVERIFY(!ui::printing_seam::idle());
+    QTRY_VERIFY_WITH_TIMEOUT(first.settled() || error.seen(), 60000);
+    QVERIFY2(first.failure.isEmpty(), qPrintable(first.report()));
+    JobWatch second(first.id);
+    QTRY_VERIFY_WITH_TIMEOUT(second.settled() || error.seen(), 60000);
+    QVERIFY2(!error.seen(), qPrintable(error.text()));
+    QVERIFY2(second.failure.isEmpty(), qPrintable(second.report()));
+    QTRY_VERIFY(ui::printing_seam::idle());
+    QCOMPARE(lastJob(), second.id);
+
+    QFile log(qEnvironmentVariable("OHM_TEST_PRINTER_PAGE_LOG"));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QStringList logged = lines(QString::fromUtf8(log.readAll()));
+    QVERIFY(logged.size() >= 2);
+    QCOMPARE(logged.mid(logged.size() - 2),
+             QStringList({QStringLiteral("%1 ohmlab Form9").arg(first.id),
+                          QStringLiteral("%1 ohmlab Form9").arg(second.id)}));
 }
 
 // The scheduler dies while the page is being handed to it: the error box
