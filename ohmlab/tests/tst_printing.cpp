@@ -151,6 +151,10 @@ QString jobLog(int id) {
     return out;
 }
 
+QString stateName(ipp_jstate_t state) {
+    return QString::fromLatin1(ippEnumString("job-state", state));
+}
+
 // The first job after `before`, watched until it is done: completed, or
 // stopped for good (the job, or the queue under it), which fails at once.
 struct JobWatch {
@@ -171,7 +175,7 @@ struct JobWatch {
                 case IPP_JSTATE_STOPPED:
                 case IPP_JSTATE_CANCELED:
                 case IPP_JSTATE_ABORTED:
-                    failure = QStringLiteral("job %1 ended in state %2").arg(id).arg(int(job.state));
+                    failure = QStringLiteral("job %1 is %2").arg(id).arg(stateName(job.state));
                     return true;
                 default:
                     break;
@@ -186,7 +190,12 @@ struct JobWatch {
         return !failure.isEmpty();
     }
 
-    QString report() const { return failure + jobLog(id); }
+    // The failure, after the scheduler's log lines for the job (too long for
+    // a failure message).
+    QByteArray report() const {
+        qWarning().noquote() << "the scheduler's log for the job:" << jobLog(id);
+        return failure.toUtf8();
+    }
 };
 
 // What a press of «Печать» must leave as it was.
@@ -271,7 +280,7 @@ void PrintingTest::printsTheWindowAsShown() {
     const QImage shown = f->clientArea()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QTRY_VERIFY_WITH_TIMEOUT(job.settled() || error.seen(), 60000);
     QVERIFY2(!error.seen(), qPrintable(error.text()));
-    QVERIFY2(job.failure.isEmpty(), qPrintable(job.report()));
+    if (!job.failure.isEmpty()) QFAIL(job.report().constData());
     QVERIFY2(jobs(CUPS_WHICHJOBS_ACTIVE).isEmpty(), "another job is still on the queue");
     QVERIFY2(QFile::exists(output), "the job finished without writing a PDF");
     QCOMPARE(f->windowTitle(), caption);
@@ -385,11 +394,11 @@ void PrintingTest::twoPressesPrintTwoPages() {
     click(control<QPushButton>(9, "Button2"));
     QVERIFY(!ui::printing_seam::idle());
     QTRY_VERIFY_WITH_TIMEOUT(first.settled() || error.seen(), 60000);
-    QVERIFY2(first.failure.isEmpty(), qPrintable(first.report()));
+    if (!first.failure.isEmpty()) QFAIL(first.report().constData());
     JobWatch second(first.id);
     QTRY_VERIFY_WITH_TIMEOUT(second.settled() || error.seen(), 60000);
     QVERIFY2(!error.seen(), qPrintable(error.text()));
-    QVERIFY2(second.failure.isEmpty(), qPrintable(second.report()));
+    if (!second.failure.isEmpty()) QFAIL(second.report().constData());
     QTRY_VERIFY(ui::printing_seam::idle());
     QCOMPARE(lastJob(), second.id);
 
