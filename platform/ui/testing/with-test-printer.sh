@@ -8,7 +8,8 @@
 # when the command ends, also when it fails or is interrupted, and dies with
 # this script if the script is killed. The folder is removed after the run;
 # after a failure its logs are first copied to a folder under BASE, and the
-# script says where. Two runs at once get two folders and two sockets.
+# script says where (the folder of a run killed outright goes the same way at
+# the next run). Two runs at once get two folders and two sockets.
 #
 #   with-test-printer.sh BASE SETUP COMMAND [ARG...]
 #     BASE   where the logs of a failed run are kept (in the build folder)
@@ -71,8 +72,27 @@ if [ -n "${TMPDIR:-}" ] && [ -d "$TMPDIR" ] && [ -w "$TMPDIR" ] && passable "$TM
   tmp="$TMPDIR"
 fi
 passable "$tmp" || fail "lp cannot reach $tmp"
+
+# Copies a scheduler folder's logs next to the build folder's others.
+keep_logs() { # DIR BASE
+  local kept="$2/${1##*/}"
+  mkdir -p "$kept" && cp -r "$1/log" "$1"/*.conf "$kept/" 2>/dev/null && echo "$kept/log"
+}
+# A run killed outright (a test's time-out) leaves its folder behind: a later
+# run keeps its logs and removes it.
+for old in "$tmp"/ohm-printer.*/run; do
+  [ -O "$old" ] || continue
+  read -r old_pid old_base <"$old" || continue
+  kill -0 "$old_pid" 2>/dev/null && continue
+  if where="$(keep_logs "${old%/run}" "$old_base")"; then
+    echo "test printer: the logs of a run that was killed are in $where" >&2
+  fi
+  rm -rf "${old%/run}"
+done
+
 dir="$(mktemp -d "$tmp/ohm-printer.XXXXXX")" || fail "cannot create a folder in $tmp"
 chmod 755 "$dir"
+echo "$$ $base" >"$dir/run"
 socket="$dir/socket"
 # A Unix socket's path has room for 107 bytes.
 ((${#socket} < 100)) || fail "the path $socket is too long for a socket; set TMPDIR to a shorter folder"
@@ -86,9 +106,9 @@ cleanup() {
     wait "$cupsd_pid" 2>/dev/null
   fi
   if ((status != 0)); then
-    local kept="$base/${dir##*/}"
-    if mkdir -p "$kept" && cp -r "$dir/log" "$dir"/*.conf "$kept/" 2>/dev/null; then
-      echo "test printer: the scheduler's logs are in $kept/log" >&2
+    local where
+    if where="$(keep_logs "$dir" "$base")"; then
+      echo "test printer: the scheduler's logs are in $where" >&2
     else
       echo "test printer: kept $dir for its logs" >&2
       exit "$status"
