@@ -171,7 +171,7 @@ struct JobWatch {
             switch (job.state) {
                 case IPP_JSTATE_COMPLETED:
                     return true;
-                case IPP_JSTATE_HELD:
+                // (Held is no end: a job is held while its file comes in.)
                 case IPP_JSTATE_STOPPED:
                 case IPP_JSTATE_CANCELED:
                 case IPP_JSTATE_ABORTED:
