@@ -8,6 +8,7 @@
 
 #include "Fixture.h"
 #include "ui/fifo_trap.h"
+#include "ui/printing.h"
 #include "ui/user_input.h"
 
 using namespace ohmtest;
@@ -211,8 +212,9 @@ void InputTest::returnPressesTheFocusedButton() {
 
     ModalCatcher box;
     pressKey(f, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
-    QVERIFY(box.seen());
+    QTRY_VERIFY(box.seen());  // «Печать» looks for the printer off the window's thread
     QCOMPARE(box.text(), message);
+    QTRY_VERIFY(ui::printing_seam::idle());
     QCOMPARE(box.count(), 1);
 }
 

@@ -320,7 +320,7 @@ void KeyboardTest::everyTaskByKeyboard() {
     QVERIFY(QTest::qWaitForWindowActive(solver));
     QVERIFY(tabTo(QStringLiteral("Button2")));
     press(closeKey == Qt::Key_Space ? Qt::Key_Space : Qt::Key_Return);
-    QCOMPARE(closer.texts().size(), 2);
+    QTRY_COMPARE(closer.texts().size(), 2);  // the printer is looked up off the window's thread
     QCOMPARE(closer.texts().last(), kNoPrinter);
     QVERIFY(!closer.stuck());
     QVERIFY(!QApplication::activeModalWidget());

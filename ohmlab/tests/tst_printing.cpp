@@ -2,8 +2,14 @@
 // PDF files (ctest starts it through with-test-printer.sh, with A4 or Letter
 // paper). The PDF is read back with poppler's tools and held against the
 // window as it was when it printed. Run with the argument noDefaultPrinter
-// where no default printer is set, for the error box.
+// where no default printer is set, for the error box. lostPage,
+// printerDoesNotAnswer and closesWhileAPageHangs stop or kill that
+// scheduler while a page is on its way.
 
+#include <cups/cups.h>
+#include <signal.h>
+
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLocale>
@@ -11,16 +17,28 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <atomic>
+#include <cstdio>
 
 #include "Fixture.h"
+#include "ui/printing.h"
 #include "ui/title.h"
 
 using namespace ohmtest;
+using ui::printing_seam::Stage;
 
 namespace {
 
+const QString kCheck = QStringLiteral(" Проверьте, что принтер и служба печати включены.");
+const QString kNotHandedOver = QStringLiteral("Не удалось передать страницу на печать.") + kCheck;
+const QString kNoAnswer = QStringLiteral("Принтер не ответил, страница не напечатана.") + kCheck;
+
+// Tools print in the user's language: read them in English.
 QString tool(const QString& program, const QStringList& args) {
     QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    p.setProcessEnvironment(env);
     p.start(program, args);
     if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return QStringLiteral("<%1 failed: %2>")
@@ -103,9 +121,91 @@ double greyShare(const QImage& image) {
     return touched ? double(grey) / touched : 1.0;
 }
 
-int completedJobs() { return lines(tool(QStringLiteral("lpstat"), {"-W", "completed", "-o"})).size(); }
+pid_t scheduler() { return pid_t(qEnvironmentVariableIntValue("OHM_TEST_PRINTER_PID")); }
 
-bool queueIdle() { return tool(QStringLiteral("lpstat"), {QStringLiteral("-o")}).trimmed().isEmpty(); }
+// The test queue's jobs, asked of the scheduler.
+QList<cups_job_t> jobs(int which = CUPS_WHICHJOBS_ALL) {
+    cups_job_t* list = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &list, "PDF", 0, which);
+    QList<cups_job_t> out(list, list + std::max(count, 0));
+    // Only the numbers and states are kept: the strings go with the list.
+    for (cups_job_t& job : out) job.dest = job.title = job.user = job.format = nullptr;
+    cupsFreeJobs(count, list);
+    return out;
+}
+
+int lastJob() {
+    int last = 0;
+    for (const cups_job_t& job : jobs()) last = std::max(last, job.id);
+    return last;
+}
+
+// The scheduler's log lines for a job ("[Job 7] ..."), or for all jobs.
+QString jobLog(int id) {
+    QFile file(qEnvironmentVariable("OHM_TEST_PRINTER_ERROR_LOG"));
+    if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("\n(no scheduler log)");
+    const QString tag = id ? QStringLiteral("[Job %1]").arg(id) : QStringLiteral("[Job ");
+    QString out;
+    for (const QString& line : lines(QString::fromUtf8(file.readAll())))
+        if (line.contains(tag)) out += u'\n' + line;
+    return out;
+}
+
+QString stateName(ipp_jstate_t state) {
+    return QString::fromLatin1(ippEnumString("job-state", state));
+}
+
+// The first job after `before`, watched until it is done: completed, or
+// stopped for good (the job, or the queue under it), which fails at once.
+struct JobWatch {
+    explicit JobWatch(int before) : before(before) {}
+
+    int before;
+    int id = 0;
+    QString failure;
+
+    bool settled() {
+        for (const cups_job_t& job : jobs()) {
+            if (job.id <= before || (id && job.id != id)) continue;
+            id = job.id;
+            switch (job.state) {
+                case IPP_JSTATE_COMPLETED:
+                    return true;
+                // (Held is no end: a job is held while its file comes in.)
+                case IPP_JSTATE_STOPPED:
+                case IPP_JSTATE_CANCELED:
+                case IPP_JSTATE_ABORTED:
+                    failure = QStringLiteral("job %1 is %2").arg(id).arg(stateName(job.state));
+                    return true;
+                default:
+                    break;
+            }
+        }
+        cups_dest_t* queue = cupsGetNamedDest(CUPS_HTTP_DEFAULT, "PDF", nullptr);
+        if (queue && qstrcmp(cupsGetOption("printer-state", queue->num_options, queue->options), "5") == 0)
+            failure = QStringLiteral("the queue stopped: %1")
+                          .arg(QString::fromUtf8(
+                              cupsGetOption("printer-state-message", queue->num_options, queue->options)));
+        cupsFreeDests(queue ? 1 : 0, queue);
+        return !failure.isEmpty();
+    }
+
+    // The failure, after the scheduler's log lines for the job (too long for
+    // a failure message).
+    QByteArray report() const {
+        qWarning().noquote() << "the scheduler's log for the job:" << jobLog(id);
+        return failure.toUtf8();
+    }
+};
+
+// What a press of «Печать» must leave as it was.
+QStringList stateOf(int number) {
+    ui::Form* f = form(number);
+    QStringList state{f->windowTitle(), ui::title(), text(number, "Label10"), text(number, "Label11")};
+    for (int row = 1; row <= rowsOf(number); ++row)
+        state << edit(number, row)->text() << selector(number, row)->currentText();
+    return state;
+}
 
 QImage render(const QString& pdf, int dpi, const QRect& crop = {}) {
     QTemporaryDir dir;
@@ -125,7 +225,23 @@ private slots:
     void printsTheWindowAsShown_data();
     void printsTheWindowAsShown();
     void noDefaultPrinter();
+    void twoPressesPrintTwoPages();
+    void lostPage();
+    void printerDoesNotAnswer();
+    void closesWhileAPageHangs_data();
+    void closesWhileAPageHangs();
+    void cleanup();
 };
+
+void PrintingTest::cleanup() {
+    // A scheduler a test stopped answers again, and no page is left on its way
+    // (a box that a failed test left coming is closed).
+    if (scheduler() > 0) ::kill(scheduler(), SIGCONT);
+    ui::testing::ModalCatcher late;
+    QTRY_VERIFY_WITH_TIMEOUT(ui::printing_seam::idle(), 30000);
+    ui::printing_seam::setHook({});
+    ui::printing_seam::setTimeLimit(std::chrono::seconds(20));
+}
 
 void PrintingTest::printsTheWindowAsShown_data() {
     QTest::addColumn<int>("number");
@@ -154,17 +270,18 @@ void PrintingTest::printsTheWindowAsShown() {
     }
 
     const QString caption = f->windowTitle();
-    const int jobsBefore = completedJobs();
+    JobWatch job(lastJob());
     QFile::remove(output);
-    {
-        ui::testing::ModalCatcher error;
-        click(control<QPushButton>(number, "Button2"));
-        QVERIFY2(!error.seen(), qPrintable(error.text()));
-    }
+    ui::testing::ModalCatcher error;
+    click(control<QPushButton>(number, "Button2"));
+    QVERIFY2(!error.seen(), qPrintable(error.text()));
     // The window as it was printed (the click left the focus on «Печать»):
     // all of its client area, also where a small screen scrolls it.
     const QImage shown = f->clientArea()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QTRY_VERIFY_WITH_TIMEOUT(queueIdle() && completedJobs() > jobsBefore, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(job.settled() || error.seen(), 60000);
+    QVERIFY2(!error.seen(), qPrintable(error.text()));
+    if (!job.failure.isEmpty()) QFAIL(job.report().constData());
+    QVERIFY2(jobs(CUPS_WHICHJOBS_ACTIVE).isEmpty(), "another job is still on the queue");
     QVERIFY2(QFile::exists(output), "the job finished without writing a PDF");
     QCOMPARE(f->windowTitle(), caption);
 
@@ -256,13 +373,182 @@ void PrintingTest::noDefaultPrinter() {
     QVERIFY(QTest::qWaitForWindowActive(f));
     ui::testing::ModalCatcher error;
     click(control<QPushButton>(8, "Button2"));
-    QVERIFY(error.seen());
+    QTRY_VERIFY(error.seen());
     QCOMPARE(error.icon(), QMessageBox::Critical);
     QCOMPARE(error.text(), QStringLiteral("There is no default printer currently selected."));
     QCOMPARE(error.title(), QStringLiteral("Обобщеный Закон Ома"));
     QVERIFY(f->isVisible());
+    QTRY_VERIFY(ui::printing_seam::idle());
+    QCOMPARE(error.count(), 1);
 }
 
-int main(int argc, char** argv) { return runWithForms<PrintingTest>(argc, argv); }
+// A press while the page before is still on its way prints a page of its
+// own, after that one.
+void PrintingTest::twoPressesPrintTwoPages() {
+    QVERIFY2(scheduler() > 0, "no test printer: run this through with-test-printer.sh (ctest does)");
+    ui::Form* f = activate(9);
+    QVERIFY(f);
+    JobWatch first(lastJob());
+    ui::testing::ModalCatcher error;
+    click(control<QPushButton>(9, "Button2"));
+    click(control<QPushButton>(9, "Button2"));
+    QVERIFY(!ui::printing_seam::idle());
+    QTRY_VERIFY_WITH_TIMEOUT(first.settled() || error.seen(), 60000);
+    if (!first.failure.isEmpty()) QFAIL(first.report().constData());
+    JobWatch second(first.id);
+    QTRY_VERIFY_WITH_TIMEOUT(second.settled() || error.seen(), 60000);
+    QVERIFY2(!error.seen(), qPrintable(error.text()));
+    if (!second.failure.isEmpty()) QFAIL(second.report().constData());
+    QTRY_VERIFY(ui::printing_seam::idle());
+    QCOMPARE(lastJob(), second.id);
+
+    QFile log(qEnvironmentVariable("OHM_TEST_PRINTER_PAGE_LOG"));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QStringList logged = lines(QString::fromUtf8(log.readAll()));
+    QVERIFY(logged.size() >= 2);
+    QCOMPARE(logged.mid(logged.size() - 2),
+             QStringList({QStringLiteral("%1 ohmlab Form9").arg(first.id),
+                          QStringLiteral("%1 ohmlab Form9").arg(second.id)}));
+}
+
+// The scheduler dies while the page is being handed to it: the error box
+// says the page did not go out, and the form stays as it was.
+void PrintingTest::lostPage() {
+    QVERIFY2(scheduler() > 0, "no test printer: run this through with-test-printer.sh (ctest does)");
+    ui::Form* f = activate(9);
+    QVERIFY(f);
+    typeGivens(9, {"10", "1", "5", "1", "4"});
+    const QStringList before = stateOf(9);
+
+    // Stopped when the page is drawn, the scheduler takes the connection but
+    // reads nothing; killed then, it drops what it was given.
+    static std::atomic<bool> handingOver;  // the hook may outlive a failed test
+    handingOver = false;
+    ui::printing_seam::setHook([](Stage stage) {
+        if (stage != Stage::HandOver) return;
+        ::kill(scheduler(), SIGSTOP);
+        handingOver = true;
+    });
+    ui::testing::ModalCatcher error;
+    click(control<QPushButton>(9, "Button2"));
+    QTRY_VERIFY(handingOver);
+    ::kill(scheduler(), SIGKILL);
+
+    QTRY_VERIFY_WITH_TIMEOUT(error.seen(), 15000);
+    QCOMPARE(error.text(), kNotHandedOver);
+    QCOMPARE(error.icon(), QMessageBox::Critical);
+    QCOMPARE(error.title(), ui::title());
+    QTRY_VERIFY(ui::printing_seam::idle());
+    QCOMPARE(error.count(), 1);
+    QCOMPARE(stateOf(9), before);
+    QVERIFY(f->isVisible());
+}
+
+// A stopped scheduler answers nothing: the window goes on taking input while
+// the page waits, and at the time limit the error box says the printer did
+// not answer. A second press waiting behind the first gets the same box, and
+// neither page reaches the scheduler when it comes back.
+void PrintingTest::printerDoesNotAnswer() {
+    QVERIFY2(scheduler() > 0, "no test printer: run this through with-test-printer.sh (ctest does)");
+    ui::printing_seam::setTimeLimit(std::chrono::seconds(6));
+    ui::Form* f = activate(9);
+    QVERIFY(f);
+    typeGivens(9, {"10", "1", "5", "1", "4"});
+    const int jobsBefore = lastJob();
+    QVERIFY(::kill(scheduler(), SIGSTOP) == 0);
+
+    ui::testing::ModalCatcher error;
+    click(control<QPushButton>(9, "Button2"));
+    QVERIFY(!ui::printing_seam::idle());
+    typeInto(edit(9, 5), QStringLiteral("7"));
+    QCOMPARE(edit(9, 5)->text(), QStringLiteral("7"));
+    click(control<QPushButton>(9, "Button2"));
+    // Typed and pressed again while the first page still waited.
+    QVERIFY(!ui::printing_seam::idle());
+    QVERIFY(!error.seen());
+    const QStringList before = stateOf(9);
+
+    QTRY_VERIFY_WITH_TIMEOUT(error.seen(), 30000);
+    QCOMPARE(error.text(), kNoAnswer);
+    QCOMPARE(error.icon(), QMessageBox::Critical);
+    QCOMPARE(error.title(), ui::title());
+    QTRY_VERIFY(ui::printing_seam::idle());
+    QCOMPARE(error.count(), 1);
+    QCOMPARE(stateOf(9), before);
+
+    QVERIFY(::kill(scheduler(), SIGCONT) == 0);
+    QCOMPARE(lastJob(), jobsBefore);
+}
+
+void PrintingTest::closesWhileAPageHangs_data() {
+    QTest::addColumn<QString>("stage");
+    QTest::newRow("scheduler stopped before the press") << "press";
+    QTest::newRow("stopped while the printer is looked up") << "answered";
+    QTest::newRow("stopped while the page is handed over") << "handover";
+}
+
+// The program is closed while its page hangs at the scheduler: it ends, by
+// itself and normally, and leaves no drawn page behind. The program runs in
+// a process of its own (below, main), as a student starts it.
+void PrintingTest::closesWhileAPageHangs() {
+    QFETCH(QString, stage);
+    QVERIFY2(scheduler() > 0, "no test printer: run this through with-test-printer.sh (ctest does)");
+    QTemporaryDir temp;
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), temp.path());
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--close-while-printing"), stage});
+    const bool ended = program.waitForFinished(60000);
+    if (!ended) program.kill();
+    ::kill(scheduler(), SIGCONT);
+    QVERIFY2(ended, "the program did not end");
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()).trimmed(),
+             QStringLiteral("closing with a page on its way"));
+    // Qt keeps its runtime folder there too.
+    QCOMPARE(QDir(temp.path()).entryList({QStringLiteral("ohmlab-*")}, QDir::AllEntries | QDir::Hidden),
+             QStringList());
+}
+
+// The program as a student runs it, for closesWhileAPageHangs: «Печать» in
+// Form9, the scheduler stopped at the stage given, then the main window
+// closed. Prints one line when it closes.
+int closeWhilePrinting(int argc, char** argv) {
+    static const QByteArray stage = argv[2];
+    static std::atomic<bool> stopped{false};  // the printing thread may outlive main
+    static const auto stop = [] {
+        ::kill(scheduler(), SIGSTOP);
+        stopped = true;
+    };
+    ui::Application app(argc, argv);
+    ui::printing_seam::setHook([](Stage at) {
+        if ((stage == "answered" && at == Stage::Answered) || (stage == "handover" && at == Stage::HandOver)) stop();
+    });
+    return app.run([&] {
+        ohm::createForms(app);
+        QTimer::singleShot(0, &app, [&] {
+            if (!activate(9)) return void(form(1)->close());
+            if (stage == "press") stop();
+            click(control<QPushButton>(9, "Button2"));
+            auto* poll = new QTimer(&app);
+            QObject::connect(poll, &QTimer::timeout, &app, [&, poll] {
+                if (!stopped) return;
+                poll->stop();
+                std::puts("closing with a page on its way");
+                std::fflush(stdout);
+                form(1)->close();
+            });
+            poll->start(10);
+        });
+    });
+}
+
+int main(int argc, char** argv) {
+    if (argc == 3 && qstrcmp(argv[1], "--close-while-printing") == 0) return closeWhilePrinting(argc, argv);
+    return runWithForms<PrintingTest>(argc, argv);
+}
 
 #include "tst_printing.moc"

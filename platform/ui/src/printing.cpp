@@ -1,18 +1,51 @@
 #include "ui/printing.h"
 
+#include <cups/cups.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QPainter>
 #include <QPicture>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryFile>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
-#include <stdexcept>
+#include <atomic>
+#include <climits>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
 
+#include "ui/dialogs.h"
 #include "ui/form.h"
 
 namespace ui {
 
 namespace {
+
+using printing_seam::Stage;
+
+std::chrono::milliseconds timeLimit{20000};
+
+std::mutex hookMutex;
+std::function<void(Stage)> hook;
+
+void runHook(Stage stage) {
+    std::function<void(Stage)> h;
+    {
+        std::lock_guard lock(hookMutex);
+        h = hook;
+    }
+    if (h) h(stage);
+}
 
 // Printer pixels per form pixel: resolution / 96, or less where the form
 // would not fit into the printable area (in printer pixels).
@@ -20,45 +53,300 @@ double printScale(const QSizeF& form, const QSizeF& area, int resolution) {
     return std::min({resolution / 96.0, area.width() / form.width(), area.height() / form.height()});
 }
 
-}  // namespace
+enum class Outcome { Printed, NoPrinter, InvalidPrinter, HandOverFailed, NoAnswer, GivenUp };
 
-void printForm(QWidget* form, const QString& documentName) {
+QString messageOf(Outcome outcome) {
+    const QString check = QStringLiteral(" Проверьте, что принтер и служба печати включены.");
+    switch (outcome) {
+        case Outcome::NoPrinter:
+            return QStringLiteral("There is no default printer currently selected");
+        case Outcome::InvalidPrinter:
+            return QStringLiteral("Printer selected is not valid");
+        case Outcome::HandOverFailed:
+            return QStringLiteral("Не удалось передать страницу на печать.") + check;
+        case Outcome::NoAnswer:
+            return QStringLiteral("Принтер не ответил, страница не напечатана.") + check;
+        case Outcome::Printed:
+        case Outcome::GivenUp:
+            break;
+    }
+    return {};
+}
+
+// One press of «Печать», shared by the window's thread, which records the
+// window, and the printing thread.
+struct Job {
+    QPicture recording;  // the client area, in form pixels
+    QSize size;          // of the client area
+    QString documentName;
+    QDeadlineTimer deadline;
+    // The press is answered already (time limit) or the program is closing:
+    // hand nothing over.
+    std::atomic<bool> givenUp{false};
+    std::atomic<bool> outcomeKnown{false};  // posted to the window's thread
+
+    std::mutex mutex;
+    QString spoolFile;      // the drawn page until it is handed over
+    bool finished = false;  // the printing thread is done with everything
+    std::condition_variable finishedChanged;
+};
+
+bool spent(const Job& job) { return job.givenUp || job.deadline.remainingTime() < 50; }
+
+// Our own connections to the print service wait in steps of this many
+// seconds, each time asking keepWaiting whether to go on.
+constexpr double kWaitStep = 0.2;
+
+int keepWaiting(http_t*, void* job) { return !spent(*static_cast<Job*>(job)); }
+
+http_t* connectToService(Job& job) {
+    const qint64 left = job.deadline.remainingTime();
+    if (left <= 0) return nullptr;
+    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                                int(std::min<qint64>(left, INT_MAX)), nullptr);
+    if (http) httpSetTimeout(http, kWaitStep, keepWaiting, &job);
+    return http;
+}
+
+enum class Service { Answers, OutOfReach, Silent };
+
+// Qt's printer support asks the print service without any time limit: one
+// question of ours, with the press's limit, tells first whether it answers.
+// A service out of reach (no socket, nobody listening) is left to Qt, which
+// then finds no default printer.
+Service askService(Job& job) {
+    http_t* http = connectToService(job);
+    if (!http) return spent(job) ? Service::Silent : Service::OutOfReach;
+    ipp_t* response = cupsDoRequest(http, ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
+    const bool answered = response != nullptr;
+    ippDelete(response);
+    httpClose(http);
+    if (answered) return Service::Answers;
+    return spent(job) ? Service::Silent : Service::OutOfReach;
+}
+
+const char* sidesOf(QPrinter::DuplexMode duplex, QPageLayout::Orientation orientation) {
+    switch (duplex) {
+        case QPrinter::DuplexNone:
+            return "one-sided";
+        case QPrinter::DuplexAuto:
+            return orientation == QPageLayout::Portrait ? "two-sided-long-edge" : "two-sided-short-edge";
+        case QPrinter::DuplexLongSide:
+            return "two-sided-long-edge";
+        case QPrinter::DuplexShortSide:
+            return "two-sided-short-edge";
+    }
+    return "one-sided";
+}
+
+// Hands the drawn page over as Qt's engine would (the same queue, job name
+// and options), but on a connection with the press's time limit, and with
+// the answer checked.
+Outcome handOver(Job& job, const QPrinter& printer, const QString& printerName, const QString& file) {
+    // A printer instance ("queue/instance") prints on its queue.
+    const QByteArray queue = printerName.section(u'/', 0, 0).toLocal8Bit();
+    const QPageLayout layout = printer.pageLayout();
+    cups_option_t* options = nullptr;
+    int count = cupsAddOption("media", layout.pageSize().key().toLocal8Bit().constData(), 0, &options);
+    count = cupsAddOption("sides", sidesOf(printer.duplex(), layout.orientation()), count, &options);
+    if (layout.orientation() == QPageLayout::Landscape) count = cupsAddOption("landscape", "", count, &options);
+
+    int id = 0;
+    if (http_t* http = connectToService(job)) {
+        id = cupsPrintFile2(http, queue.constData(), QFile::encodeName(file).constData(),
+                            job.documentName.toLocal8Bit().constData(), count, options);
+        httpClose(http);
+    }
+    cupsFreeOptions(count, options);
+    if (id > 0) return Outcome::Printed;
+    qWarning("printing: the print service did not take the page: %s", cupsLastErrorString());
+    if (job.givenUp) return Outcome::GivenUp;
+    return spent(job) ? Outcome::NoAnswer : Outcome::HandOverFailed;
+}
+
+// Qt's printer support asks for a password with a dialog, which only the
+// window's thread may open; the printing thread has none to give.
+const char* noPassword(const char*, http_t*, const char*, const char*, void*) { return nullptr; }
+
+// On the printing thread. Qt allows painting on a printer off the window's
+// thread; the recording's pixmaps (the style's button frames) need a
+// platform that allows pixmaps there too, as xcb, wayland and offscreen do.
+Outcome printPage(Job& job) {
+    cupsSetPasswordCB2(noPassword, nullptr);
+    if (askService(job) == Service::Silent) return Outcome::NoAnswer;
+    if (job.givenUp) return Outcome::GivenUp;
+    runHook(Stage::Answered);
+
     // QPrinter would quietly fall back to writing a PDF file: check first.
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull() || info.printerName().isEmpty())
-        throw std::runtime_error("There is no default printer currently selected");
-
-    // All of the client area, also where a small screen shows only part of it.
-    auto* designed = qobject_cast<Form*>(form);
-    QWidget* client = designed ? designed->clientArea() : form;
+    cupsSetPasswordCB2(noPassword, nullptr);  // Qt's support, loaded on this thread, set its dialog
+    if (info.isNull() || info.printerName().isEmpty()) return Outcome::NoPrinter;
     QPrinter printer(info, QPrinter::HighResolution);
-    if (!printer.isValid() || printer.outputFormat() != QPrinter::NativeFormat)
-        throw std::runtime_error("Printer selected is not valid");
+    if (!printer.isValid() || printer.outputFormat() != QPrinter::NativeFormat) return Outcome::InvalidPrinter;
     // QPrinter starts on A4 and keeps it wherever the printer takes A4: use
     // the paper the printer is set to, as any other program printing there.
     if (info.defaultPageSize().isValid()) printer.setPageSize(info.defaultPageSize());
-    printer.setDocName(documentName);
+    printer.setDocName(job.documentName);
     printer.setFullPage(false);  // origin at the printable area's top-left
 
+    // Qt's engine hands its file to CUPS without looking at the answer: it
+    // writes the page to a file of ours instead (a name not ending in .pdf
+    // keeps the printer's engine, paper and margins), which handOver sends.
+    QTemporaryFile spool(QDir::tempPath() + QStringLiteral("/ohmlab-page-XXXXXX.spool"));
+    if (!spool.open()) return Outcome::HandOverFailed;
+    spool.close();
+    {
+        std::lock_guard lock(job.mutex);
+        job.spoolFile = spool.fileName();
+    }
+    printer.setOutputFileName(spool.fileName());
+
     QPainter painter;
-    if (!painter.begin(&printer)) throw std::runtime_error("Printer selected is not valid");
+    if (!painter.begin(&printer)) return Outcome::InvalidPrinter;
     const QRectF area = printer.pageLayout().paintRectPixels(printer.resolution());
-    const double scale = printScale(client->size(), area.size(), printer.resolution());
+    const double scale = printScale(job.size, area.size(), printer.resolution());
+    // Playing a picture already scales it by the printer's resolution over
+    // the picture's own; keep only what is left of ours.
+    painter.scale(scale * job.recording.logicalDpiX() / printer.logicalDpiX(),
+                  scale * job.recording.logicalDpiY() / printer.logicalDpiY());
+    painter.drawPicture(0, 0, job.recording);
+    if (!painter.end()) return Outcome::HandOverFailed;
+
+    if (job.givenUp) return Outcome::GivenUp;
+    runHook(Stage::HandOver);
+    const Outcome outcome = handOver(job, printer, info.printerName(), spool.fileName());
+    std::lock_guard lock(job.mutex);
+    job.spoolFile.clear();
+    return outcome;
+}
+
+// On the window's thread: the presses not answered yet, in order, and the
+// one printing thread. Lives as long as the process, since a printing thread
+// reports to it whenever it ends.
+class Printing : public QObject {
+public:
+    static Printing& instance() {
+        static auto* printing = new Printing;
+        return *printing;
+    }
+
+    void add(std::shared_ptr<Job> job) {
+        jobs_.push_back(std::move(job));
+        if (jobs_.size() == 1) armLimit();
+        startNext();
+    }
+
+    bool idle() const { return jobs_.empty() && !running_; }
+
+private:
+    Printing() {
+        limit_.setSingleShot(true);
+        connect(&limit_, &QTimer::timeout, this, &Printing::timeUp);
+        connect(qApp, &QCoreApplication::aboutToQuit, this, &Printing::closing);
+    }
+
+    void armLimit() {
+        if (jobs_.empty())
+            limit_.stop();
+        else
+            limit_.start(int(std::clamp<qint64>(jobs_.front()->deadline.remainingTime(), 0, INT_MAX)));
+    }
+
+    void startNext() {
+        if (running_ || jobs_.empty()) return;
+        running_ = jobs_.front();
+        std::thread([this, job = running_] {
+            const Outcome outcome = printPage(*job);
+            job->outcomeKnown = true;
+            QMetaObject::invokeMethod(this, [this, job, outcome] { finished(job, outcome); }, Qt::QueuedConnection);
+            {
+                std::lock_guard lock(job->mutex);
+                job->finished = true;
+            }
+            job->finishedChanged.notify_all();
+        }).detach();
+    }
+
+    void finished(const std::shared_ptr<Job>& job, Outcome outcome) {
+        running_.reset();
+        if (job->givenUp || jobs_.empty() || jobs_.front() != job) {
+            startNext();  // answered already, by the time limit
+            return;
+        }
+        jobs_.pop_front();
+        if (outcome != Outcome::Printed) return fail(outcome);
+        armLimit();
+        startNext();
+    }
+
+    void timeUp() {
+        if (jobs_.empty() || jobs_.front()->outcomeKnown) return;
+        fail(Outcome::NoAnswer);
+    }
+
+    // One box for the failed press and those waiting behind it.
+    void fail(Outcome outcome) {
+        for (const auto& job : jobs_) job->givenUp = true;
+        jobs_.clear();
+        limit_.stop();
+        showError(messageOf(outcome));
+    }
+
+    void closing() {
+        for (const auto& job : jobs_) job->givenUp = true;
+        jobs_.clear();
+        limit_.stop();
+        if (!running_) return;
+        running_->givenUp = true;
+        std::unique_lock lock(running_->mutex);
+        // Our own waits give up within a step; Qt's questions to the print
+        // service have no limit.
+        if (running_->finishedChanged.wait_for(lock, std::chrono::seconds(2), [this] { return running_->finished; }))
+            return;
+        // The thread hangs inside Qt's printer support: end the program now,
+        // before Qt is taken down under that thread.
+        if (!running_->spoolFile.isEmpty()) QFile::remove(running_->spoolFile);
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
+
+    std::deque<std::shared_ptr<Job>> jobs_;  // presses not answered yet
+    std::shared_ptr<Job> running_;           // the printing thread's, until it ends
+    QTimer limit_;                           // for the first of jobs_
+};
+
+}  // namespace
+
+void printForm(QWidget* form, const QString& documentName) {
+    // All of the client area, also where a small screen shows only part of it.
+    auto* designed = qobject_cast<Form*>(form);
+    QWidget* client = designed ? designed->clientArea() : form;
+    auto job = std::make_shared<Job>();
+    job->size = client->size();
+    job->documentName = documentName;
+    job->deadline = QDeadlineTimer(timeLimit);
     // Qt renders a widget straight onto a printer through a bitmap; recorded
     // as a picture first, the widgets' own drawing reaches the printer: text
     // as text, lines as lines, and Picture's SVG as vectors. (Fusion draws
     // button and selector frames from pixmaps it caches: those stay pixmaps.)
-    QPicture recording;
     {
-        QPainter recorder(&recording);
+        QPainter recorder(&job->recording);
         client->render(&recorder, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
     }
-    // Playing a picture already scales it by the printer's resolution over
-    // the picture's own; keep only what is left of ours.
-    painter.scale(scale * recording.logicalDpiX() / printer.logicalDpiX(),
-                  scale * recording.logicalDpiY() / printer.logicalDpiY());
-    painter.drawPicture(0, 0, recording);
-    painter.end();
+    Printing::instance().add(std::move(job));
 }
+
+namespace printing_seam {
+
+void setTimeLimit(std::chrono::milliseconds limit) { timeLimit = limit; }
+
+void setHook(std::function<void(Stage)> h) {
+    std::lock_guard lock(hookMutex);
+    hook = std::move(h);
+}
+
+bool idle() { return Printing::instance().idle(); }
+
+}  // namespace printing_seam
 
 }  // namespace ui

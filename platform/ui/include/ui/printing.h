@@ -11,10 +11,28 @@
 // documentName names the job for spoolers and PDF printers; keep it plain
 // ASCII ("ohmlab Form17"). The window's caption is not used.
 //
-// Without a usable default printer it throws std::runtime_error with the
-// message the error box shows:
+// printForm() records the window at once and returns: finding the printer,
+// drawing the page and handing it to the print service (CUPS) happen on a
+// thread of their own, because the service may take long to answer or not
+// answer at all, and the window must go on taking input meanwhile. Each press
+// prints one page; presses made while a page is on its way wait their turn.
+// When the page does not go out, the error box says so, later than the
+// click:
 //   "There is no default printer currently selected"
 //   "Printer selected is not valid"
+//   "Не удалось передать страницу на печать. Проверьте, что принтер и служба
+//    печати включены."  (the service refused the page or went away)
+//   "Принтер не ответил, страница не напечатана. Проверьте, что принтер и
+//    служба печати включены."  (no answer within the time limit, 20 s from
+//    the press)
+// One box answers a failed page and the presses waiting behind it; those
+// pages are not printed either.
+//
+// A page still on its way when the program closes is given up; the program
+// ends without waiting for the print service.
+
+#include <chrono>
+#include <functional>
 
 class QString;
 class QWidget;
@@ -22,5 +40,21 @@ class QWidget;
 namespace ui {
 
 void printForm(QWidget* form, const QString& documentName);
+
+// For tests; call on the window's thread.
+namespace printing_seam {
+
+enum class Stage {
+    Answered,  // the print service answered; the printer is looked up next
+    HandOver,  // the page is drawn; it goes to the print service next
+};
+
+void setTimeLimit(std::chrono::milliseconds limit);
+// Runs on the printing thread at each stage of every page; empty for none.
+void setHook(std::function<void(Stage)> hook);
+// No page waiting or on its way, and no printing thread left running.
+bool idle();
+
+}  // namespace printing_seam
 
 }  // namespace ui
