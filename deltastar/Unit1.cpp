@@ -77,9 +77,9 @@ void TForm1::build() {
     addLabel("Label10", {600, 176}, "R3", kInputCaption);
     edits_ = {addEdit("Edit1", {624, 56, 81, 32}, kInput), addEdit("Edit2", {624, 112, 81, 32}, kInput),
               addEdit("Edit3", {624, 168, 81, 32}, kInput)};
-    addLabel("Label4", {544, 216}, "Ra", kResultCaption);
-    addLabel("Label5", {680, 208}, "Rb", kResultCaption);
-    addLabel("Label6", {816, 208}, "Rc", kResultCaption);
+    resultCaptions_ = {addLabel("Label4", {544, 216}, "Ra", kResultCaption),
+                       addLabel("Label5", {680, 208}, "Rb", kResultCaption),
+                       addLabel("Label6", {816, 208}, "Rc", kResultCaption)};
     results_ = {addLabel("Label1", {558, 240}, "", kResult), addLabel("Label2", {696, 240}, "", kResult),
                 addLabel("Label3", {832, 240}, "", kResult)};
     derivation_ = addPicture("Image3", {16, 304, 657, 289}, ":/deltastar/derivation.svg", kNatural);
@@ -127,6 +127,17 @@ void TForm1::Button1Click() {
     }
     for (size_t k = 0; k < 3; ++k) results_[k]->setText(QString::fromStdString(c.texts[k]));
     derivation_->setVisible(true);
+    bringResultsIntoView();
+}
+
+// On a small screen: the results, then the derivation's last line (the
+// formulas of Rb, Ra and Rc, in the picture's lowest 67 pixels), then as
+// much of the derivation as the view holds with them.
+void TForm1::bringResultsIntoView() {
+    QRect results;
+    for (size_t k = 0; k < 3; ++k) results |= results_[k]->geometry() | resultCaptions_[k]->geometry();
+    const QRect derivation = derivation_->geometry();
+    scrollIntoView({results, derivation.adjusted(0, derivation.height() - 67, 0, 0), derivation});
 }
 
 // The worked solution: a context menu on the derivation and the three

@@ -207,6 +207,9 @@ void SolverForm::Button1Click() {
     if (outcome.failedRow >= 0)
         throw ui::BoxError(edits_[size_t(outcome.failedRow)], outcome.fault->message());
     if (outcome.fault) throw *outcome.fault;
+    // On a small screen the results, at the foot of the derivation, come into view.
+    scrollIntoView({currentEquals_->geometry() | currentResult_->geometry(),
+                    phiEquals_->geometry() | phiResult_->geometry(), solution_->geometry()});
     giveVerdict(outcome.verdict());
 }
 
