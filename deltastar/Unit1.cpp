@@ -147,6 +147,13 @@ void TForm1::attachWorked() {
     worked_ = new ui::WorkedLink(
         this, QStringLiteral("Form1Worked"), QList<QWidget*>{derivation_} + results, results,
         QStringLiteral("Решения пока нет: введите R1, R2, R3 и нажмите «Рассчитать»."));
+    // Where the screen has no room beside the form, the worked window may
+    // cover the pictures, not the boxes, the results or the button.
+    QList<QWidget*> clear{edits_.begin(), edits_.end()};
+    clear << results_[0] << results_[1] << results_[2] << resultCaptions_[0] << resultCaptions_[1]
+          << resultCaptions_[2] << calculateButton_;
+    for (const char* caption : {"Label8", "Label9", "Label10"}) clear << findChild<QWidget*>(caption);
+    worked_->keepClear(clear);
 }
 
 // Keeps what the text needs; the text itself is written only when shown.

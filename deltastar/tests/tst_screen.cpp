@@ -1,7 +1,8 @@
 // The window on the screen it was designed for and on smaller ones (each
 // run has one screen, named in its screen file): its whole frame on the
 // screen, a scroll bar only where the screen is smaller than the window, the
-// results brought into view by «Рассчитать».
+// results brought into view by «Рассчитать», and the worked window clear of
+// the boxes, the results and the button.
 
 #include <QScreen>
 #include <QScrollArea>
@@ -9,6 +10,7 @@
 
 #include "Fixture.h"
 #include "ui/application.h"
+#include "ui/worked_window.h"
 
 namespace {
 
@@ -129,6 +131,31 @@ private slots:
             QVERIFY2(seen(control(name)), qPrintable(where(control(name))));
         QVERIFY2(seen(derivation(), lastLine()), qPrintable(where(derivation())));
         if (scroller()) QVERIFY(scroller()->verticalScrollBar()->value() > 0);
+    }
+
+    // Ctrl+D: the worked window lies on the screen and leaves the boxes,
+    // their captions, the results and the button in sight.
+    void workedWindowLeavesTheBoxesInSight() {
+        QCOMPARE(startest::calculate({"6", "1", "1"}), QString());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::ControlModifier);
+        QWidget* worked = ui::testing::workedWindow(QStringLiteral("Form1Worked"));
+        QTRY_VERIFY(worked && worked->isVisible());
+        QVERIFY(ui::testing::waitActive(worked));
+        const QRect frame = worked->frameGeometry();
+        QVERIFY(Form1->screen()->availableGeometry().contains(frame));
+        QWidgetList clear{edit(0), edit(1), edit(2), calculateButton()};
+        for (const char* name : kResultsAndCaptions) clear << control(name);
+        for (const char* name : {"Label8", "Label9", "Label10"}) clear << control(name);
+        for (QWidget* w : clear)
+            QVERIFY2(!frame.intersects(QRect(w->mapToGlobal(QPoint()), w->size())), qPrintable(where(w)));
+        // Its size is kept wherever the screen has room for it beside them.
+        if (expectedOn(Form1->screen()) != Fit::Scrolls) QCOMPARE(worked->size(), QSize(720, 480));
+        // The designed desktop has room for it right of them, over no control at all.
+        if (expectedOn(Form1->screen()) == Fit::AsDesigned)
+            for (QWidget* w : Form1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (!w->isWindow())
+                    QVERIFY2(!frame.intersects(QRect(w->mapToGlobal(QPoint()), w->size())),
+                             qPrintable(where(w)));
     }
 };
 

@@ -11,6 +11,7 @@
 #include "ui/guard.h"
 #include "ui/printing.h"
 #include "ui/title.h"
+#include "ui/worked.h"
 
 namespace ohm {
 
@@ -71,11 +72,13 @@ SolverForm::SolverForm(const SolverDesign& design) : ui::Form(formDesign(design)
 
 void SolverForm::build() {
     buildLeftColumn();
+    const QList<QWidget*> leftColumn = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     buildRightSide();
     setTabOrder();
     setEnterButton(solveButton_);  // Enter in a box solves
     nameForScreenReader();
     attachWorked();
+    worked_->keepClear(leftColumn);  // the worked window may cover the circuit side, never the givens
     ui::onClick(solveButton_, [this] { Button1Click(); });
     ui::onClick(printButton_, [this] { Button2Click(); });
 }
