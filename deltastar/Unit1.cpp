@@ -77,9 +77,9 @@ void TForm1::build() {
     addLabel("Label10", {600, 176}, "R3", kInputCaption);
     edits_ = {addEdit("Edit1", {624, 56, 81, 32}, kInput), addEdit("Edit2", {624, 112, 81, 32}, kInput),
               addEdit("Edit3", {624, 168, 81, 32}, kInput)};
-    addLabel("Label4", {544, 216}, "Ra", kResultCaption);
-    addLabel("Label5", {680, 208}, "Rb", kResultCaption);
-    addLabel("Label6", {816, 208}, "Rc", kResultCaption);
+    resultCaptions_ = {addLabel("Label4", {544, 216}, "Ra", kResultCaption),
+                       addLabel("Label5", {680, 208}, "Rb", kResultCaption),
+                       addLabel("Label6", {816, 208}, "Rc", kResultCaption)};
     results_ = {addLabel("Label1", {558, 240}, "", kResult), addLabel("Label2", {696, 240}, "", kResult),
                 addLabel("Label3", {832, 240}, "", kResult)};
     derivation_ = addPicture("Image3", {16, 304, 657, 289}, ":/deltastar/derivation.svg", kNatural);
@@ -127,6 +127,17 @@ void TForm1::Button1Click() {
     }
     for (size_t k = 0; k < 3; ++k) results_[k]->setText(QString::fromStdString(c.texts[k]));
     derivation_->setVisible(true);
+    bringResultsIntoView();
+}
+
+// On a small screen: the results, then the derivation's last line (the
+// formulas of Rb, Ra and Rc, in the picture's lowest 67 pixels), then as
+// much of the derivation as the view holds with them.
+void TForm1::bringResultsIntoView() {
+    QRect results;
+    for (size_t k = 0; k < 3; ++k) results |= results_[k]->geometry() | resultCaptions_[k]->geometry();
+    const QRect derivation = derivation_->geometry();
+    scrollIntoView({results, derivation.adjusted(0, derivation.height() - 67, 0, 0), derivation});
 }
 
 // The worked solution: a context menu on the derivation and the three
@@ -136,6 +147,13 @@ void TForm1::attachWorked() {
     worked_ = new ui::WorkedLink(
         this, QStringLiteral("Form1Worked"), QList<QWidget*>{derivation_} + results, results,
         QStringLiteral("Решения пока нет: введите R1, R2, R3 и нажмите «Рассчитать»."));
+    // Where the screen has no room beside the form, the worked window may
+    // cover the pictures, not the boxes, the results or the button.
+    QList<QWidget*> clear{edits_.begin(), edits_.end()};
+    clear << results_[0] << results_[1] << results_[2] << resultCaptions_[0] << resultCaptions_[1]
+          << resultCaptions_[2] << calculateButton_;
+    for (const char* caption : {"Label8", "Label9", "Label10"}) clear << findChild<QWidget*>(caption);
+    worked_->keepClear(clear);
 }
 
 // Keeps what the text needs; the text itself is written only when shown.

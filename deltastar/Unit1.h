@@ -31,12 +31,14 @@ protected:
 
 private:
     void nameForScreenReader();
+    void bringResultsIntoView();
     void attachWorked();
     void followWorked(const std::array<std::string, 3>& typed, const star::Calculation& c,
                       const std::string& sep);
 
     std::array<QLineEdit*, 3> edits_{};       // R1, R2, R3
     std::array<ui::Label*, 3> results_{};     // Ra, Rb, Rc
+    std::array<ui::Label*, 3> resultCaptions_{};
     ui::Picture* derivation_ = nullptr;       // hidden until the first result
     QPushButton* calculateButton_ = nullptr;
     ui::WorkedLink* worked_ = nullptr;

@@ -10,6 +10,7 @@
 #include "ui/guard.h"
 #include "ui/printing.h"
 #include "ui/title.h"
+#include "ui/worked.h"
 
 namespace ohm {
 
@@ -70,11 +71,13 @@ SolverForm::SolverForm(const SolverDesign& design) : ui::Form(formDesign(design)
 
 void SolverForm::build() {
     buildLeftColumn();
+    const QList<QWidget*> leftColumn = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     buildRightSide();
     setTabOrder();
     setEnterButton(solveButton_);  // Enter in a box solves
     nameForScreenReader();
     attachWorked();
+    worked_->keepClear(leftColumn);  // the worked window may cover the circuit side, never the givens
     ui::onClick(solveButton_, [this] { Button1Click(); });
     ui::onClick(printButton_, [this] { Button2Click(); });
 }
@@ -206,6 +209,9 @@ void SolverForm::Button1Click() {
     if (outcome.failedRow >= 0)
         throw ui::BoxError(edits_[size_t(outcome.failedRow)], outcome.fault->message());
     if (outcome.fault) throw *outcome.fault;
+    // On a small screen the results, at the foot of the derivation, come into view.
+    scrollIntoView({currentEquals_->geometry() | currentResult_->geometry(),
+                    phiEquals_->geometry() | phiResult_->geometry(), solution_->geometry()});
     giveVerdict(outcome.verdict());
 }
 

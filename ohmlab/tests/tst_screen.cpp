@@ -1,5 +1,7 @@
 // A screen of 1280 x 720, as 1920 x 1080 at 150 % gives: the tallest solver
-// forms do not fit it and scroll; the others stay as designed.
+// forms do not fit it and scroll; the others stay as designed. «Решить»
+// brings the results into view, also on the lower screen of 1280 x 720 at
+// 125 % (1024 x 576), where every form scrolls.
 
 #include <QScreen>
 #include <QScrollArea>
@@ -20,13 +22,30 @@ void press(int key) { QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key(ke
 // Fully inside what the window shows.
 bool inView(QWidget* w) { return w->visibleRegion().boundingRect() == w->rect(); }
 
+// Fully inside what the window shows, and the window shows it on the screen.
+bool seen(QWidget* w) {
+    return inView(w) && w->screen()->availableGeometry().contains(QRect(w->mapToGlobal(QPoint()), w->size()));
+}
+
+// One press of «Решить» on a form taller than the screen, from the top of its view.
+struct Solve {
+    int form;
+    QStringList givens;
+    bool byReturn;  // in E1's box; otherwise the mouse on «Решить»
+    bool fails;
+};
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Solve)
 
 class ScreenTest : public QObject {
     Q_OBJECT
 private slots:
     void fitsOrScrolls_data();
     void fitsOrScrolls();
+    void resultsComeIntoView_data();
+    void resultsComeIntoView();
 };
 
 void ScreenTest::fitsOrScrolls_data() {
@@ -35,6 +54,7 @@ void ScreenTest::fitsOrScrolls_data() {
     QTest::addColumn<bool>("scrolls");
     QTest::newRow("Form14 fits: unchanged") << 14 << QSize(767, 691) << false;
     QTest::newRow("Form6 fits: unchanged") << 6 << QSize(633, 703) << false;
+    QTest::newRow("Form10 fits, moved up from below the screen's foot") << 10 << QSize(718, 716) << false;
     QTest::newRow("Form17's I line would fall off") << 17 << QSize(817, 724) << true;
     QTest::newRow("Form3") << 3 << QSize(656, 718) << true;
 }
@@ -53,11 +73,11 @@ void ScreenTest::fitsOrScrolls() {
     QCOMPARE(scroller != nullptr, scrolls);
     QCOMPARE(f->clientArea()->size(), design);
     QCOMPARE(control(form, "Button1")->mapTo(f->clientArea(), QPoint()), control(form, "Button1")->pos());
+    QVERIFY(available.contains(f->frameGeometry()));
     if (!scrolls) {
         QCOMPARE(f->size(), design);
         return;
     }
-    QVERIFY(available.contains(f->frameGeometry()));
     QVERIFY(f->height() < design.height());
     QVERIFY(!scroller->horizontalScrollBar()->isVisible());  // only the height is short
 
@@ -89,11 +109,63 @@ void ScreenTest::fitsOrScrolls() {
     QVERIFY(QTest::qWaitForWindowActive(f));
     control(form, "Edit1")->setFocus();
     QScrollBar* bar = scroller->verticalScrollBar();
+    press(Qt::Key_PageUp);  // back up from the results, which the solve brought into view
     QCOMPARE(bar->value(), 0);
     QVERIFY(bar->maximum() > 0);
     press(Qt::Key_PageDown);
     QCOMPARE(bar->value(), bar->maximum());
     QVERIFY(inView(control(form, "Label11")));
+}
+
+// The forms whose I line falls off the foot of the view: after «Решить» both
+// result lines are in view, and the focus stays where it was. A failed solve
+// shows no results, and the view stays.
+void ScreenTest::resultsComeIntoView_data() {
+    QTest::addColumn<Solve>("solve");
+    const QStringList six{"10", "1", "5", "1", "2", "3"};
+    QTest::newRow("Form17, the tallest") << Solve{17, six, false, false};
+    QTest::newRow("Form13") << Solve{13, six.mid(0, 5), false, false};
+    QTest::newRow("Form20") << Solve{20, six, false, false};
+    QTest::newRow("Form17, Return in E1: the focus stays in the box") << Solve{17, six, true, false};
+    QTest::newRow("Form17, 0/0: nothing scrolls") << Solve{17, {"20", "0", "5", "0", "0", "0"}, false, true};
+}
+
+void ScreenTest::resultsComeIntoView() {
+    QFETCH(Solve, solve);
+    const int form = solve.form;
+    ui::Form* f = activate(form);
+    QVERIFY(f);
+    auto* scroller = f->findChild<QScrollArea*>();
+    QScrollBar* bar = scroller->verticalScrollBar();
+    ui::testing::wheelAt(scroller->viewport(), 10);  // up to the view's top
+    QCOMPARE(bar->value(), 0);
+
+    typeGivens(form, solve.givens);
+    QWidget* pressed = control(form, "Button1");
+    QMessageBox::Icon box;
+    {
+        ui::testing::ModalCatcher catcher;
+        if (solve.byReturn) {
+            clickInto(edit(form, 1));
+            pressed = edit(form, 1);
+            ui::testing::pressKey(f, Qt::Key_Return);
+        } else {
+            ui::testing::clickAt(pressed);
+        }
+        QVERIFY(catcher.seen());
+        box = catcher.icon();
+    }
+    f->activateWindow();  // as a window manager does when the box goes
+    QVERIFY(QTest::qWaitForWindowActive(f));
+    QCOMPARE(QApplication::focusWidget(), pressed);
+    QCOMPARE(box, solve.fails ? QMessageBox::Critical : QMessageBox::NoIcon);  // the error box or the verdict
+    if (solve.fails) {
+        QCOMPARE(bar->value(), 0);
+        return;
+    }
+    for (const char* name : {"Label9", "Label11", "Label8", "Label10"})
+        QVERIFY2(seen(control(form, name)), name);
+    if (!solve.byReturn) QVERIFY(seen(pressed));  // «Решить» too
 }
 
 int main(int argc, char** argv) { return runWithForms<ScreenTest>(argc, argv); }

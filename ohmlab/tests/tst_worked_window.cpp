@@ -69,6 +69,21 @@ void openByMenu(int form, const char* controlName) {
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
 }
 
+// The left column: the givens' symbols, their boxes and selectors, «Решить» and «Печать».
+QWidgetList leftColumn(int form) {
+    QWidgetList out{control(form, "Button1"), control(form, "Button2")};
+    const char* const symbols[] = {"Image2", "Image3", "Image4", "Image5", "Image10", "Image11"};
+    for (int row = 1; row <= rowsOf(form); ++row)
+        out << edit(form, row) << selector(form, row) << control(form, symbols[row - 1]);
+    return out;
+}
+
+QRect onScreen(QWidget* w) { return QRect(w->mapToGlobal(QPoint()), w->size()); }
+
+QString describe(const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
 // What the form shows, to compare against the window after opening it.
 QStringList snapshot(int form) {
     QStringList out;
@@ -254,6 +269,74 @@ private slots:
         // Back to the base unit for the next row.
         click(selector(17, kiloSelector)->lineEdit());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    }
+
+    // Opened by Ctrl+D or the menu, the window lies on the screen, beside the
+    // form where there is room (the designed desktop), otherwise over the
+    // circuit side, never over the givens, their boxes, «Решить» and «Печать».
+    void opensBesideTheForm_data() {
+        QTest::addColumn<int>("form");
+        QTest::addColumn<bool>("byMenu");
+        QTest::newRow("Form17, the widest") << 17 << false;
+        QTest::newRow("Form5, the furthest right") << 5 << true;
+        QTest::newRow("Form4, four rows") << 4 << false;
+        QTest::newRow("Form18, six rows") << 18 << true;
+    }
+    void opensBesideTheForm() {
+        QFETCH(int, form);
+        QFETCH(bool, byMenu);
+        solve(form, QStringList{"10", "1", "5", "1", "2", "3"}.mid(0, rowsOf(form)));
+        if (byMenu)
+            openByMenu(form, "Label11");
+        else
+            pressCtrlD(form);
+        QWidget* w = workedWindow(form);
+        QTRY_VERIFY(w && w->isVisible());
+        QVERIFY(waitActive(w));
+        const QRect frame = w->frameGeometry();
+        const QRect available = w->screen()->availableGeometry();
+        QVERIFY2(available.contains(frame), qPrintable(describe(frame)));
+        for (QWidget* c : leftColumn(form))
+            QVERIFY2(
+                !frame.intersects(onScreen(c)),
+                qPrintable(describe(frame) + " covers " + c->objectName() + " " + describe(onScreen(c))));
+        if (w->screen()->name() == "desktop") {
+            const QRect formFrame = ohmtest::form(form)->frameGeometry();
+            QVERIFY2(!frame.intersects(formFrame),
+                     qPrintable(describe(frame) + " over " + describe(formFrame)));
+            QCOMPARE(w->size(), QSize(720, 480));
+        }
+        w->close();
+    }
+
+    // Opened again, it goes beside the form where the form is now, unless
+    // the user has moved it: then it stays where the user put it. (Without a
+    // window manager the moves are made in code.)
+    void reopensWhereTheUserLeftIt() {
+        ui::Form* f = ohmtest::form(19);
+        solve(19, {"10", "1", "5", "1", "2", "3"});
+        pressCtrlD(19);
+        QWidget* w = workedWindow(19);
+        QTRY_VERIFY(w && w->isVisible());
+        QVERIFY(waitActive(w));
+        const QRect first = w->frameGeometry();
+        QVERIFY(!first.intersects(f->frameGeometry()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!w->isVisible());
+
+        f->move(f->pos() + QPoint(-100, 40));
+        pressCtrlD(19);
+        QTRY_VERIFY(w->isVisible());
+        QCOMPARE(w->frameGeometry(), first.translated(-100, 40));
+
+        w->move(w->pos() + QPoint(30, -20));
+        const QPoint put = w->pos();
+        w->close();
+        f->move(f->pos() + QPoint(100, -40));
+        pressCtrlD(19);
+        QTRY_VERIFY(w->isVisible());
+        QCOMPARE(w->pos(), put);
+        w->close();
     }
 
     // Opening changes nothing the form shows; Escape closes only the window.

@@ -8,8 +8,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QWindow>
+#include <utility>
 
 namespace ui {
 
@@ -47,7 +49,8 @@ Form::Form(const FormDesign& design) : QWidget(nullptr, Qt::Window) {
         outerFitPending_ = true;
     }
     designedClient_ = design.size;
-    if (design.border == Border::Fixed) {
+    resizable_ = design.border == Border::Resizable;
+    if (!resizable_) {
         setFixedSize(design.size);
     } else {
         resize(design.size);
@@ -63,6 +66,7 @@ void Form::ensureBuilt() {
 
 void Form::setVisible(bool visible) {
     if (visible) ensureBuilt();
+    if (visible && !isVisible()) placing_ = true;
     if (visible) fitToScreen();
     QWidget::setVisible(visible);
 }
@@ -118,7 +122,8 @@ void Form::fitOuterSize() {
     outerFitPending_ = false;
     const QSize client = outerSize_.shrunkBy(frame);
     designedClient_ = client;
-    if (minimumSize() == maximumSize()) {
+    if (client_) client_->setFixedSize(client);  // scrolled before the frame was known
+    if (!resizable_) {
         setFixedSize(client);
     } else {
         setMinimumSize(client);
@@ -128,33 +133,85 @@ void Form::fitOuterSize() {
 
 QWidget* Form::clientArea() { return client_ ? client_ : this; }
 
-// A fixed window taller or wider than the screen's available area would hide
-// its lower or right part, which no one could reach: it gets a scroll area
+// A window taller or wider than the screen's available area would hide its
+// lower or right part, which no one could reach: it gets a scroll area
 // instead, as large as the area allows, holding the controls at their
-// designed places.
+// designed places. A resizable one can be enlarged until the scroll bars go.
+// While the window is being shown its whole frame is moved inside the area;
+// where the user puts it later is left alone.
 void Form::fitToScreen() {
-    if (minimumSize() != maximumSize()) return;  // resizable: its minimum keeps the design
     QScreen* screen = this->screen();
     if (!screen) return;
     const QRect available = screen->availableGeometry();
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     const QSize room = available.size().shrunkBy(frame);
-    QSize wanted = designedClient_.boundedTo(room);
-    if (wanted == designedClient_ && !scroller_) return;
-    // Room for the one scroll bar, so the other is not needed as well.
-    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    if (wanted.height() < designedClient_.height())
-        wanted.setWidth(qMin(designedClient_.width() + bar, room.width()));
-    if (wanted.width() < designedClient_.width())
-        wanted.setHeight(qMin(designedClient_.height() + bar, room.height()));
-    scrollClientArea();
-    if (size() == wanted) return;
-    setFixedSize(wanted);
-    // Keep the whole frame inside the available area.
-    const QSize outer = wanted.grownBy(frame);
+    const QSize fitting = designedClient_.boundedTo(room);
+    if (fitting != designedClient_) {
+        scrollClientArea();
+        // Room for the one scroll bar, so the other is not needed as well.
+        QSize wanted = fitting;
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        if (wanted.height() < designedClient_.height())
+            wanted.setWidth(qMin(designedClient_.width() + bar, room.width()));
+        if (wanted.width() < designedClient_.width())
+            wanted.setHeight(qMin(designedClient_.height() + bar, room.height()));
+        if (!resizable_) {
+            if (size() != wanted) setFixedSize(wanted);
+        } else {
+            setMinimumSize(fitting);
+            if (placing_ && size() != wanted) resize(wanted);
+        }
+    } else if (resizable_) {
+        setMinimumSize(designedClient_);
+    }
+    if (!placing_) return;
+    const QSize outer = size().grownBy(frame);
     const int x = qBound(available.left(), pos().x(), available.right() + 1 - outer.width());
     const int y = qBound(available.top(), pos().y(), available.bottom() + 1 - outer.height());
+    // Until the frame is known, a move may still bring it.
+    if (!frame.isNull()) placing_ = false;
     if (QPoint(x, y) != pos()) move(x, y);
+}
+
+namespace {
+
+// The scroll value that shows [first, last] in a view of `length` from
+// `value`, moving as little as it can, with up to `margin` pixels around.
+int scrolledTo(int value, int length, int first, int last, int margin) {
+    margin = qBound(0, (length - (last - first + 1)) / 2, margin);
+    if (first - margin < value) return first - margin;
+    if (last + margin >= value + length) return last + margin - length + 1;
+    return value;
+}
+
+// The first span, widened by each next one that the view holds with it.
+std::pair<int, int> spanInView(const QList<std::pair<int, int>>& spans, int length) {
+    auto [first, last] = spans.first();
+    for (qsizetype i = 1; i < spans.size(); ++i) {
+        const int f = qMin(first, spans[i].first), l = qMax(last, spans[i].second);
+        if (l - f + 1 > length) continue;
+        first = f;
+        last = l;
+    }
+    return {first, last};
+}
+
+}  // namespace
+
+void Form::scrollIntoView(const QList<QRect>& parts) {
+    if (!scroller_ || parts.isEmpty()) return;
+    QList<std::pair<int, int>> across, down;
+    for (const QRect& r : parts) {
+        across.append({r.left(), r.right()});
+        down.append({r.top(), r.bottom()});
+    }
+    const QSize view = scroller_->viewport()->size();
+    const auto [left, right] = spanInView(across, view.width());
+    const auto [top, bottom] = spanInView(down, view.height());
+    QScrollBar* h = scroller_->horizontalScrollBar();
+    QScrollBar* v = scroller_->verticalScrollBar();
+    h->setValue(scrolledTo(h->value(), view.width(), left, right, 8));
+    v->setValue(scrolledTo(v->value(), view.height(), top, bottom, 8));
 }
 
 void Form::scrollClientArea() {
@@ -186,9 +243,15 @@ void Form::scrollClientArea() {
     scroller_->show();
     for (qsizetype i = 0; i + 1 < tabOrder.size(); ++i) setTabOrder(tabOrder[i], tabOrder[i + 1]);
     if (focused) focused->setFocus();
-    // Whatever takes the focus, by Tab, by a click or from the program, comes into view.
-    connect(qApp, &QApplication::focusChanged, scroller_, [this](QWidget*, QWidget* now) {
-        if (now && client_->isAncestorOf(now)) scroller_->ensureWidgetVisible(now, 8, 8);
+    // Whatever takes the focus, by Tab, by a click or from the program, comes
+    // into view. The focus coming back to where it was, with the window after
+    // a message box, leaves the view as it is: the results a solve brought
+    // into view stay there.
+    connect(qApp, &QApplication::focusChanged, scroller_, [this](QWidget* old, QWidget* now) {
+        if (!now || !client_->isAncestorOf(now)) return;
+        const bool back = now == lastFocus_ && (!old || old->window() != this);
+        lastFocus_ = now;
+        if (!back) scroller_->ensureWidgetVisible(now, 8, 8);
     });
 }
 

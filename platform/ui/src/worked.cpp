@@ -8,14 +8,86 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace ui {
 
 namespace {
+
 const QString kTitle = QStringLiteral("Подробное решение");
+
+enum class Side { Right, Left, Below, Above };
+constexpr Side kSides[] = {Side::Right, Side::Left, Side::Below, Side::Above};
+
+bool across(Side side) { return side == Side::Right || side == Side::Left; }
+
+// The free length between `r` and the edge of `area` on one side.
+int roomBeside(const QRect& area, const QRect& r, Side side) {
+    switch (side) {
+        case Side::Right:
+            return area.right() - r.right();
+        case Side::Left:
+            return r.left() - area.left();
+        case Side::Below:
+            return area.bottom() - r.bottom();
+        case Side::Above:
+            return r.top() - area.top();
+    }
+    return 0;
 }
+
+// A window of `outer` size just beside `r`, level with the top (right, left)
+// or the left edge (below, above) of `form`, then moved into `area`.
+QRect beside(const QRect& area, const QRect& r, const QRect& form, QSize outer, Side side) {
+    QRect w(QPoint(), outer.boundedTo(area.size()));
+    switch (side) {
+        case Side::Right:
+            w.moveTopLeft({r.right() + 1, form.top()});
+            break;
+        case Side::Left:
+            w.moveTopRight({r.left() - 1, form.top()});
+            break;
+        case Side::Below:
+            w.moveTopLeft({form.left(), r.bottom() + 1});
+            break;
+        case Side::Above:
+            w.moveBottomLeft({form.left(), r.top() - 1});
+            break;
+    }
+    w.moveLeft(qBound(area.left(), w.left(), area.right() + 1 - w.width()));
+    w.moveTop(qBound(area.top(), w.top(), area.bottom() + 1 - w.height()));
+    return w;
+}
+
+// The window's frame: beside the form where it fits whole; else beside the
+// part kept clear, over the rest of the form; where no side holds it, on the
+// side with the largest share of it, made as small as that side (at most by
+// half), and moved into the area.
+QRect placement(const QRect& area, const QRect& form, const QRect& keepClear, QSize outer) {
+    const auto extent = [&](Side s) { return across(s) ? outer.width() : outer.height(); };
+    for (Side s : kSides)
+        if (roomBeside(area, form, s) >= extent(s)) return beside(area, form, form, outer, s);
+    const QRect clear = keepClear.isEmpty() ? form : keepClear;
+    for (Side s : kSides)
+        if (roomBeside(area, clear, s) >= extent(s)) return beside(area, clear, form, outer, s);
+    Side best = Side::Right;
+    for (Side s : kSides)
+        if (double(roomBeside(area, clear, s)) / extent(s) >
+            double(roomBeside(area, clear, best)) / extent(best))
+            best = s;
+    const int length = qMax(roomBeside(area, clear, best), extent(best) / 2);
+    QSize smaller = outer;
+    if (across(best))
+        smaller.setWidth(length);
+    else
+        smaller.setHeight(length);
+    return beside(area, clear, form, smaller, best);
+}
+
+}  // namespace
 
 WorkedWindow::WorkedWindow(QWidget* owner, const QString& name) : QWidget(owner, Qt::Window) {
     setObjectName(name);
@@ -97,10 +169,32 @@ WorkedText WorkedLink::text() const { return compose_ ? compose_() : WorkedText{
 void WorkedLink::open() {
     if (!window_) window_ = new WorkedWindow(form_, windowName_);
     window_->setText(text());
+    if (!window_->isVisible() && (!placedAt_ || window_->pos() == *placedAt_)) place();
     window_->show();
     window_->raise();
     window_->activateWindow();
     window_->findChild<QPlainTextEdit*>(QStringLiteral("Text"))->setFocus();
+}
+
+void WorkedLink::place() {
+    QScreen* screen = form_->screen();
+    if (!screen) return;
+    // A window's frame is known once it is on the screen; until then the
+    // form's own is the best guess.
+    const auto frameOf = [](QWidget* w) {
+        return w->windowHandle() ? w->windowHandle()->frameMargins() : QMargins();
+    };
+    QMargins frame = frameOf(window_);
+    if (frame.isNull()) frame = frameOf(form_);
+    // The controls kept clear, as far as the form shows them.
+    const QRect client(form_->mapToGlobal(QPoint()), form_->size());
+    QRect clear;
+    for (QWidget* w : keepClear_) clear |= QRect(w->mapToGlobal(QPoint()), w->size()) & client;
+    const QRect outer =
+        placement(screen->availableGeometry(), form_->frameGeometry(), clear, window_->size().grownBy(frame));
+    window_->resize(outer.size().shrunkBy(frame));
+    window_->move(outer.topLeft());  // a window's pos() is its frame's
+    placedAt_ = outer.topLeft();
 }
 
 void WorkedLink::follow(Compose compose) {

@@ -7,6 +7,7 @@
 // visible and brings it to the front, unchanged.
 
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QStringList>
@@ -59,10 +60,21 @@ public:
     void setVisible(bool visible) override;
 
     // The widget that holds the controls, at the designed client size: the
-    // form itself, or, where a fixed window does not fit the screen's
-    // available area, a widget inside a scroll area that fills what the
-    // screen has room for. A resizable form never gets smaller than its design.
+    // form itself, or, where the window does not fit the screen's available
+    // area, a widget inside a scroll area that fills what the screen has room
+    // for. A resizable form may then be made smaller than its design, down to
+    // that room; elsewhere its design is its minimum. Shown, the whole frame
+    // lies inside the available area.
     QWidget* clientArea();
+
+    // Brings parts of the client area (in its coordinates) into view, as after
+    // a result appears: the first part whole, then each next one where the
+    // view holds it together with those taken before (in each direction on
+    // its own). It scrolls as little as it can, and not at all when the client
+    // area is not scrolled. The focus stays where it is, and when it comes
+    // back with the window after a message box the view stays too.
+    //   scrollIntoView({resultLine, otherResultLine, wholePicture});
+    void scrollIntoView(const QList<QRect>& parts);
 
 protected:
     virtual void build() {}
@@ -90,8 +102,11 @@ private:
     void scrollClientArea();
 
     QSize designedClient_;
+    bool resizable_ = false;
+    bool placing_ = false;  // shown, and its frame not yet kept inside the screen
     QScrollArea* scroller_ = nullptr;
     QWidget* client_ = nullptr;
+    QPointer<QWidget> lastFocus_;  // in the client area
 
     bool built_ = false;
     bool endsProgram_ = false;
