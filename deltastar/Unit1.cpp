@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <string>
 
-#include "Calculation.h"
-#include "Worked.h"
+#include "calc/Calculation.h"
+#include "calc/Worked.h"
 #include "ui/descriptions.h"
 #include "ui/guard.h"
 #include "ui/worked.h"
@@ -14,10 +14,6 @@
 TForm1* Form1 = nullptr;
 
 namespace {
-
-// The last calculation's inputs and results, as far as it got; nothing
-// else reads them.
-double R1, R2, R3, Ra, Rb, Rc;
 
 using ui::FontSpec;
 const QString kSansSerif = QStringLiteral("MS Sans Serif");
@@ -54,14 +50,6 @@ void describePictures(const QList<std::pair<ui::Picture*, QString>>& pictures) {
     const auto descriptions = ui::readDescriptions({QStringLiteral(":/deltastar/descriptions.tsv"),
                                                     QStringLiteral(":/deltastar/descriptions-formulas.tsv")});
     for (const auto& [picture, key] : pictures) ui::describe(picture, descriptions, key);
-}
-
-// Keeps what the calculation stored before it stopped.
-void keep(const star::Calculation& c) {
-    double* inputs[] = {&R1, &R2, &R3};
-    double* results[] = {&Ra, &Rb, &Rc};
-    for (int i = 0; i < c.converted; ++i) *inputs[i] = c.r[size_t(i)];
-    for (int k = 0; k < c.computed; ++k) *results[k] = c.results[size_t(k)];
 }
 
 }  // namespace
@@ -115,7 +103,6 @@ void TForm1::Button1Click() {
     std::array<std::string, 3> typed;
     for (size_t i = 0; i < 3; ++i) typed[i] = edits_[i]->text().toStdString();
     const star::Calculation c = star::calculate(typed, sep);
-    keep(c);
     followWorked(typed, c, sep);
     if (c.fault) {
         // A text that does not convert is the fault of its box, which takes

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "shell/CreateForms.h"
+#include "forms/Designs.h"
 #include "ui/application.h"
 #include "ui/controls.h"
 #include "ui/form.h"

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <vector>
 
-#include "solver/Solve.h"
+#include "solve/Solve.h"
 
 using namespace ohm;
 using numeric::FaultKind;
@@ -17,23 +17,18 @@ using namespace ohm::symbols;
 constexpr Formulas kSeries{((r01 + r1) * E2 - (r02 + r2) * E1) / (r01 + r02 + r1 + r2),
                            (phi + E1) / (r01 + r1)};
 
-constexpr External kOne[] = {External::r1};
-constexpr External kTwo[] = {External::r1, External::r2};
-
 Problem series(int rows, bool overlays = false) {
-    return {kSeries, rows == 6 ? std::span<const External>(kTwo) : kOne, overlays};
+    return {.formulas = kSeries,
+            .externals = rows == 6 ? Externals{External::r1, External::r2} : Externals{External::r1},
+            .sourceOverlays = overlays};
 }
 
 // Texts E1 r01 E2 r02 r1 [r2]; units by row, the usual ones where not given.
 Outcome run(const QStringList& texts, QStringList units = {}, const char* sep = ",", bool overlays = false) {
     static const char* const usual[kMaxRows] = {"В", "Ом", "В", "Ом", "Ом", "Ом"};
-    std::vector<std::string> storage;
-    for (int i = 0; i < texts.size(); ++i) {
-        storage.push_back(texts[i].toStdString());
-        storage.push_back(i < units.size() ? units[i].toStdString() : usual[i]);
-    }
     std::vector<Entry> rows;
-    for (size_t i = 0; i < storage.size(); i += 2) rows.push_back({storage[i], storage[i + 1]});
+    for (int i = 0; i < texts.size(); ++i)
+        rows.push_back({texts[i].toStdString(), i < units.size() ? units[i].toStdString() : usual[i]});
     return solve(series(int(texts.size()), overlays), rows, sep);
 }
 
@@ -221,11 +216,46 @@ private slots:
 
     // Which slot a fifth row fills is the form's choice.
     void externalSlots() {
-        static constexpr External onlyR2[] = {External::r2};
-        const Entry rows[] = {{"1", "В"}, {"1", "Ом"}, {"1", "В"}, {"1", "Ом"}, {"4", "Ом"}};
-        const Outcome out = solve({kSeries, onlyR2, false}, rows, ",");
+        const std::vector<Entry> rows{{"1", "В"}, {"1", "Ом"}, {"1", "В"}, {"1", "Ом"}, {"4", "Ом"}};
+        const Outcome out = solve({.formulas = kSeries, .externals = {External::r2}}, rows, ",");
         QCOMPARE(out.values.r1, Extended(0));
         QCOMPARE(out.values.r2, Extended(4));
+    }
+
+    // An overflow surfaces later than the store that made it; the outcome
+    // records that store.
+    void overflowRecordedWhereItHappens_data() {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QStringList>("units");
+        QTest::addColumn<int>("at");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<Stage>("surfaces");
+        using At = Overflow::At;
+        QTest::newRow("none") << QStringList{"1", "1", "1", "1", "1"} << QStringList{} << int(At::None) << -1
+                              << Stage::Done;
+        QTest::newRow("a box, surfacing at the next box") << QStringList{"1", "1E39", "x", "1", "1"}
+                                                          << QStringList{} << int(At::Given) << 1
+                                                          << Stage::Conversion;
+        QTest::newRow("the last box, surfacing in φ1 − φ2") << QStringList{"1", "1", "1", "1", "1E39"}
+                                                            << QStringList{} << int(At::Given) << 4 << Stage::Phi;
+        QTest::newRow("a kilo volt") << QStringList{"1", "1", "3E38", "1", "1"} << QStringList{"В", "Ом", "кВ"}
+                                     << int(At::Scaled) << 2 << Stage::Phi;
+        QTest::newRow("φ1 − φ2") << QStringList{"0", "1", "3E38", "-0,5", "0"} << QStringList{} << int(At::Phi)
+                                 << -1 << Stage::Current;
+        QTest::newRow("I") << QStringList{"3E38", "0,25", "0", "0,25", "0"} << QStringList{} << int(At::Current)
+                           << -1 << Stage::CurrentText;
+    }
+    void overflowRecordedWhereItHappens() {
+        QFETCH(QStringList, texts);
+        QFETCH(QStringList, units);
+        QFETCH(int, at);
+        QFETCH(int, row);
+        QFETCH(Stage, surfaces);
+        const Outcome out = run(texts, units);
+        QCOMPARE(int(out.overflow.at), at);
+        QCOMPARE(out.overflow.row, row);
+        QCOMPARE(out.stage, surfaces);
+        QCOMPARE(out.fault.has_value(), at != int(Overflow::At::None));
     }
 };
 

@@ -15,7 +15,7 @@
 #include "numeric/decimal.h"
 #include "numeric/replay.h"
 #include "numeric/shortest.h"
-#include "solver/Worked.h"
+#include "solve/Worked.h"
 
 using namespace ohm;
 using numeric::testing::replay;
@@ -29,12 +29,8 @@ constexpr Formulas kSeries{((r01 + r1) * E2 - (r02 + r2) * E1) / (r01 + r02 + r1
                            (phi + E1) / (r01 + r1)};
 constexpr Formulas kParallel{(-(r01 * E2) - r02 * E1) / (r01 + r02), (phi - E2) / r02};
 
-constexpr External kOne[] = {External::r1};
-constexpr External kTwo[] = {External::r1, External::r2};
-
 struct Run {
     Problem problem;
-    std::vector<std::string> storage;
     std::vector<Entry> rows;
     Outcome outcome;
     WorkedText text;
@@ -46,16 +42,14 @@ Run run(const QStringList& texts, const QStringList& units = {}, const char* sep
     static const char* const usual[kMaxRows] = {"В", "Ом", "В", "Ом", "Ом", "Ом"};
     Run r;
     const int n = int(texts.size());
-    r.problem = n == 4   ? Problem{kParallel, {}, false}
-                : n == 5 ? Problem{kSeries, kOne, false}
-                         : Problem{kSeries, kTwo, false};
-    for (int i = 0; i < n; ++i) {
-        r.storage.push_back(texts[i].toStdString());
-        r.storage.push_back(i < units.size() ? units[i].toStdString() : usual[i]);
-    }
-    for (size_t i = 0; i < r.storage.size(); i += 2) r.rows.push_back({r.storage[i], r.storage[i + 1]});
+    r.problem = n == 4   ? Problem{.formulas = kParallel}
+                : n == 5 ? Problem{.formulas = kSeries, .externals = {External::r1}}
+                         : Problem{.formulas = kSeries, .externals = {External::r1, External::r2}};
+    r.problem.arrow = arrow;
+    for (int i = 0; i < n; ++i)
+        r.rows.push_back({texts[i].toStdString(), i < units.size() ? units[i].toStdString() : usual[i]});
     r.outcome = solve(r.problem, r.rows, sep);
-    r.text = worked(r.problem, r.rows, r.outcome, sep, arrow);
+    r.text = worked(r.problem, r.rows, r.outcome, sep);
     return r;
 }
 
@@ -214,7 +208,7 @@ private slots:
             << 4 << "(E1 − (E2 − r1) + (r01 + r02)) / (−(r1 + r2))"
             << "\\frac{E_1 - (E_2 - r_1) + (r_{01} + r_{02})}{-(r_1 + r_2)}";
         QTest::newRow("negated sum times a letter")
-            << 5 << "(−(r01 + r1)·E2) / (r1·(r2·E1))"
+            << 5 << "−(r01 + r1)·E2 / (r1·(r2·E1))"
             << "\\frac{-(r_{01} + r_1) \\cdot E_2}{r_1 \\cdot (r_2 \\cdot E_1)}";
     }
     void lettersKeepTheOrderOfOperations() {
@@ -222,8 +216,9 @@ private slots:
         QFETCH(QString, plain);
         QFETCH(QString, latex);
         const Fraction f = formulas()[size_t(which)];
-        QCOMPARE(QString::fromStdString(formulaText(f, Style::Plain)), plain);
-        QCOMPARE(QString::fromStdString(formulaText(f, Style::Latex)), latex);
+        const text::Math m = text::formula(f, letters());
+        QCOMPARE(QString::fromStdString(m.plain), plain);
+        QCOMPARE(QString::fromStdString(m.latex), latex);
     }
 
     // The same formulas with numbers, negative ones included, replay to the
@@ -241,7 +236,7 @@ private slots:
                 for (const Fraction& f : formulas()) {
                     numeric::FloatEnv env;
                     const float expected = env.storeSingle(evaluate(f, v, env));
-                    const std::string shown = formulaText(f, v, sep, Style::Plain);
+                    const std::string shown = text::formula(f, numbers(v, sep)).plain;
                     QCOMPARE(bits(replay<float>(shown, sep)), bits(expected));
                 }
     }
@@ -300,7 +295,7 @@ private slots:
         const QStringList phi = stepOf(text, "φ1 − φ2"), current = stepOf(text, "I");
         QCOMPARE(phi.size(), 3);
         QCOMPARE(current.size(), 3);
-        QCOMPARE(phi[0], QString::fromStdString(formulaText(r.problem.formulas.phi, Style::Plain)));
+        QCOMPARE(phi[0], QString::fromStdString(text::formula(r.problem.formulas.phi, letters()).plain));
         QCOMPARE(phi[2], QString::fromStdString(r.outcome.phiText));
         QCOMPARE(current[2], QString::fromStdString(r.outcome.currentText));
         QCOMPARE(bits(replay<float>(phi[1].toStdString(), ",")), bits(r.outcome.phi));

@@ -103,6 +103,18 @@ void Application::adopt(std::unique_ptr<Form> form, std::function<void()> clearG
     forms_.push_back({std::move(form), std::move(clearGlobal)});
 }
 
+Form* Application::addForm(std::unique_ptr<Form> form) {
+    Form* added = form.get();
+    adopt(std::move(form), [] {});
+    return added;
+}
+
+Form* Application::form(const QString& name) const {
+    for (const Owned& owned : forms_)
+        if (owned.form->objectName() == name) return owned.form.get();
+    return nullptr;
+}
+
 int Application::run(const std::function<void()>& createForms) {
     try {
         createForms();

@@ -38,6 +38,10 @@ public:
         adopt(std::move(form), [&global] { global = nullptr; });
     }
 
+    // A form held by the application alone, found by its name.
+    Form* addForm(std::unique_ptr<Form> form);
+    Form* form(const QString& name) const;  // by objectName; null if none
+
     Form* mainForm() const { return mainForm_; }
 
     // Ties the program to its installed desktop entry <desktopId>.desktop:

@@ -1,0 +1,64 @@
+#include "Circuits.h"
+
+#include <array>
+#include <stdexcept>
+#include <string>
+
+namespace ohm {
+
+namespace {
+
+using namespace symbols;
+using enum Arrow;
+constexpr External R1 = External::r1, R2 = External::r2;
+
+// φ1 − φ2 as each derivation ends in it; I from φ1 − φ2 through one branch.
+constexpr Fraction kSeriesSources = (r01 * E2 - r02 * E1) / (r01 + r02);
+constexpr Fraction kParallelSources = (-(r01 * E2) - r02 * E1) / (r01 + r02);
+constexpr Fraction kSeriesR1 = ((r01 + r1) * E2 - r02 * E1) / (r01 + r02 + r1);
+constexpr Fraction kSeriesR2 = (r01 * E2 - (r02 + r2) * E1) / (r01 + r02 + r2);
+constexpr Fraction kParallelR1 = (-(r01 + r1) * E2 - r02 * E1) / (r01 + r02 + r1);
+constexpr Fraction kParallelR2 = (-(r02 + r2) * E1 - r01 * E2) / (r01 + r02 + r2);
+constexpr Fraction kSeriesTwo = ((r01 + r1) * E2 - (r02 + r2) * E1) / (r01 + r02 + r1 + r2);
+constexpr Fraction kParallelTwo = (-(r01 + r1) * E2 - (r02 + r2) * E1) / (r01 + r02 + r1 + r2);
+
+// Through the upper source, to the right: I = (φ1 − φ2 + E1) / (r01 …).
+constexpr Fraction kUpper = (phi + E1) / r01;
+constexpr Fraction kUpperR1 = (phi + E1) / (r01 + r1);
+// Through the lower source.
+constexpr Fraction kLowerLeft = (phi - E2) / r02;
+constexpr Fraction kLowerLeftR2 = (phi - E2) / (r02 + r2);
+constexpr Fraction kLowerRight = (phi + E2) / r02;
+constexpr Fraction kLowerRightR2 = (phi + E2) / (r02 + r2);
+
+//                                  form  φ1 − φ2           I               externals  overlays arrow
+constexpr std::array<Problem, 16> kProblems{{
+    {3, {kSeriesSources, kUpper}, {}, true, Right},
+    {4, {kSeriesSources, kLowerLeft}, {}, true, Left},
+    {5, {kParallelSources, kUpper}, {}, true, Right},
+    {6, {kParallelSources, kLowerRight}, {}, false, Left},
+    {8, {kSeriesR1, kUpperR1}, {R1}, false, Right},
+    {9, {kSeriesR1, kLowerLeft}, {R1}, false, Left},
+    {10, {kSeriesR2, kUpper}, {R2}, false, Right},
+    {11, {kSeriesR2, kLowerLeftR2}, {R2}, false, Left},
+    {12, {kParallelR1, kUpperR1}, {R1}, false, Right},
+    {13, {kParallelR1, kLowerRight}, {R1}, false, Left},
+    {14, {kParallelR2, kUpper}, {R2}, false, Right},
+    {15, {kParallelR2, kLowerRightR2}, {R2}, false, Left},
+    {17, {kSeriesTwo, kUpperR1}, {R1, R2}, false, Right},
+    {18, {kSeriesTwo, kLowerLeftR2}, {R1, R2}, false, Left},
+    {19, {kParallelTwo, kUpperR1}, {R1, R2}, false, Right},
+    {20, {kParallelTwo, kLowerRightR2}, {R1, R2}, false, Left},
+}};
+
+}  // namespace
+
+std::span<const Problem> problems() { return kProblems; }
+
+const Problem& problem(int form) {
+    for (const Problem& p : kProblems)
+        if (p.form == form) return p;
+    throw std::out_of_range("no circuit for Form" + std::to_string(form));
+}
+
+}  // namespace ohm

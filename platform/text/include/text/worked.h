@@ -1,0 +1,120 @@
+#pragma once
+// A worked solution as a student writes it in a notebook, described once and
+// written twice: as plain UTF-8 text for the window and as LaTeX for a copy.
+// The program says what the solution holds; the markup is this writer's.
+//
+//   text::Worked w;
+//   w.heading("Дано:");
+//   w.line({math(symbol("E1", "E_1")), words(" = 5 кВ")});
+//   w.equation(symbol("I", "I"), {formula(kCurrent, letter), formula(kCurrent, number),
+//                                 label("7,5A")});
+//   w.plain():  Дано:
+//               E1 = 5 кВ
+//               I = (φ1 − φ2 + E1) / r01
+//                 = (-2,5 + 10) / 1
+//                 = 7,5A
+//   w.latex():  % \usepackage{amsmath} …        (the packages it needs)
+//               \textbf{Дано:}\\
+//               $E_1$ = 5 кВ\\
+//               \[ I = \frac{…}{…} = \frac{…}{…} = \text{7,5A} \]
+//
+// Words are escaped for LaTeX (numeric/latex.h), so any typed text compiles
+// and prints as typed; math is written as given.
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "numeric/formula.h"
+
+namespace text {
+
+// What a piece of formula ends in, so that a piece around it knows whether
+// it needs parentheses.
+enum Binding : std::uint8_t { kSum = 1, kProduct = 2, kNegation = 3, kAtom = 4 };
+
+// A piece of formula in both notations.
+struct Math {
+    std::string plain, latex;
+    Binding binding = kAtom;
+};
+
+Math symbol(std::string_view plain, std::string_view latex);
+// A number as numeric::shortestText() writes it; negative ones in
+// parentheses where they stand in a formula (operand()).
+//   number("1,5E-7") -> 1,5E-7 / 1{,}5 \cdot 10^{-7}
+Math number(std::string_view text);
+Math operand(std::string_view text);
+// A text exactly as a window's label shows it: 7,5A / \text{7,5A}.
+Math label(std::string_view shown);
+// Words inside a formula: " В (не выведено)" / \text{ В (не выведено)}.
+Math remark(std::string_view words);
+Math operator+(const Math& a, const Math& b);  // side by side, no operation
+
+// Parentheses by binding: a + (b + c) keeps its parentheses, since it rounds
+// differently from a + b + c; a numerator that is a sum and a denominator
+// that is not a single operand get them in plain text.
+Math sum(const Math& a, const Math& b);
+Math difference(const Math& a, const Math& b);
+Math product(const Math& a, const Math& b);
+Math negation(const Math& a);
+Math fraction(const Math& num, const Math& den);
+
+// A formula with each symbol written by `leaf` (a letter or a number).
+using Leaf = std::function<Math(std::uint8_t symbol)>;
+Math expression(const numeric::Expr& e, const Leaf& leaf);
+Math formula(const numeric::Fraction& f, const Leaf& leaf);
+
+// One piece of a line: words, or math within the words.
+struct Span {
+    bool isMath;
+    std::string words;
+    Math math;
+};
+Span words(std::string_view w);
+Span math(Math m);
+
+class Worked {
+public:
+    void heading(std::string_view w);
+    void line(std::initializer_list<Span> spans);
+    void line(std::string_view w) { line({words(w)}); }
+    void blank();
+    // lhs = sides[0] = sides[1] …: in plain text each further side on a line
+    // of its own, its "=" under the first one; in LaTeX one display formula.
+    void equation(const Math& lhs, const std::vector<Math>& sides);
+
+    std::string plain() const;
+    std::string latex() const;  // begins with a comment naming the packages it needs
+
+private:
+    enum class Kind : std::uint8_t { Heading, Line, Blank, Equation };
+    struct Block {
+        Kind kind;
+        std::vector<Span> spans;  // heading: one, line: any
+        std::vector<Math> sides;  // equation: lhs first
+    };
+    std::vector<Block> blocks_;
+};
+
+// What both programs' solutions say alike (their words: text/phrases.h).
+
+// A given as typed, without the spaces around it; "(пусто)" for nothing.
+std::string typedText(std::string_view typed);
+// Whether a typed text reads as the very value whose own text is storedText
+// ("0,1" does; "1,00000000000000001", stored as 1, does not).
+bool readsAsStored(std::string_view typed, std::string_view storedText, std::string_view separator);
+
+void emptyBox(Worked& w, std::string_view box);
+void boxOverflow(Worked& w, std::string_view box, std::string_view typed, std::string_view largest);
+void overflow(Worked& w, std::string_view what, std::string_view largest);
+// The denominator that came out 0, in letters and, where it has more than
+// one letter, in numbers; then why that stops the solution.
+void divisionFailure(Worked& w, const numeric::Expr& den, const Leaf& letters, const Leaf& numbers,
+                     bool zeroByZero);
+void programMessage(Worked& w, std::string_view message);
+
+}  // namespace text

@@ -1,0 +1,209 @@
+#include "text/worked.h"
+
+#include "numeric/conversion.h"
+#include "numeric/fault.h"
+#include "numeric/latex.h"
+#include "text/phrases.h"
+
+namespace text {
+
+namespace {
+
+std::string parens(const std::string& s) { return "(" + s + ")"; }
+
+Math wrapped(const Math& m) { return {parens(m.plain), parens(m.latex), kAtom}; }
+Math wrappedIf(const Math& m, bool need) { return need ? wrapped(m) : m; }
+
+Math binary(const Math& a, const Math& b, std::string_view plainOp, std::string_view latexOp, Binding binding) {
+    // The left operand keeps an equal binding ((a + b) + c is written a + b + c);
+    // the right one does not.
+    const Math left = wrappedIf(a, a.binding < binding), right = wrappedIf(b, b.binding <= binding);
+    return {left.plain + std::string(plainOp) + right.plain, left.latex + std::string(latexOp) + right.latex,
+            binding};
+}
+
+size_t utf8Length(const std::string& s) {
+    size_t n = 0;
+    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+std::string plainSpans(const std::vector<Span>& spans) {
+    std::string out;
+    for (const Span& s : spans) out += s.isMath ? s.math.plain : s.words;
+    return out;
+}
+
+std::string latexSpans(const std::vector<Span>& spans) {
+    std::string out;
+    for (const Span& s : spans) out += s.isMath ? "$" + s.math.latex + "$" : numeric::latexEscaped(s.words);
+    return out;
+}
+
+}  // namespace
+
+Math symbol(std::string_view plain, std::string_view latex) { return {std::string(plain), std::string(latex)}; }
+
+Math number(std::string_view text) { return {std::string(text), numeric::latexNumber(text)}; }
+
+Math operand(std::string_view text) {
+    const Math n = number(text);
+    return !text.empty() && text.front() == '-' ? wrapped(n) : n;
+}
+
+Math label(std::string_view shown) {
+    return {std::string(shown), "\\text{" + numeric::latexEscaped(shown) + "}"};
+}
+
+Math remark(std::string_view w) { return label(w); }
+
+Math operator+(const Math& a, const Math& b) { return {a.plain + b.plain, a.latex + b.latex, kAtom}; }
+
+Math sum(const Math& a, const Math& b) { return binary(a, b, " + ", " + ", kSum); }
+Math difference(const Math& a, const Math& b) { return binary(a, b, " − ", " - ", kSum); }
+Math product(const Math& a, const Math& b) { return binary(a, b, "·", " \\cdot ", kProduct); }
+
+Math negation(const Math& a) {
+    const Math m = wrappedIf(a, a.binding <= kNegation);
+    return {"−" + m.plain, "-" + m.latex, kNegation};
+}
+
+Math fraction(const Math& num, const Math& den) {
+    const Math n = wrappedIf(num, num.binding < kProduct), d = wrappedIf(den, den.binding < kAtom);
+    return {n.plain + " / " + d.plain, "\\frac{" + num.latex + "}{" + den.latex + "}", kProduct};
+}
+
+Math expression(const numeric::Expr& e, const Leaf& leaf) {
+    std::vector<Math> stack;
+    for (int i = 0; i < e.size; ++i) {
+        const numeric::Step& s = e.steps[size_t(i)];
+        if (s.op == numeric::Op::Push) {
+            stack.push_back(leaf(s.symbol));
+            continue;
+        }
+        if (s.op == numeric::Op::Neg) {
+            stack.back() = negation(stack.back());
+            continue;
+        }
+        const Math right = stack.back();
+        stack.pop_back();
+        Math& left = stack.back();
+        switch (s.op) {
+            case numeric::Op::Add:
+                left = sum(left, right);
+                break;
+            case numeric::Op::Sub:
+                left = difference(left, right);
+                break;
+            default:
+                left = product(left, right);
+                break;
+        }
+    }
+    return stack.back();
+}
+
+Math formula(const numeric::Fraction& f, const Leaf& leaf) {
+    return fraction(expression(f.num, leaf), expression(f.den, leaf));
+}
+
+Span words(std::string_view w) { return {false, std::string(w), {}}; }
+Span math(Math m) { return {true, {}, std::move(m)}; }
+
+void Worked::heading(std::string_view w) { blocks_.push_back({Kind::Heading, {words(w)}, {}}); }
+void Worked::line(std::initializer_list<Span> spans) { blocks_.push_back({Kind::Line, spans, {}}); }
+void Worked::blank() { blocks_.push_back({Kind::Blank, {}, {}}); }
+
+void Worked::equation(const Math& lhs, const std::vector<Math>& sides) {
+    Block b{Kind::Equation, {}, {lhs}};
+    b.sides.insert(b.sides.end(), sides.begin(), sides.end());
+    blocks_.push_back(std::move(b));
+}
+
+std::string Worked::plain() const {
+    std::string out;
+    for (const Block& b : blocks_) {
+        switch (b.kind) {
+            case Kind::Heading:
+            case Kind::Line:
+                out += plainSpans(b.spans) + "\n";
+                break;
+            case Kind::Blank:
+                out += "\n";
+                break;
+            case Kind::Equation: {
+                const std::string& lhs = b.sides[0].plain;
+                const std::string indent(utf8Length(lhs) + 1, ' ');
+                for (size_t i = 1; i < b.sides.size(); ++i)
+                    out += (i == 1 ? lhs + " " : indent) + "= " + b.sides[i].plain + "\n";
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+std::string Worked::latex() const {
+    std::string out = std::string(numeric::kLatexPackages) + "\n";
+    for (const Block& b : blocks_) {
+        switch (b.kind) {
+            case Kind::Heading:
+                out += "\\textbf{" + latexSpans(b.spans) + "}\\\\\n";
+                break;
+            case Kind::Line:
+                out += latexSpans(b.spans) + "\\\\\n";
+                break;
+            case Kind::Blank:
+                out += "\n";
+                break;
+            case Kind::Equation: {
+                out += "\\[ " + b.sides[0].latex;
+                for (size_t i = 1; i < b.sides.size(); ++i) out += " = " + b.sides[i].latex;
+                out += " \\]\n";
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+namespace {
+std::string say(const char* phrase, std::initializer_list<std::string_view> args) {
+    return arg(tr(phrases::kContext, phrase), args);
+}
+}  // namespace
+
+std::string typedText(std::string_view typed) {
+    while (!typed.empty() && typed.front() == ' ') typed.remove_prefix(1);
+    while (!typed.empty() && typed.back() == ' ') typed.remove_suffix(1);
+    return typed.empty() ? tr(phrases::kContext, phrases::kEmptyText) : std::string(typed);
+}
+
+bool readsAsStored(std::string_view typed, std::string_view storedText, std::string_view sep) {
+    try {
+        return numeric::toExtended(typed, sep) == numeric::toExtended(storedText, sep);
+    } catch (const numeric::Fault&) {
+        return false;
+    }
+}
+
+void emptyBox(Worked& w, std::string_view box) { w.line(say(phrases::kEmptyBox, {box})); }
+
+void boxOverflow(Worked& w, std::string_view box, std::string_view typed, std::string_view largest) {
+    w.line(say(phrases::kBoxOverflow, {box, typedText(typed), largest}));
+}
+
+void overflow(Worked& w, std::string_view what, std::string_view largest) {
+    w.line(say(phrases::kOverflow, {what, largest}));
+}
+
+void divisionFailure(Worked& w, const numeric::Expr& den, const Leaf& letters, const Leaf& numbers,
+                     bool zeroByZero) {
+    std::string shown = expression(den, letters).plain;
+    if (den.size > 1) shown += " = " + expression(den, numbers).plain;
+    w.line(say(zeroByZero ? phrases::kZeroByZero : phrases::kDivisionByZero, {shown}));
+}
+
+void programMessage(Worked& w, std::string_view message) { w.line(say(phrases::kMessage, {message})); }
+
+}  // namespace text
