@@ -12,6 +12,21 @@ namespace star::phrases {
 
 inline constexpr const char* kContext = "deltastar";
 
+// --- the window ---------------------------------------------------------------
+
+inline constexpr const char* kCaption = QT_TRANSLATE_NOOP("deltastar", "Form1");
+inline constexpr const char* kCalculate = QT_TRANSLATE_NOOP("deltastar", "Рассчитать");
+inline constexpr const char* kMeaningR1 =
+    QT_TRANSLATE_NOOP("deltastar", "R1, сопротивление треугольника между вершинами b и c");
+inline constexpr const char* kMeaningR2 =
+    QT_TRANSLATE_NOOP("deltastar", "R2, сопротивление треугольника между вершинами c и a");
+inline constexpr const char* kMeaningR3 =
+    QT_TRANSLATE_NOOP("deltastar", "R3, сопротивление треугольника между вершинами a и b");
+// %1 a result's name: "Ra: не вычислено"
+inline constexpr const char* kNotComputed = QT_TRANSLATE_NOOP("deltastar", "%1: не вычислено");
+inline constexpr const char* kNoSolutionYet =
+    QT_TRANSLATE_NOOP("deltastar", "Решения пока нет: введите R1, R2, R3 и нажмите «Рассчитать».");
+
 // --- the worked solution -------------------------------------------------
 
 inline constexpr const char* kNotShown = QT_TRANSLATE_NOOP("deltastar", " (в поле не выведено: расчёт остановлен)");
@@ -27,5 +42,17 @@ inline constexpr const char* kNotANumber = QT_TRANSLATE_NOOP(
 // %1 the decimal separator
 inline constexpr const char* kLargestDouble =
     QT_TRANSLATE_NOOP("deltastar", "наибольшее 64-битное число, около 1%18E308");
+
+// --- the pictures -------------------------------------------------------------
+
+// What a screen reader says of each picture: its name and a description.
+inline constexpr text::PictureWords kPictures[] = {
+    {"delta", QT_TRANSLATE_NOOP("deltastar", "Соединение треугольником"),
+     QT_TRANSLATE_NOOP("deltastar", "Треугольник сопротивлений: вершина a вверху, b справа внизу, c слева внизу, от каждой вершины отходит короткий вывод; резистор r1 на стороне b–c (напротив вершины a), r2 на стороне c–a (напротив b), r3 на стороне a–b (напротив c)")},
+    {"star", QT_TRANSLATE_NOOP("deltastar", "Соединение звездой"),
+     QT_TRANSLATE_NOOP("deltastar", "Звезда сопротивлений: центральная точка o; резистор ra соединяет её с выводом a вверху, rb — с выводом b справа внизу, rc — с выводом c слева внизу")},
+    {"derivation", QT_TRANSLATE_NOOP("deltastar", "Вывод формул преобразования треугольника в звезду"),
+     QT_TRANSLATE_NOOP("deltastar", "Треугольник: Ra,b. Т.к. (R1_R2) ⇒ R1,2 = R1 + R2. Т.к. (R3 ‖ R1,2) ⇒ Ra,b = (R3·R1,2) / (R3 + R1,2). Rb,c: R2_R3 ⇒ R2,3 = R2 + R3. Т.к. R1 ‖ R2,3 ⇒ Rb,c = (R1·R2,3) / (R1 + R2 + R3). Rc,a = (R2·R1,3) / (R1 + R2 + R3). Звезда: Ra,b = Ra + Rb т.к. Ra_Rb. Rb,c = Rb + Rc т.к. Rb_Rc. Rc,a = Rc + Ra т.к. Rc_Ra. Звезда: Ra,b + Rb,c − Rc,a = Ra + Rb + Rb + Rc − Rc − Ra = 2Rb. Треугольник: Ra,b + Rb,c − Rc,a = (R3·R1 + R3·R2 + R1·R2 + R1·R3 − R2·R1 − R2·R3) / (R1 + R2 + R3) = (2R1·R3) / (R1 + R2 + R3). Звезда = треугольник: 2Rb / 2 = ((2R1·R3) / (R1 + R2 + R3)) / 2 ⇒ Rb = (R1·R3) / (R1 + R2 + R3). Ra = (R2·R3) / (R1 + R2 + R3). Rc = (R2·R1) / (R1 + R2 + R3).")},
+};
 
 }  // namespace star::phrases

@@ -7,8 +7,9 @@
 
 #include "calc/Calculation.h"
 #include "calc/Worked.h"
-#include "ui/descriptions.h"
+#include "Phrases.h"
 #include "ui/guard.h"
+#include "ui/phrases.h"
 #include "ui/worked.h"
 
 TForm1* Form1 = nullptr;
@@ -18,10 +19,12 @@ namespace {
 using ui::FontSpec;
 const QString kSansSerif = QStringLiteral("MS Sans Serif");
 
+QString words(const char* phrase) { return ui::phrase(star::phrases::kContext, phrase); }
+
 ui::FormDesign design() {
     return {
         .name = QStringLiteral("Form1"),
-        .caption = QStringLiteral("Form1"),
+        .caption = words(star::phrases::kCaption),
         .position = {194, 123},
         .size = {1012, 689},
         .sizeOf = ui::SizeOf::Outer,
@@ -47,9 +50,12 @@ const FontSpec kButton{.family = kSansSerif, .pixelHeight = 24, .bold = true, .c
 constexpr auto kNatural = ui::Picture::Fit::Natural;
 
 void describePictures(const QList<std::pair<ui::Picture*, QString>>& pictures) {
-    const auto descriptions = ui::readDescriptions({QStringLiteral(":/deltastar/descriptions.tsv"),
-                                                    QStringLiteral(":/deltastar/descriptions-formulas.tsv")});
-    for (const auto& [picture, key] : pictures) ui::describe(picture, descriptions, key);
+    for (const auto& [picture, art] : pictures)
+        for (const text::PictureWords& w : star::phrases::kPictures)
+            if (art == QLatin1String(w.art)) {
+                picture->setAccessibleName(words(w.name));
+                picture->setAccessibleDescription(words(w.description));
+            }
 }
 
 }  // namespace
@@ -72,7 +78,7 @@ void TForm1::build() {
                 addLabel("Label3", {832, 240}, "", kResult)};
     derivation_ = addPicture("Image3", {16, 304, 657, 289}, ":/deltastar/derivation.svg", kNatural);
     derivation_->hide();
-    calculateButton_ = addButton("Button1", {800, 496, 153, 57}, QStringLiteral("Рассчитать"), kButton);
+    calculateButton_ = addButton("Button1", {800, 496, 153, 57}, words(star::phrases::kCalculate), kButton);
 
     describePictures({{delta, "delta"}, {star, "star"}, {derivation_, "derivation"}});
     nameForScreenReader();
@@ -89,13 +95,13 @@ void TForm1::build() {
 
 // R1 lies opposite corner a, R2 opposite b, R3 opposite c.
 void TForm1::nameForScreenReader() {
-    edits_[0]->setAccessibleName(QStringLiteral("R1, сопротивление треугольника между вершинами b и c"));
-    edits_[1]->setAccessibleName(QStringLiteral("R2, сопротивление треугольника между вершинами c и a"));
-    edits_[2]->setAccessibleName(QStringLiteral("R3, сопротивление треугольника между вершинами a и b"));
-    const QString none = QStringLiteral(": не вычислено");
-    results_[0]->setAccessibleNames(QStringLiteral("Ra = %1"), QStringLiteral("Ra") + none);
-    results_[1]->setAccessibleNames(QStringLiteral("Rb = %1"), QStringLiteral("Rb") + none);
-    results_[2]->setAccessibleNames(QStringLiteral("Rc = %1"), QStringLiteral("Rc") + none);
+    edits_[0]->setAccessibleName(words(star::phrases::kMeaningR1));
+    edits_[1]->setAccessibleName(words(star::phrases::kMeaningR2));
+    edits_[2]->setAccessibleName(words(star::phrases::kMeaningR3));
+    for (size_t k = 0; k < 3; ++k) {
+        const QString name = QString::fromLatin1(star::kFormulas[k].name);
+        results_[k]->setAccessibleNames(name + QStringLiteral(" = %1"), words(star::phrases::kNotComputed).arg(name));
+    }
 }
 
 void TForm1::Button1Click() {
@@ -133,7 +139,7 @@ void TForm1::attachWorked() {
     const QList<QWidget*> results(results_.begin(), results_.end());
     worked_ = new ui::WorkedLink(
         this, QStringLiteral("Form1Worked"), QList<QWidget*>{derivation_} + results, results,
-        QStringLiteral("Решения пока нет: введите R1, R2, R3 и нажмите «Рассчитать»."));
+        words(star::phrases::kNoSolutionYet));
     // Where the screen has no room beside the form, the worked window may
     // cover the pictures, not the boxes, the results or the button.
     QList<QWidget*> clear{edits_.begin(), edits_.end()};

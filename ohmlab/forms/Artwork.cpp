@@ -1,15 +1,18 @@
 #include "Artwork.h"
 
-#include "ui/descriptions.h"
+#include "Phrases.h"
+#include "ui/phrases.h"
 
 namespace ohm {
 
 QString artResource(const QString& name) { return QStringLiteral(":/ohmlab/%1.svg").arg(name); }
 
 ui::Picture* describeArt(ui::Picture* picture, const QString& name) {
-    static const QHash<QString, ui::Description> descriptions = ui::readDescriptions(
-        {QStringLiteral(":/ohmlab/descriptions.tsv"), QStringLiteral(":/ohmlab/descriptions-formulas.tsv")});
-    ui::describe(picture, descriptions, name);
+    for (const text::PictureWords& words : phrases::kPictures) {
+        if (name != QLatin1String(words.art)) continue;
+        picture->setAccessibleName(ui::phrase(phrases::kContext, words.name));
+        picture->setAccessibleDescription(ui::phrase(phrases::kContext, words.description));
+    }
     return picture;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// ohmlab's pictures: SVG resources under :/ohmlab/, each with a Russian
-// accessible name and description for screen readers.
+// ohmlab's pictures: SVG resources under :/ohmlab/, each with an accessible
+// name and description for screen readers (Phrases.h).
 
 #include <QString>
 

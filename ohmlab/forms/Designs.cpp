@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Phrases.h"
 #include "solve/Circuits.h"
 #include "ui/application.h"
 
@@ -13,29 +14,29 @@ using ui::SystemColor;
 
 // The connection menus share their headings; each has its own place and colour.
 std::vector<MenuLabel> connectionHeadings(QPoint title, QPoint series, QPoint parallel) {
-    return {{"Label1", title, 29, "Выберите тип соединения и направления тока"},
-            {"Label2", series, 24, "последовательное соединение "},
-            {"Label3", parallel, 24, "параллельное соединение"}};
+    return {{"Label1", title, 29, phrases::kChooseConnection},
+            {"Label2", series, 24, phrases::kSeries},
+            {"Label3", parallel, 24, phrases::kParallel}};
 }
 
 // Built once the application exists (the system colours need it).
 const std::vector<MenuDesign>& menus() {
     static const std::vector<MenuDesign> table{
         {1,
-         "Обобщеный закон Ома ",
+         phrases::kCaptionMenu,
          {201, 128},
          {1046, 553},
          SystemColor::MenuHighlight,
-         {{"Label1", {368, 48}, 35, "Выберите тип схемы"},
-          {"Label2", {88, 136}, 27, "без резисторов"},
-          {"Label3", {392, 136}, 27, "с одним резистором"},
-          {"Label4", {728, 136}, 27, "с двумя резисторами"}},
+         {{"Label1", {368, 48}, 35, phrases::kChooseCircuit},
+          {"Label2", {88, 136}, 27, phrases::kNoResistors},
+          {"Label3", {392, 136}, 27, phrases::kOneResistor},
+          {"Label4", {728, 136}, 27, phrases::kTwoResistors}},
          {{"Image1", {32, 192, 305, 265}, "menu_basic", 2},
           {"Image2", {360, 192, 313, 265}, "menu_one", 7},
           {"Image3", {688, 192, 313, 265}, "menu_two", 16}}},
         // Sources only: series on the left, parallel on the right; above, the arrow points right.
         {2,
-         "Обощеный закон Ома",
+         phrases::kCaptionShortLower,
          {276, 135},
          {837, 492},
          SystemColor::GradientActiveCaption,
@@ -47,7 +48,7 @@ const std::vector<MenuDesign>& menus() {
         // One resistor. Upper row: r1 in the upper branch; lower row: r2 in the lower
         // branch. Within each half the left picture's arrow points right, the right one's left.
         {7,
-         "Обобщеный Закон Ома",
+         phrases::kCaptionUpper,
          {254, 151},
          {1010, 538},
          SystemColor::ActiveCaption,
@@ -62,7 +63,7 @@ const std::vector<MenuDesign>& menus() {
           {"Image8", {784, 336, 209, 161}, "circuit15", 15}}},
         // Two resistors, placed as Form2.
         {16,
-         "Обобщеный Закон Ома",
+         phrases::kCaptionUpper,
          {277, 136},
          {837, 488},
          SystemColor::ActiveCaption,
@@ -87,7 +88,7 @@ const std::vector<SolverDesign>& solvers() {
     static const std::vector<SolverDesign> table{
         // --- sources only ---
         {.problem = problem(3),
-         .caption = "Обощеный Закон Ома",
+         .caption = phrases::kCaptionShortUpper,
          .screen = {384, 5},
          .client = {656, 718},
          .background = SystemColor::BtnHighlight,
@@ -110,7 +111,7 @@ const std::vector<SolverDesign>& solvers() {
          .circuitCurrent = label({448, 80}, 11, false, false),
          .overlays = SourceOverlays{label({419, 24}, 11, false, false), label({416, 200}, 11, false, false)}},
         {.problem = problem(4),
-         .caption = "Обощеный закон Ома",
+         .caption = phrases::kCaptionShortLower,
          .screen = {420, 4},
          .client = {626, 714},
          .findHeading = {16, 72},
@@ -131,7 +132,7 @@ const std::vector<SolverDesign>& solvers() {
          .circuitCurrent = label({456, 88}, 11, false),
          .overlays = SourceOverlays{label({411, 24}, 13, false), label({416, 208}, 13, false)}},
         {.problem = problem(5),
-         .caption = "Обощеный Закон Ома",
+         .caption = phrases::kCaptionShortUpper,
          .screen = {427, 12},
          .client = {582, 708},
          .findHeading = {24, 32},
@@ -152,7 +153,7 @@ const std::vector<SolverDesign>& solvers() {
          .circuitCurrent = label({403, 80}, 11, false),
          .overlays = SourceOverlays{label({376, 24}, 13, false), label({379, 200}, 13, false)}},
         {.problem = problem(6),
-         .caption = "Обобщеный Закон Ома",
+         .caption = phrases::kCaptionUpper,
          .screen = {411, 7},
          .client = {633, 703},
          .findHeading = {8, 40},
@@ -173,7 +174,7 @@ const std::vector<SolverDesign>& solvers() {
          .circuitCurrent = label({464, 88}, 13, true)},
         // --- one resistor in series ---
         {.problem = problem(8),
-         .caption = "Обобщеный закон Ома",
+         .caption = phrases::kCaptionLower,
          .screen = {362, 11},
          .client = {717, 721},
          .findHeading = {8, 48},
@@ -194,7 +195,7 @@ const std::vector<SolverDesign>& solvers() {
          .resultFont = sans(24, true),
          .circuitCurrent = label({376, 64}, 13, true)},
         {.problem = problem(9),  // the current is shown beside «Найти:»
-         .caption = "Обобщеный закон Ома",
+         .caption = phrases::kCaptionLower,
          .screen = {269, 1},
          .client = {748, 713},
          .findHeading = {16, 32},
@@ -215,7 +216,7 @@ const std::vector<SolverDesign>& solvers() {
          .resultFont = sans(24, true),
          .circuitCurrent = label({144, 40}, 13, true)},
         {.problem = problem(10),
-         .caption = "Обобщеный Закон Ома",
+         .caption = phrases::kCaptionUpper,
          .screen = {259, 7},
          .client = {718, 716},
          .findHeading = {8, 24},
@@ -236,7 +237,7 @@ const std::vector<SolverDesign>& solvers() {
          .resultFont = sans(24, true),
          .circuitCurrent = label({408, 64}, 13, true)},
         {.problem = problem(11),
-         .caption = "Обобщеный закон Ома",
+         .caption = phrases::kCaptionLower,
          .screen = {284, 7},
          .client = {750, 715},
          .findHeading = {16, 24},
@@ -258,7 +259,7 @@ const std::vector<SolverDesign>& solvers() {
          .circuitCurrent = label({376, 72}, 13, true)},
         // --- one resistor in parallel ---
         {.problem = problem(12),
-         .caption = "Обобщеный закон Ома",
+         .caption = phrases::kCaptionLower,
          .screen = {350, 11},
          .client = {724, 710},
          .findHeading = {16, 40},
@@ -279,7 +280,7 @@ const std::vector<SolverDesign>& solvers() {
          .resultFont = sans(24, true),
          .circuitCurrent = label({408, 88}, 13, true)},
         {.problem = problem(13),
-         .caption = "Обобщеный Закон Ома",
+         .caption = phrases::kCaptionUpper,
          .screen = {318, 7},
          .client = {691, 722},
          .findHeading = {8, 40},
@@ -300,7 +301,7 @@ const std::vector<SolverDesign>& solvers() {
          .resultFont = sans(24, true),
          .circuitCurrent = label({432, 96}, 13, true)},
         {.problem = problem(14),
-         .caption = "Обобщеный Закон Ома",
+         .caption = phrases::kCaptionUpper,
          .screen = {306, 24},
          .client = {767, 691},
          .findHeading = {8, 24},
@@ -321,7 +322,7 @@ const std::vector<SolverDesign>& solvers() {
          .resultFont = sans(24, true),
          .circuitCurrent = label({328, 64}, 13, true)},
         {.problem = problem(15),
-         .caption = "Обобщеный Закон Ома",
+         .caption = phrases::kCaptionUpper,
          .screen = {297, 2},
          .client = {761, 718},
          .findHeading = {8, 32},
@@ -343,7 +344,7 @@ const std::vector<SolverDesign>& solvers() {
          .circuitCurrent = label({456, 96}, 13, true)},
         // --- two resistors ---
         {.problem = problem(17),
-         .caption = "Обобщеный Закон Ома",
+         .caption = phrases::kCaptionUpper,
          .screen = {263, 4},
          .client = {817, 724},
          .findHeading = {16, 16},
@@ -364,7 +365,7 @@ const std::vector<SolverDesign>& solvers() {
          .resultFont = sans(24, true),
          .circuitCurrent = label({448, 104}, 13, true)},
         {.problem = problem(18),
-         .caption = "Обобщеный Закон Ома",
+         .caption = phrases::kCaptionUpper,
          .screen = {335, 3},
          .client = {814, 710},
          .findHeading = {16, 16},
@@ -385,7 +386,7 @@ const std::vector<SolverDesign>& solvers() {
          .resultFont = sans(24, true),
          .circuitCurrent = label({528, 88}, 13, true)},
         {.problem = problem(19),
-         .caption = "Обобщеный Закон Ома",
+         .caption = phrases::kCaptionUpper,
          .screen = {333, 9},
          .client = {748, 711},
          .findHeading = {16, 16},
@@ -408,7 +409,7 @@ const std::vector<SolverDesign>& solvers() {
          .resultFont = sans(24, true),
          .circuitCurrent = label({496, 80}, 13, true)},
         {.problem = problem(20),
-         .caption = "Обобщеный Закон Ома",
+         .caption = phrases::kCaptionUpper,
          .screen = {280, 2},
          .client = {772, 721},
          .findHeading = {8, 8},

@@ -1,8 +1,10 @@
 #include "MenuForm.h"
 
+#include "Phrases.h"
 #include "forms/Artwork.h"
 #include "ui/application.h"
 #include "ui/guard.h"
+#include "ui/phrases.h"
 
 namespace ohm {
 
@@ -11,7 +13,7 @@ namespace {
 ui::FormDesign formDesign(const MenuDesign& d) {
     ui::FormDesign f;
     f.name = QStringLiteral("Form%1").arg(d.number);
-    f.caption = QString::fromUtf8(d.caption);
+    f.caption = ui::phrase(phrases::kContext, d.caption);
     f.position = d.screen;
     f.size = d.client;
     f.background = ui::systemColor(d.background);
@@ -38,7 +40,7 @@ void MenuForm::build() {
     for (qsizetype i = 0; i + 1 < pictures.size(); ++i) setTabOrder(pictures[i], pictures[i + 1]);
     for (const MenuLabel& l : d_.labels)
         addLabel(
-            l.name, l.pos, QString::fromUtf8(l.text),
+            l.name, l.pos, ui::phrase(phrases::kContext, l.text),
             ui::FontSpec{.family = QStringLiteral("Times New Roman"), .pixelHeight = l.pixels, .bold = true});
 }
 

@@ -4,11 +4,13 @@
 #include <QLocale>
 #include <QPushButton>
 
+#include "Phrases.h"
 #include "forms/Artwork.h"
 #include "solve/Worked.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 #include "ui/guard.h"
+#include "ui/phrases.h"
 #include "ui/printing.h"
 #include "ui/title.h"
 #include "ui/worked.h"
@@ -17,8 +19,13 @@ namespace ohm {
 
 namespace {
 
-const QStringList kVoltUnits{QStringLiteral("мкВ"), QStringLiteral("В"), QStringLiteral("кВ")};
-const QStringList kOhmUnits{QStringLiteral("мкОм"), QStringLiteral("Ом"), QStringLiteral("кОм")};
+QString words(const char* phrase) { return ui::phrase(phrases::kContext, phrase); }
+
+QStringList unitList(Quantity q) {
+    QStringList list;
+    for (const std::string& label : unitLabels(q)) list << QString::fromStdString(label);
+    return list;
+}
 
 // Design names of a row's controls; its selector is numbered by selectorNumber().
 struct RowNames {
@@ -39,20 +46,20 @@ struct Spoken {
     const char* meaning;
 };
 constexpr Spoken kSpokenSources[kSourceRows] = {
-    {"E1", "ЭДС первого источника"},
-    {"r01", "внутреннее сопротивление первого источника"},
-    {"E2", "ЭДС второго источника"},
-    {"r02", "внутреннее сопротивление второго источника"},
+    {"E1", phrases::kMeaningE1},
+    {"r01", phrases::kMeaningR01},
+    {"E2", phrases::kMeaningE2},
+    {"r02", phrases::kMeaningR02},
 };
-constexpr Spoken kSpokenR1{"r1", "сопротивление внешнего резистора в верхней ветви"};
-constexpr Spoken kSpokenR2{"r2", "сопротивление внешнего резистора в нижней ветви"};
+constexpr Spoken kSpokenR1{"r1", phrases::kMeaningR1};
+constexpr Spoken kSpokenR2{"r2", phrases::kMeaningR2};
 
 const ui::FontSpec kHeadingFont{.family = QStringLiteral("Times New Roman"), .pixelHeight = 21, .bold = true};
 
 ui::FormDesign formDesign(const SolverDesign& d) {
     ui::FormDesign f;
     f.name = QStringLiteral("Form%1").arg(d.problem.form);
-    f.caption = QString::fromUtf8(d.caption);
+    f.caption = words(d.caption);
     f.position = d.screen;
     f.size = d.client;
     f.background = ui::systemColor(d.background);
@@ -84,9 +91,9 @@ void SolverForm::build() {
 }
 
 void SolverForm::buildLeftColumn() {
-    addLabel("Label2", d_.findHeading, QStringLiteral("Найти:"), kHeadingFont);
+    addLabel("Label2", d_.findHeading, words(phrases::kFind), kHeadingFont);
     describeArt(addPicture("Image1", d_.findPicture, artResource("find"), ui::Picture::Fit::Stretch), "find");
-    addLabel("Label1", d_.givenHeading, QStringLiteral("Дано:"), kHeadingFont);
+    addLabel("Label1", d_.givenHeading, words(phrases::kGiven), kHeadingFont);
 
     for (int row = 0; row < rowCount(); ++row) {
         const RowNames& n = kRows[row];
@@ -109,14 +116,13 @@ void SolverForm::buildLeftColumn() {
         addLabel(n.equals, QPoint(left + 48, equalsTop), QStringLiteral("="), sansFont(20));
         const QRect editBox(left + 72, top + 8, d_.editWidth, 21);
         edits_[size_t(row)] = addEdit(n.edit, editBox);
-        const bool volts = rowQuantity(row) == numeric::Quantity::Voltage;
+        const QStringList units = unitList(rowQuantity(row));  // micro, base, kilo
         const QByteArray combo = "ComboBox" + QByteArray::number(selectorNumber(row));
-        units_[size_t(row)] =
-            addComboBox(combo.constData(), QRect(editBox.right() + 1 + 7, editBox.top(), 57, 21),
-                        volts ? kVoltUnits : kOhmUnits, volts ? QStringLiteral("В") : QStringLiteral("Ом"));
+        units_[size_t(row)] = addComboBox(combo.constData(),
+                                          QRect(editBox.right() + 1 + 7, editBox.top(), 57, 21), units, units[1]);
     }
-    solveButton_ = addButton("Button1", d_.solveButton, QStringLiteral("Решить"));
-    printButton_ = addButton("Button2", d_.printButton, QStringLiteral("Печать"));
+    solveButton_ = addButton("Button1", d_.solveButton, words(phrases::kSolve));
+    printButton_ = addButton("Button2", d_.printButton, words(phrases::kPrint));
 }
 
 void SolverForm::buildRightSide() {
@@ -127,7 +133,7 @@ void SolverForm::buildRightSide() {
     describeArt(solution_, solution);
     solution_->hide();
 
-    addLabel("Label7", d_.solutionHeading, QStringLiteral("Решение"), sansFont(20, true));
+    addLabel("Label7", d_.solutionHeading, words(phrases::kSolution), sansFont(20, true));
     phiEquals_ = addLabel("Label8", d_.phiEquals, QStringLiteral("="), sansFont(24));
     phiResult_ = addLabel("Label10", d_.phiResult, QString(), d_.resultFont);
     currentEquals_ = addLabel("Label9", d_.currentEquals, QStringLiteral("="), sansFont(24));
@@ -165,24 +171,22 @@ void SolverForm::nameForScreenReader() {
                           : d_.problem.symbolOf(row) == Symbol::r1 ? kSpokenR1
                                                                    : kSpokenR2;
         const QString name = QString::fromUtf8(q.name);
-        edits_[size_t(row)]->setAccessibleName(name + QStringLiteral(", ") + QString::fromUtf8(q.meaning));
-        units_[size_t(row)]->setAccessibleName(QStringLiteral("единица ") + name);
+        edits_[size_t(row)]->setAccessibleName(name + QStringLiteral(", ") + words(q.meaning));
+        units_[size_t(row)]->setAccessibleName(words(phrases::kUnitOf).arg(name));
         findChild<QLabel*>(QString::fromLatin1(kRows[row].equals))
             ->setAccessibleName(name + QStringLiteral(" ="));
     }
-    const QString none = QStringLiteral(": не вычислено");
+    const auto none = [](const QString& what) { return words(phrases::kNotComputed).arg(what); };
     const QString phi = QStringLiteral("φ1 − φ2");
+    const QString onCircuit = words(phrases::kOnCircuit);
     phiEquals_->setAccessibleName(phi + QStringLiteral(" ="));
     currentEquals_->setAccessibleName(QStringLiteral("I ="));
-    phiResult_->setAccessibleNames(phi + QStringLiteral(" = %1"), phi + none);
-    currentResult_->setAccessibleNames(QStringLiteral("I = %1"), QStringLiteral("I") + none);
-    circuitCurrent_->setAccessibleNames(QStringLiteral("I на схеме = %1"),
-                                        QStringLiteral("I на схеме") + none);
+    phiResult_->setAccessibleNames(phi + QStringLiteral(" = %1"), none(phi));
+    currentResult_->setAccessibleNames(QStringLiteral("I = %1"), none(QStringLiteral("I")));
+    circuitCurrent_->setAccessibleNames(onCircuit + QStringLiteral(" = %1"), none(onCircuit));
     if (upperOverlay_) {
-        upperOverlay_->setAccessibleNames(QStringLiteral("E1, r01 на схеме: %1"),
-                                          QStringLiteral("E1, r01 на схеме: не заданы"));
-        lowerOverlay_->setAccessibleNames(QStringLiteral("E2, r02 на схеме: %1"),
-                                          QStringLiteral("E2, r02 на схеме: не заданы"));
+        upperOverlay_->setAccessibleNames(words(phrases::kUpperOverlayShown), words(phrases::kUpperOverlayEmpty));
+        lowerOverlay_->setAccessibleNames(words(phrases::kLowerOverlayShown), words(phrases::kLowerOverlayEmpty));
     }
 }
 
@@ -225,15 +229,15 @@ void SolverForm::apply(const Outcome& outcome) {
     if (outcome.done()) {
         phiResult_->setText(fromUtf8(outcome.phiText));
         currentResult_->setText(fromUtf8(outcome.currentText));
-        ui::setTitle(QStringLiteral("Обобщеный Закон Ома"));
+        ui::setTitle(words(phrases::kTitle));
     }
 }
 
 void SolverForm::giveVerdict(Verdict verdict) {
     if (verdict == Verdict::False)
-        ui::showMessage(QStringLiteral("Выбранное направление тока не соответствует истинному"));
+        ui::showMessage(words(phrases::kVerdictFalse));
     else if (verdict == Verdict::True)
-        ui::showMessage(QStringLiteral("Выбранное направление тока соответствует истинному"));
+        ui::showMessage(words(phrases::kVerdictTrue));
 }
 
 // The job is named in ASCII for spoolers and PDF printers: "ohmlab Form17".
@@ -245,7 +249,7 @@ void SolverForm::attachWorked() {
     worked_ = new ui::WorkedLink(this, QStringLiteral("Form%1Worked").arg(d_.problem.form),
                                  {solution_, phiResult_, currentResult_, circuitCurrent_},
                                  {phiResult_, currentResult_, circuitCurrent_},
-                                 QStringLiteral("Решения пока нет: введите данные и нажмите «Решить»."));
+                                 words(phrases::kNoSolutionYet));
 }
 
 // Keeps what the text needs; the text itself is written only when shown.

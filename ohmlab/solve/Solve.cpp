@@ -1,5 +1,6 @@
 #include "Solve.h"
 
+#include "Phrases.h"
 #include "numeric/conversion.h"
 #include "numeric/decimal.h"
 
@@ -7,9 +8,9 @@ namespace ohm {
 
 namespace {
 
-// Latin B, Cyrillic Ом: the texts as typed, whatever the selectors say.
+// The texts as typed, whatever the selectors say: "10B, 1Ом".
 std::string overlay(const Entry& source, const Entry& resistance) {
-    return source.typed + "B, " + resistance.typed + "Ом";
+    return text::arg(text::tr(phrases::kContext, phrases::kOverlay), {source.typed, resistance.typed});
 }
 
 // Notes the first store that went beyond a float.
@@ -18,6 +19,19 @@ void noteOverflow(Outcome& out, const numeric::FloatEnv& env, Overflow::At at, i
 }
 
 }  // namespace
+
+std::array<std::string, 3> unitLabels(Quantity q) {
+    const auto tr = [](const char* s) { return text::tr(phrases::kContext, s); };
+    if (q == Quantity::Voltage) return {tr(phrases::kMicroVolt), tr(phrases::kVolt), tr(phrases::kKiloVolt)};
+    return {tr(phrases::kMicroOhm), tr(phrases::kOhm), tr(phrases::kKiloOhm)};
+}
+
+numeric::Prefix prefixOf(std::string_view selectorText, Quantity q) {
+    const std::array<std::string, 3> labels = unitLabels(q);
+    if (selectorText == labels[0]) return numeric::Prefix::Micro;
+    if (selectorText == labels[2]) return numeric::Prefix::Kilo;
+    return numeric::Prefix::None;
+}
 
 Outcome solve(const Problem& problem, std::span<const Entry> rows, std::string_view sep) {
     Outcome out;
@@ -39,7 +53,8 @@ Outcome solve(const Problem& problem, std::span<const Entry> rows, std::string_v
         }
         for (int number = 1; number <= count; ++number) {
             const int row = rowOfSelector(number);
-            value[size_t(row)] = numeric::applyUnit(env, value[size_t(row)], rows[size_t(row)].unit, rowQuantity(row));
+            const numeric::Prefix prefix = prefixOf(rows[size_t(row)].unit, rowQuantity(row));
+            value[size_t(row)] = numeric::applyPrefix(env, value[size_t(row)], prefix);
             noteOverflow(out, env, Overflow::At::Scaled, row);
         }
         for (int row = 0; row < count; ++row) out.values.set(problem.symbolOf(row), value[size_t(row)]);

@@ -39,9 +39,21 @@ constexpr int kMaxRows = 6;
 constexpr int selectorNumber(int row) { return row == 1 ? 3 : row == 2 ? 2 : row + 1; }
 constexpr int rowOfSelector(int number) { return number == 3 ? 1 : number == 2 ? 2 : number - 1; }
 
-constexpr numeric::Quantity rowQuantity(int row) {
-    return row == 0 || row == 2 ? numeric::Quantity::Voltage : numeric::Quantity::Resistance;
+enum class Quantity : std::uint8_t { Voltage, Resistance };
+
+constexpr Quantity rowQuantity(int row) {
+    return row == 0 || row == 2 ? Quantity::Voltage : Quantity::Resistance;
 }
+
+// A selector's list as it shows it, in the interface's language: the micro,
+// base and kilo units ("мкВ", "В", "кВ").
+std::array<std::string, 3> unitLabels(Quantity q);
+
+// What a selector's text means: its own list's micro or kilo unit, compared
+// byte for byte (micro first); anything else, a typed text too, none.
+//   prefixOf("кВ", Voltage) -> Kilo,  prefixOf("кв", Voltage) -> None,
+//   prefixOf("кОм", Voltage) -> None
+numeric::Prefix prefixOf(std::string_view selectorText, Quantity q);
 
 enum class External : std::uint8_t { r1, r2 };
 

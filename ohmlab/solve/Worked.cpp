@@ -55,14 +55,14 @@ private:
     }
     std::string name(int row) const { return letter(p_.symbolOf(row)).plain; }
     std::string baseUnit(int row) const {
-        return say(rowQuantity(row) == numeric::Quantity::Voltage ? phrases::kVolt : phrases::kOhm);
+        return say(rowQuantity(row) == Quantity::Voltage ? phrases::kVolt : phrases::kOhm);
     }
     std::string typed(int row) const { return text::typedText(rows_[size_t(row)].typed); }
 
     // «E1 = 5 кВ = 5000 В»
     void given(int row) {
         const Entry& e = rows_[size_t(row)];
-        const bool scaled = numeric::unitFactor(e.unit, rowQuantity(row)) != 0;
+        const bool scaled = prefixOf(e.unit, rowQuantity(row)) != numeric::Prefix::None;
         std::string after = " = " + typed(row) + " " + e.unit;
         if (o_.stage <= Stage::Units) {  // no value stored yet
             w_.line({math(letter(p_.symbolOf(row))), words(after)});

@@ -203,12 +203,10 @@ private slots:
         const Outcome out = run({"5", "2", "0,1", "3", "7", "11"}, {"кВ", "мкОм", "мкВ", "кОм", "Ом", "кОм"});
         QCOMPARE(out.stage, Stage::Done);
         numeric::FloatEnv env;
-        const auto stored = [&](float v, const char* unit, numeric::Quantity kind) {
-            return Extended(numeric::applyUnit(env, v, unit, kind));
-        };
+        const auto micro = [&](float v) { return Extended(numeric::applyPrefix(env, v, numeric::Prefix::Micro)); };
         QCOMPARE(out.values.E1, Extended(5000));
-        QCOMPARE(out.values.r01, stored(2, "мкОм", numeric::Quantity::Resistance));
-        QCOMPARE(out.values.E2, stored(0.1f, "мкВ", numeric::Quantity::Voltage));
+        QCOMPARE(out.values.r01, micro(2));
+        QCOMPARE(out.values.E2, micro(0.1f));
         QCOMPARE(out.values.r02, Extended(3000));
         QCOMPARE(out.values.r1, Extended(7));
         QCOMPARE(out.values.r2, Extended(11000));
@@ -220,6 +218,35 @@ private slots:
         const Outcome out = solve({.formulas = kSeries, .externals = {External::r2}}, rows, ",");
         QCOMPARE(out.values.r1, Extended(0));
         QCOMPARE(out.values.r2, Extended(4));
+    }
+
+    // A selector's text means a prefix only when it is its own list's micro
+    // or kilo item, byte for byte.
+    void selectorTexts_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("quantity");
+        QTest::addColumn<int>("prefix");
+        const int V = int(Quantity::Voltage), R = int(Quantity::Resistance);
+        const int none = int(numeric::Prefix::None), micro = int(numeric::Prefix::Micro),
+                  kilo = int(numeric::Prefix::Kilo);
+        QTest::newRow("micro volt") << "мкВ" << V << micro;
+        QTest::newRow("micro ohm") << "мкОм" << R << micro;
+        QTest::newRow("kilo volt") << "кВ" << V << kilo;
+        QTest::newRow("kilo ohm") << "кОм" << R << kilo;
+        QTest::newRow("base volt") << "В" << V << none;
+        QTest::newRow("base ohm") << "Ом" << R << none;
+        QTest::newRow("hand-typed lower case") << "кв" << V << none;
+        QTest::newRow("leading space is not trimmed") << " кВ" << V << none;
+        QTest::newRow("Latin look-alike B") << "кB" << V << none;
+        QTest::newRow("resistance unit on a voltage") << "кОм" << V << none;
+        QTest::newRow("voltage unit on a resistance") << "мкВ" << R << none;
+        QTest::newRow("empty text") << "" << R << none;
+    }
+    void selectorTexts() {
+        QFETCH(QString, text);
+        QFETCH(int, quantity);
+        QFETCH(int, prefix);
+        QCOMPARE(int(prefixOf(text.toStdString(), Quantity(quantity))), prefix);
     }
 
     // An overflow surfaces later than the store that made it; the outcome

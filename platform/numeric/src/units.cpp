@@ -9,15 +9,20 @@ constexpr Extended kMicro = 1e-6L;
 constexpr Extended kKilo = 1000.0L;
 }  // namespace
 
-Extended unitFactor(std::string_view text, Quantity kind) noexcept {
-    const bool volts = kind == Quantity::Voltage;
-    if (text == (volts ? std::string_view("мкВ") : std::string_view("мкОм"))) return kMicro;
-    if (text == (volts ? std::string_view("кВ") : std::string_view("кОм"))) return kKilo;
+Extended prefixFactor(Prefix prefix) noexcept {
+    switch (prefix) {
+        case Prefix::Micro:
+            return kMicro;
+        case Prefix::Kilo:
+            return kKilo;
+        case Prefix::None:
+            break;
+    }
     return 0;
 }
 
-float applyUnit(FloatEnv& env, float value, std::string_view selectorText, Quantity kind) {
-    const Extended factor = unitFactor(selectorText, kind);
+float applyPrefix(FloatEnv& env, float value, Prefix prefix) {
+    const Extended factor = prefixFactor(prefix);
     if (factor == 0) return value;
     env.sync();
     return env.storeSingle(static_cast<Extended>(value) * factor);

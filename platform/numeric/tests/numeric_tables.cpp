@@ -103,11 +103,11 @@ std::string division(const Row& r) {
 }
 
 std::string units(const Row& r) {
-    const std::string& kindName = r.word("kind");
-    if (kindName != "Voltage" && kindName != "Resistance") return "unknown kind " + kindName;
-    const Quantity kind = kindName == "Voltage" ? Quantity::Voltage : Quantity::Resistance;
+    const std::string& name = r.word("prefix");
+    if (name != "micro" && name != "kilo" && name != "none") return "unknown prefix " + name;
+    const Prefix prefix = name == "micro" ? Prefix::Micro : name == "kilo" ? Prefix::Kilo : Prefix::None;
     FloatEnv env;
-    const float got = applyUnit(env, r.binary32("value"), r.text("selector"), kind);
+    const float got = applyPrefix(env, r.binary32("value"), prefix);
     const float want = r.binary32("expected");
     return same(got, want) ? std::string() : "got " + hex(got) + ", want " + hex(want);
 }
@@ -176,8 +176,8 @@ const Sequence kSequences[] = {
      [] {
          FloatEnv env;
          const float r = env.storeSingle(toExtended(env, "-1E39", "."));
-         if (!same(applyUnit(env, r, "Ом", Quantity::Resistance), r))
-             return std::string("Ом changed the value");
+         if (!same(applyPrefix(env, r, Prefix::None), r))
+             return std::string("no prefix changed the value");
          return expectOverflow([&] { env.divide(1, r); });
      }},
     {"3E38 fits, a kilo factor does not",
@@ -185,7 +185,7 @@ const Sequence kSequences[] = {
          FloatEnv env;
          const float e = env.storeSingle(toExtended(env, "3E38", "."));
          if (env.overflowPending()) return std::string("3E38 left an overflow");
-         applyUnit(env, e, "кВ", Quantity::Voltage);
+         applyPrefix(env, e, Prefix::Kilo);
          return expectOverflow([&] { roundTo5(env, 1.0f); });
      }},
     {"a 64-bit store overflows once",
@@ -214,7 +214,7 @@ const Table kTables[] = {
     {"conversion.tsv", {"name", "text", "expected"}, conversion},
     {"single_store.tsv", {"name", "text", "expected"}, singleStore},
     {"division.tsv", {"name", "num", "den", "expected"}, division},
-    {"units.tsv", {"name", "selector", "kind", "value", "expected"}, units},
+    {"units.tsv", {"name", "prefix", "value", "expected"}, units},
     {"result_text.tsv", {"name", "value", "unit", "expected"}, resultText},
     {"general_format.tsv", {"name", "value", "expected"}, generalFormat},
     {"pattern02.tsv", {"name", "value", "expected"}, pattern02},

@@ -22,7 +22,7 @@
 using namespace numeric;
 using tables::Row;
 
-Q_DECLARE_METATYPE(numeric::Quantity)
+Q_DECLARE_METATYPE(numeric::Prefix)
 Q_DECLARE_METATYPE(numeric::FaultKind)
 
 namespace {
@@ -200,14 +200,14 @@ void NumericTest::pendingOverflowSurfacesAtNextStep() {
     {  // the last input: nothing until arithmetic, a base-unit selector is no arithmetic
         FloatEnv env;
         const float r = env.storeSingle(toExtended(env, "-1E39", "."));
-        QCOMPARE(applyUnit(env, r, "Ом", Quantity::Resistance), r);
+        QCOMPARE(applyPrefix(env, r, Prefix::None), r);
         QCOMPARE(faultOf([&] { env.divide(1, r); }), FaultKind::Overflow);
     }
     {  // 3E38 fits, a kilo factor does not
         FloatEnv env;
         const float e = env.storeSingle(toExtended(env, "3E38", "."));
         QVERIFY(!env.overflowPending());
-        applyUnit(env, e, "кВ", Quantity::Voltage);
+        applyPrefix(env, e, Prefix::Kilo);
         QCOMPARE(faultOf([&] { roundTo5(env, 1.0f); }), FaultKind::Overflow);
     }
     {  // 64-bit stores: 1E400 parses, its store overflows
@@ -250,29 +250,24 @@ void NumericTest::division() {
 }
 
 void NumericTest::units_data() {
-    QTest::addColumn<QByteArray>("selector");
-    QTest::addColumn<numeric::Quantity>("kind");
+    QTest::addColumn<numeric::Prefix>("prefix");
     QTest::addColumn<float>("value");
     QTest::addColumn<QByteArray>("expected");
-    addRows("units.tsv", {"name", "selector", "kind", "value", "expected"}, [](const Row& r) {
-        const std::string& kind = r.word("kind");
-        if (kind != "Voltage" && kind != "Resistance")
-            throw tables::TableError(r.name + ": unknown kind " + kind);
-        const QByteArray selector = QByteArray::fromStdString(r.text("selector"));
-        const float value = r.binary32("value");
-        const QByteArray expected = hex(r.binary32("expected"));
-        newRow(r) << selector << (kind == "Voltage" ? Quantity::Voltage : Quantity::Resistance) << value
-                  << expected;
+    addRows("units.tsv", {"name", "prefix", "value", "expected"}, [](const Row& r) {
+        const std::string& name = r.word("prefix");
+        if (name != "micro" && name != "kilo" && name != "none")
+            throw tables::TableError(r.name + ": unknown prefix " + name);
+        const Prefix prefix = name == "micro" ? Prefix::Micro : name == "kilo" ? Prefix::Kilo : Prefix::None;
+        newRow(r) << prefix << r.binary32("value") << hex(r.binary32("expected"));
     });
 }
 
 void NumericTest::units() {
-    QFETCH(QByteArray, selector);
-    QFETCH(numeric::Quantity, kind);
+    QFETCH(numeric::Prefix, prefix);
     QFETCH(float, value);
     QFETCH(QByteArray, expected);
     FloatEnv env;
-    QCOMPARE(hex(applyUnit(env, value, selector.toStdString(), kind)), expected);
+    QCOMPARE(hex(applyPrefix(env, value, prefix)), expected);
 }
 
 void NumericTest::resultText_data() {

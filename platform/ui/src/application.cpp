@@ -9,6 +9,7 @@
 
 #include "ui/accessibility.h"
 #include "ui/dialogs.h"
+#include "ui/phrases.h"
 #include "ui/style.h"
 
 namespace ui {
@@ -34,10 +35,7 @@ PlatformStart* starting = nullptr;
 
 void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr,
-                     "%s: нужен графический рабочий стол (дисплей X11 или Wayland) / "
-                     "a graphical desktop (an X11 or Wayland display) is needed\n",
-                     starting->program);
+        std::fprintf(stderr, phrases::kNoDisplay, starting->program);
         std::fflush(stderr);
         std::_Exit(1);
     }
@@ -52,6 +50,11 @@ void startPlatform(char** argv) {
     start.program = program;
     starting = &start;
     start.previous = qInstallMessageHandler(holdMessage);
+}
+
+// The window-free code's words, through Qt's translation system.
+std::string translateWithQt(const char* context, const char* source) {
+    return QCoreApplication::translate(context, source).toStdString();
 }
 
 void platformStarted() {
@@ -70,6 +73,7 @@ void platformStarted() {
 
 Application::Application(int& argc, char** argv) : QApplication((startPlatform(argv), argc), argv) {
     platformStarted();
+    text::setTranslator(translateWithQt);
     // Only the main form ends the program, not the last visible window.
     setQuitOnLastWindowClosed(false);
     setStyle(new Style);  // a clear focus frame

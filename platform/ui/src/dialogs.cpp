@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QScreen>
 
+#include "ui/phrases.h"
 #include "ui/title.h"
 
 namespace ui {
@@ -54,7 +55,7 @@ void showMessage(const QString& text) {
     ScreenCentredBox box(QMessageBox::NoIcon, title(), QString(), QMessageBox::Ok);
     plainText(box);
     box.setText(text);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    box.button(QMessageBox::Ok)->setText(phrase(phrases::kContext, phrases::kOk));
     plainOk(box);
     box.exec();
 }

@@ -26,6 +26,7 @@
 
 #include "ui/dialogs.h"
 #include "ui/form.h"
+#include "ui/phrases.h"
 
 namespace ui {
 
@@ -56,16 +57,15 @@ double printScale(const QSizeF& form, const QSizeF& area, int resolution) {
 enum class Outcome { Printed, NoPrinter, InvalidPrinter, HandOverFailed, NoAnswer, GivenUp };
 
 QString messageOf(Outcome outcome) {
-    const QString check = QStringLiteral(" Проверьте, что принтер и служба печати включены.");
     switch (outcome) {
         case Outcome::NoPrinter:
             return QStringLiteral("There is no default printer currently selected");
         case Outcome::InvalidPrinter:
             return QStringLiteral("Printer selected is not valid");
         case Outcome::HandOverFailed:
-            return QStringLiteral("Не удалось передать страницу на печать.") + check;
+            return phrase(phrases::kContext, phrases::kPageNotHandedOver);
         case Outcome::NoAnswer:
-            return QStringLiteral("Принтер не ответил, страница не напечатана.") + check;
+            return phrase(phrases::kContext, phrases::kPrinterSilent);
         case Outcome::Printed:
         case Outcome::GivenUp:
             break;

@@ -13,11 +13,13 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "ui/phrases.h"
+
 namespace ui {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Подробное решение");
+QString workedTitle() { return phrase(phrases::kContext, phrases::kWorkedTitle); }
 
 enum class Side { Right, Left, Below, Above };
 constexpr Side kSides[] = {Side::Right, Side::Left, Side::Below, Side::Above};
@@ -91,17 +93,17 @@ QRect placement(const QRect& area, const QRect& form, const QRect& keepClear, QS
 
 WorkedWindow::WorkedWindow(QWidget* owner, const QString& name) : QWidget(owner, Qt::Window) {
     setObjectName(name);
-    setWindowTitle(kTitle);
+    setWindowTitle(workedTitle());
     text_ = new QPlainTextEdit(this);
     text_->setObjectName(QStringLiteral("Text"));
     text_->setReadOnly(true);
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    text_->setAccessibleName(kTitle);
+    text_->setAccessibleName(workedTitle());
     // The "=" of continued lines stand under each other only in a fixed font.
     text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     text_->setLineWrapMode(QPlainTextEdit::NoWrap);
     text_->installEventFilter(this);
-    copyButton_ = new QPushButton(QStringLiteral("Копировать"), this);
+    copyButton_ = new QPushButton(phrase(phrases::kContext, phrases::kCopy), this);
     copyButton_->setObjectName(QStringLiteral("CopyButton"));
     connect(copyButton_, &QPushButton::clicked, this, &WorkedWindow::copy);
     // With the focus on the button; the text widget handles its own Ctrl+C.
@@ -152,7 +154,7 @@ WorkedLink::WorkedLink(QWidget* form, const QString& windowName, const QList<QWi
         connect(w, &QWidget::customContextMenuRequested, this, [this, w](QPoint pos) { showMenu(w, pos); });
     }
     for (QWidget* w : tooltipOn)
-        w->setToolTip(QStringLiteral("Правая кнопка мыши или Ctrl+D — подробное решение"));
+        w->setToolTip(phrase(phrases::kContext, phrases::kWorkedHint));
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), form), &QShortcut::activated, this,
             &WorkedLink::open);
 }
@@ -160,7 +162,7 @@ WorkedLink::WorkedLink(QWidget* form, const QString& windowName, const QList<QWi
 void WorkedLink::showMenu(QWidget* on, QPoint pos) {
     auto* menu = new QMenu(on);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction(kTitle, this, &WorkedLink::open);
+    menu->addAction(workedTitle(), this, &WorkedLink::open);
     menu->popup(on->mapToGlobal(pos));
 }
 

@@ -1,28 +1,29 @@
 #pragma once
-// Unit selectors of ohmlab: a value is scaled by what its selector's text says.
+// A unit prefix applied to a stored value. Which prefix a selector's text
+// means is the program's business (ohmlab compares the text with its own
+// selector lists); here is only the arithmetic:
 //
-// The text is compared byte for byte (UTF-8), case-sensitive, untrimmed:
-//   "мкВ" / "мкОм" -> × 1e-6 (the extended value nearest to 0.000001)
-//   "кВ"  / "кОм"  -> × 1000 (exact)
-//   anything else ("В", "Ом", a hand-typed "кв", " кВ") -> unchanged
-// The micro comparison is made first. A scaled value is stored back as a
-// float through the environment, so 3E38 with "кВ" leaves an overflow pending.
+//   Micro -> × 1e-6 (the extended value nearest to 0.000001)
+//   Kilo  -> × 1000 (exact)
+//   None  -> unchanged, and no arithmetic at all (a pending overflow stays pending)
 //
-//   applyUnit(env, 5.0f, "мкВ", Quantity::Voltage) -> 5e-06f
-//   applyUnit(env, 2.0f, "кОм", Quantity::Resistance) -> 2000.0f
-//   applyUnit(env, 2.0f, "кВ",  Quantity::Resistance) -> 2.0f (wrong kind: unchanged)
+// A scaled value is stored back as a float through the environment, so
+// 3E38 with Kilo leaves an overflow pending.
+//
+//   applyPrefix(env, 5.0f, Prefix::Micro) -> 5e-06f
+//   applyPrefix(env, 2.0f, Prefix::Kilo)  -> 2000.0f
 
-#include <string_view>
+#include <cstdint>
 
 #include "numeric/extended.h"
 
 namespace numeric {
 
-enum class Quantity { Voltage, Resistance };
+enum class Prefix : std::uint8_t { None, Micro, Kilo };
 
-// Factor the text selects, or nothing (0) when it selects none.
-Extended unitFactor(std::string_view selectorText, Quantity kind) noexcept;
+// The factor, or nothing (0) for None.
+Extended prefixFactor(Prefix prefix) noexcept;
 
-float applyUnit(FloatEnv& env, float value, std::string_view selectorText, Quantity kind);
+float applyPrefix(FloatEnv& env, float value, Prefix prefix);
 
 }  // namespace numeric

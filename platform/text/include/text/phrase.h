@@ -27,6 +27,13 @@ void setTranslator(Translator translator);
 
 std::string tr(const char* context, const char* source);
 
+// What a screen reader says of a picture, by the artwork's name ("circuit3").
+struct PictureWords {
+    const char* art;
+    const char* name;
+    const char* description;
+};
+
 // "%1" … "%9" replaced by the arguments, in one pass (an argument holding
 // "%2" stays as it is).
 std::string arg(std::string_view pattern, std::initializer_list<std::string_view> args);
