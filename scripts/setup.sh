@@ -9,7 +9,8 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev libqt6svg6 libgl-dev libcups2-dev
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev libqt6svg6 libgl-dev
+  qt6-l10n-tools qt6-tools-dev libcups2-dev
   librsvg2-bin fonts-liberation
 )
 if [ "${1:-}" = --tests ]; then

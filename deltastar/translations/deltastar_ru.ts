@@ -1,0 +1,149 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU" sourcelanguage="ru_RU">
+<context>
+    <name>deltastar</name>
+    <message>
+        <source>Form1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Рассчитать</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R1, сопротивление треугольника между вершинами b и c</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R2, сопротивление треугольника между вершинами c и a</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R3, сопротивление треугольника между вершинами a и b</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: не вычислено</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Решения пока нет: введите R1, R2, R3 и нажмите «Рассчитать».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (в поле не выведено: расчёт остановлен)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Расчёт остановлен: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>чтение данных</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>вычисление %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В поле %1 записано «%2»: это не число (ожидается, например, 12%35 или 1%35E-3) или оно вне допустимого диапазона.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>наибольшее 64-битное число, около 1%18E308</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Соединение треугольником</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Треугольник сопротивлений: вершина a вверху, b справа внизу, c слева внизу, от каждой вершины отходит короткий вывод; резистор r1 на стороне b–c (напротив вершины a), r2 на стороне c–a (напротив b), r3 на стороне a–b (напротив c)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Соединение звездой</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Звезда сопротивлений: центральная точка o; резистор ra соединяет её с выводом a вверху, rb — с выводом b справа внизу, rc — с выводом c слева внизу</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вывод формул преобразования треугольника в звезду</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Треугольник: Ra,b. Т.к. (R1_R2) ⇒ R1,2 = R1 + R2. Т.к. (R3 ‖ R1,2) ⇒ Ra,b = (R3·R1,2) / (R3 + R1,2). Rb,c: R2_R3 ⇒ R2,3 = R2 + R3. Т.к. R1 ‖ R2,3 ⇒ Rb,c = (R1·R2,3) / (R1 + R2 + R3). Rc,a = (R2·R1,3) / (R1 + R2 + R3). Звезда: Ra,b = Ra + Rb т.к. Ra_Rb. Rb,c = Rb + Rc т.к. Rb_Rc. Rc,a = Rc + Ra т.к. Rc_Ra. Звезда: Ra,b + Rb,c − Rc,a = Ra + Rb + Rb + Rc − Rc − Ra = 2Rb. Треугольник: Ra,b + Rb,c − Rc,a = (R3·R1 + R3·R2 + R1·R2 + R1·R3 − R2·R1 − R2·R3) / (R1 + R2 + R3) = (2R1·R3) / (R1 + R2 + R3). Звезда = треугольник: 2Rb / 2 = ((2R1·R3) / (R1 + R2 + R3)) / 2 ⇒ Rb = (R1·R3) / (R1 + R2 + R3). Ra = (R2·R3) / (R1 + R2 + R3). Rc = (R2·R1) / (R1 + R2 + R3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ui</name>
+    <message>
+        <source>Подробное решение</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Копировать</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Правая кнопка мыши или Ctrl+D — подробное решение</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось передать страницу на печать. Проверьте, что принтер и служба печати включены.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Принтер не ответил, страница не напечатана. Проверьте, что принтер и служба печати включены.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>worked</name>
+    <message>
+        <source>Дано:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Решение:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(пусто)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Поле %1 пустое: введите число.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Значение в поле %1 (%2) по модулю больше, чем %3: переполнение.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 по модулю больше, чем %2: переполнение.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Знаменатель: %1 = 0: деление на ноль невозможно.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Числитель и знаменатель оба равны нулю (%1 = 0): 0/0 не имеет определённого значения.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сообщение программы: «%1».</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,605 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU" sourcelanguage="ru_RU">
+<context>
+    <name>ohmlab</name>
+    <message>
+        <source>Обобщеный закон Ома </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обобщеный закон Ома</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обобщеный Закон Ома</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обощеный закон Ома</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обощеный Закон Ома</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выберите тип схемы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>без резисторов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>с одним резистором</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>с двумя резисторами</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выберите тип соединения и направления тока</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>последовательное соединение </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>параллельное соединение</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Найти:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дано:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Решить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Печать</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Решение</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выбранное направление тока соответствует истинному</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выбранное направление тока не соответствует истинному</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Решения пока нет: введите данные и нажмите «Решить».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ЭДС первого источника</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>внутреннее сопротивление первого источника</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ЭДС второго источника</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>внутреннее сопротивление второго источника</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>сопротивление внешнего резистора в верхней ветви</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>сопротивление внешнего резистора в нижней ветви</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>единица %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: не вычислено</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I на схеме</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E1, r01 на схеме: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E1, r01 на схеме: не заданы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E2, r02 на схеме: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E2, r02 на схеме: не заданы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1B, %2Ом</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>мкВ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>кВ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>мкОм</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ом</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>кОм</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (единица «%1» не из списка: значение взято без пересчёта)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>А</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> %1 (в поле результата не выведено)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>На форме I = 0A, но ток не равен нулю: I = %1 А, по модулю меньше показанной точности (0%2000005 А); знак плюс.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>На форме I = 0A, но ток не равен нулю: I = %1 А, по модулю меньше показанной точности (0%2000005 А); знак минус.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вывод: Выбранное направление тока соответствует истинному (I &gt; 0).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вывод: Выбранное направление тока не соответствует истинному (I &lt; 0).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вывод: I = 0, ток не течёт; направление не определено, сообщения о направлении нет.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ток течёт от %1 к %2, как показывает стрелка I на схеме.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ток течёт от %1 к %2, против стрелки I на схеме.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>а</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>в</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Решение остановлено: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>чтение данных</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>пересчёт единиц</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>вычисление φ1 − φ2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>вычисление I</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>запись I</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>запись φ1 − φ2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = %2 %3: по модулю слишком велико для округления до пяти знаков после запятой (предел около 9%42234E13).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В поле %1 записано «%2»: десятичный разделитель здесь «%3», а не «%4».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В поле %1 записано «%2»: это не число (ожидается число, например 12%35 или 1%35E-3) или оно вне допустимого диапазона.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>наибольшее 32-битное число, около 3%14E38</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = %2 %3: после пересчёта в %4 значение по модулю больше, чем %5: переполнение.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Схема без резисторов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Замкнутый контур: узел а слева, узел в справа; в верхней ветви источник E1 с внутренним сопротивлением r01 (минус слева, плюс справа); в нижней ветви источник E2 с внутренним сопротивлением r02 (минус слева, плюс справа); резисторов и стрелки тока нет</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Схема с одним резистором</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Замкнутый контур: узел а слева, узел в справа; в верхней ветви источник E1 с внутренним сопротивлением r01 (минус слева, плюс справа), правее него резистор r1; в нижней ветви источник E2 с внутренним сопротивлением r02 (минус слева, плюс справа); стрелки тока нет</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Схема с двумя резисторами</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Замкнутый контур: узел а слева, узел в справа; в верхней ветви источник E1 с внутренним сопротивлением r01 (минус слева, плюс справа), правее него резистор r1; в нижней ветви источник E2 с внутренним сопротивлением r02 (минус слева, плюс справа), правее него резистор r2; стрелки тока нет</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Схема: последовательное соединение, без резисторов, ток вправо</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Замкнутый контур: узел а слева, узел в справа; в верхней ветви источник E1 с внутренним сопротивлением r01 (минус слева, плюс справа); в нижней ветви источник E2 с внутренним сопротивлением r02 (плюс слева, минус справа); последовательное соединение источников; стрелка тока I под верхним проводом справа от E1, направлена вправо, от а к в</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Схема: последовательное соединение, без резисторов, ток влево</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Замкнутый контур: узел а слева, узел в справа; в верхней ветви источник E1 с внутренним сопротивлением r01 (минус слева, плюс справа); в нижней ветви источник E2 с внутренним сопротивлением r02 (плюс слева, минус справа); последовательное соединение источников; стрелка тока I под верхним проводом справа от E1, направлена влево, от в к а</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Схема: параллельное соединение, без резисторов, ток вправо</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Замкнутый контур: узел а слева, узел в справа; в верхней ветви источник E1 с внутренним сопротивлением r01 (минус слева, плюс справа); в нижней ветви источник E2 с внутренним сопротивлением r02 (минус слева, плюс справа); параллельное соединение источников (плюсы обоих обращены к узлу в); стрелка тока I под верхним проводом справа от E1, направлена вправо, от а к в</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Схема: параллельное соединение, без резисторов, ток влево</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Замкнутый контур: узел а слева, узел в справа; в верхней ветви источник E1 с внутренним сопротивлением r01 (минус слева, плюс справа); в нижней ветви источник E2 с внутренним сопротивлением r02 (минус слева, плюс справа); параллельное соединение источников (плюсы обоих обращены к узлу в); стрелка тока I под верхним проводом справа от E1, направлена влево, от в к а</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Схема: последовательное соединение, резистор r1, ток вправо</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Замкнутый контур: узел а слева, узел в справа; в верхней ветви источник E1 с внутренним сопротивлением r01 (минус слева, плюс справа), правее него резистор r1; в нижней ветви источник E2 с внутренним сопротивлением r02 (плюс слева, минус справа); последовательное соединение источников; стрелка тока I под верхним проводом между E1 и r1, направлена вправо, от а к в</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Схема: последовательное соединение, резистор r1, ток влево</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Замкнутый контур: узел а слева, узел в справа; в верхней ветви источник E1 с внутренним сопротивлением r01 (минус слева, плюс справа), правее него резистор r1; в нижней ветви источник E2 с внутренним сопротивлением r02 (плюс слева, минус справа); последовательное соединение источников; стрелка тока I под резистором r1, направлена влево, от в к а</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Схема: последовательное соединение, резистор r2, ток вправо</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Замкнутый контур: узел а слева, узел в справа; в верхней ветви источник E1 с внутренним сопротивлением r01 (минус слева, плюс справа); в нижней ветви источник E2 с внутренним сопротивлением r02 (плюс слева, минус справа), правее него резистор r2; последовательное соединение источников; стрелка тока I под верхним проводом справа от E1, направлена вправо, от а к в</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Схема: последовательное соединение, резистор r2, ток влево</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Замкнутый контур: узел а слева, узел в справа; в верхней ветви источник E1 с внутренним сопротивлением r01 (минус слева, плюс справа); в нижней ветви источник E2 с внутренним сопротивлением r02 (плюс слева, минус справа), правее него резистор r2; последовательное соединение источников; стрелка тока I под верхним проводом справа от E1, направлена влево, от в к а</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Схема: параллельное соединение, резистор r1, ток вправо</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Замкнутый контур: узел а слева, узел в справа; в верхней ветви источник E1 с внутренним сопротивлением r01 (минус слева, плюс справа), правее него резистор r1; в нижней ветви источник E2 с внутренним сопротивлением r02 (минус слева, плюс справа); параллельное соединение источников (плюсы обоих обращены к узлу в); стрелка тока I под резистором r1, направлена вправо, от а к в</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Схема: параллельное соединение, резистор r1, ток влево</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Замкнутый контур: узел а слева, узел в справа; в верхней ветви источник E1 с внутренним сопротивлением r01 (минус слева, плюс справа), правее него резистор r1; в нижней ветви источник E2 с внутренним сопротивлением r02 (минус слева, плюс справа); параллельное соединение источников (плюсы обоих обращены к узлу в); стрелка тока I под резистором r1, направлена влево, от в к а</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Схема: параллельное соединение, резистор r2, ток вправо</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Замкнутый контур: узел а слева, узел в справа; в верхней ветви источник E1 с внутренним сопротивлением r01 (минус слева, плюс справа); в нижней ветви источник E2 с внутренним сопротивлением r02 (минус слева, плюс справа), правее него резистор r2; параллельное соединение источников (плюсы обоих обращены к узлу в); стрелка тока I под верхним проводом справа от E1, направлена вправо, от а к в</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Схема: параллельное соединение, резистор r2, ток влево</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Замкнутый контур: узел а слева, узел в справа; в верхней ветви источник E1 с внутренним сопротивлением r01 (минус слева, плюс справа); в нижней ветви источник E2 с внутренним сопротивлением r02 (минус слева, плюс справа), правее него резистор r2; параллельное соединение источников (плюсы обоих обращены к узлу в); стрелка тока I под верхним проводом справа от E1, направлена влево, от в к а</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Схема: последовательное соединение, резисторы r1 и r2, ток вправо</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Замкнутый контур: узел а слева, узел в справа; в верхней ветви источник E1 с внутренним сопротивлением r01 (минус слева, плюс справа), правее него резистор r1; в нижней ветви источник E2 с внутренним сопротивлением r02 (плюс слева, минус справа), правее него резистор r2; последовательное соединение источников; стрелка тока I под резистором r1, направлена вправо, от а к в</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Схема: последовательное соединение, резисторы r1 и r2, ток влево</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Замкнутый контур: узел а слева, узел в справа; в верхней ветви источник E1 с внутренним сопротивлением r01 (минус слева, плюс справа), правее него резистор r1; в нижней ветви источник E2 с внутренним сопротивлением r02 (плюс слева, минус справа), правее него резистор r2; последовательное соединение источников; стрелка тока I под резистором r1, направлена влево, от в к а</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Схема: параллельное соединение, резисторы r1 и r2, ток вправо</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Замкнутый контур: узел а слева, узел в справа; в верхней ветви источник E1 с внутренним сопротивлением r01 (минус слева, плюс справа), правее него резистор r1; в нижней ветви источник E2 с внутренним сопротивлением r02 (минус слева, плюс справа), правее него резистор r2; параллельное соединение источников (плюсы обоих обращены к узлу в); стрелка тока I под резистором r1, направлена вправо, от а к в</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Схема: параллельное соединение, резисторы r1 и r2, ток влево</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Замкнутый контур: узел а слева, узел в справа; в верхней ветви источник E1 с внутренним сопротивлением r01 (минус слева, плюс справа), правее него резистор r1; в нижней ветви источник E2 с внутренним сопротивлением r02 (минус слева, плюс справа), правее него резистор r2; параллельное соединение источников (плюсы обоих обращены к узлу в); стрелка тока I под резистором r1, направлена влево, от в к а</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Найти: φ1 − φ2, I</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Искомые величины: разность потенциалов φ1 − φ2 между узлами а и в и ток I.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ЭДС первого источника E1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>r01</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Внутреннее сопротивление первого источника r01.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ЭДС второго источника E2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>r02</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Внутреннее сопротивление второго источника r02.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>r1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сопротивление резистора r1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>r2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сопротивление резистора r2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Решение: вывод φ1 − φ2 и I</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Система уравнений: I·r01 = (φ1 − φ2) + E1; −I·r02 = (φ1 − φ2) − E2. Выражаем ток и складываем уравнения: I = ((φ1 − φ2) + E1) / r01; −I = ((φ1 − φ2) − E2) / r02. 0 = ((φ1 − φ2) + E1) / r01 + ((φ1 − φ2) − E2) / r02. Приводим к общему знаменателю r01·r02 с дополнительными множителями r02 и r01: 0 = (r02·[(φ1 − φ2) + E1] + r01·[(φ1 − φ2) − E2]) / (r01·r02). r01·r02 ≠ 0 (отбрасываем). r02(φ1 − φ2) + r02·E1 + r01(φ1 − φ2) − r01·E2 = 0. (r01 + r02)(φ1 − φ2) = r01·E2 − r02·E1. (φ1 − φ2) = (r01·E2 − r02·E1) / (r01 + r02). I = ((φ1 − φ2) + E1) / r01.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Система уравнений: −I·r01 = (φ1 − φ2) + E1; I·r02 = (φ1 − φ2) − E2. Выражаем ток и складываем уравнения: −I = ((φ1 − φ2) + E1) / r01; I = ((φ1 − φ2) − E2) / r02. 0 = ((φ1 − φ2) + E1) / r01 + ((φ1 − φ2) − E2) / r02. Приводим к общему знаменателю r01·r02 с дополнительными множителями r02 и r01: 0 = (r02·[(φ1 − φ2) + E1] + r01·[(φ1 − φ2) − E2]) / (r01·r02). r01·r02 ≠ 0 (отбрасываем). r02(φ1 − φ2) + r02·E1 + r01(φ1 − φ2) − r01·E2 = 0. (r01 + r02)(φ1 − φ2) = r01·E2 − r02·E1. (φ1 − φ2) = (r01·E2 − r02·E1) / (r01 + r02). I = ((φ1 − φ2) − E2) / r02.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Система уравнений: I·r01 = (φ1 − φ2) + E1; −I·r02 = (φ1 − φ2) + E2. Выражаем ток и складываем уравнения: I = ((φ1 − φ2) + E1) / r01; −I = ((φ1 − φ2) + E2) / r02. 0 = ((φ1 − φ2) + E1) / r01 + ((φ1 − φ2) + E2) / r02. Приводим к общему знаменателю r01·r02 с дополнительными множителями r02 и r01: 0 = (r02·[(φ1 − φ2) + E1] + r01·[(φ1 − φ2) + E2]) / (r01·r02). r01·r02 ≠ 0 (отбрасываем). r02(φ1 − φ2) + r02·E1 + r01(φ1 − φ2) + r01·E2 = 0. (r01 + r02)(φ1 − φ2) = −r01·E2 − r02·E1. (φ1 − φ2) = (−r01·E2 − r02·E1) / (r01 + r02). I = ((φ1 − φ2) + E1) / r01.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Система уравнений: −I·r01 = (φ1 − φ2) + E1; I·r02 = (φ1 − φ2) + E2. Выражаем ток и складываем уравнения: −I = ((φ1 − φ2) + E1) / r01; I = ((φ1 − φ2) + E2) / r02. 0 = ((φ1 − φ2) + E1) / r01 + ((φ1 − φ2) + E2) / r02. Приводим к общему знаменателю r01·r02 с дополнительными множителями r02 и r01: 0 = (r02·[(φ1 − φ2) + E1] + r01·[(φ1 − φ2) + E2]) / (r01·r02). r01·r02 ≠ 0 (отбрасываем). r02(φ1 − φ2) + r02·E1 + r01(φ1 − φ2) + r01·E2 = 0. (r01 + r02)(φ1 − φ2) = −r01·E2 − r02·E1. (φ1 − φ2) = (−r01·E2 − r02·E1) / (r01 + r02). I = ((φ1 − φ2) + E2) / r02.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Система уравнений: I·(r01 + r1) = (φ1 − φ2) + E1; −I·r02 = (φ1 − φ2) − E2. Выражаем ток и складываем уравнения: I = ((φ1 − φ2) + E1) / (r01 + r1); −I = ((φ1 − φ2) − E2) / r02. 0 = ((φ1 − φ2) + E1) / (r01 + r1) + ((φ1 − φ2) − E2) / r02. Приводим к общему знаменателю (r01 + r1)·r02 с дополнительными множителями r02 и (r01 + r1): 0 = (r02·[(φ1 − φ2) + E1] + (r01 + r1)·[(φ1 − φ2) − E2]) / ((r01 + r1)·r02). (r01 + r1)·r02 ≠ 0 (отбрасываем). r02·(φ1 − φ2) + r02·E1 + (r01 + r1)·(φ1 − φ2) − (r01 + r1)·E2 = 0. (r01 + r02 + r1)·(φ1 − φ2) = (r01 + r1)·E2 − r02·E1. (φ1 − φ2) = ((r01 + r1)·E2 − r02·E1) / (r01 + r02 + r1). I = ((φ1 − φ2) + E1) / (r01 + r1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Система уравнений: −I·(r01 + r1) = (φ1 − φ2) + E1; I·r02 = (φ1 − φ2) − E2. Выражаем ток и складываем уравнения: −I = ((φ1 − φ2) + E1) / (r01 + r1); I = ((φ1 − φ2) − E2) / r02. 0 = ((φ1 − φ2) + E1) / (r01 + r1) + ((φ1 − φ2) − E2) / r02. Приводим к общему знаменателю (r01 + r1)·r02 с дополнительными множителями r02 и (r01 + r1): 0 = (r02·[(φ1 − φ2) + E1] + (r01 + r1)·[(φ1 − φ2) − E2]) / ((r01 + r1)·r02). (r01 + r1)·r02 ≠ 0 (отбрасываем). r02·(φ1 − φ2) + r02·E1 + (r01 + r1)·(φ1 − φ2) − (r01 + r1)·E2 = 0. (r01 + r02 + r1)·(φ1 − φ2) = (r01 + r1)·E2 − r02·E1. (φ1 − φ2) = ((r01 + r1)·E2 − r02·E1) / (r01 + r02 + r1). I = ((φ1 − φ2) − E2) / r02.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Система уравнений: I·r01 = (φ1 − φ2) + E1; −I·(r02 + r2) = (φ1 − φ2) − E2. Выражаем ток и складываем уравнения: I = ((φ1 − φ2) + E1) / r01; −I = ((φ1 − φ2) − E2) / (r02 + r2). 0 = ((φ1 − φ2) + E1) / r01 + ((φ1 − φ2) − E2) / (r02 + r2). Приводим к общему знаменателю r01·(r02 + r2) с дополнительными множителями (r02 + r2) и r01: 0 = ((r02 + r2)·[(φ1 − φ2) + E1] + r01·[(φ1 − φ2) − E2]) / (r01·(r02 + r2)). (r02 + r2)·r01 ≠ 0 (отбрасываем). (r02 + r2)·(φ1 − φ2) + (r02 + r2)·E1 + r01·(φ1 − φ2) − r01·E2 = 0. (r01 + r02 + r2)·(φ1 − φ2) = r01·E2 − (r02 + r2)·E1. (φ1 − φ2) = (r01·E2 − (r02 + r2)·E1) / (r01 + r02 + r2). I = ((φ1 − φ2) + E1) / r01.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Система уравнений: −I·r01 = (φ1 − φ2) + E1; I·(r02 + r2) = (φ1 − φ2) − E2. Выражаем ток и складываем уравнения: −I = ((φ1 − φ2) + E1) / r01; I = ((φ1 − φ2) − E2) / (r02 + r2). 0 = ((φ1 − φ2) + E1) / r01 + ((φ1 − φ2) − E2) / (r02 + r2). Приводим к общему знаменателю r01·(r02 + r2) с дополнительными множителями (r02 + r2) и r01: 0 = ((r02 + r2)·[(φ1 − φ2) + E1] + r01·[(φ1 − φ2) − E2]) / (r01·(r02 + r2)). (r02 + r2)·r01 ≠ 0 (отбрасываем). (r02 + r2)·(φ1 − φ2) + (r02 + r2)·E1 + r01·(φ1 − φ2) − r01·E2 = 0. (r01 + r02 + r2)·(φ1 − φ2) = r01·E2 − (r02 + r2)·E1. (φ1 − φ2) = (r01·E2 − (r02 + r2)·E1) / (r01 + r02 + r2). I = ((φ1 − φ2) − E2) / (r02 + r2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Система уравнений: I·(r01 + r1) = (φ1 − φ2) + E1; −I·r02 = (φ1 − φ2) + E2. Выражаем ток и складываем уравнения: I = ((φ1 − φ2) + E1) / (r01 + r1); −I = ((φ1 − φ2) + E2) / r02. 0 = ((φ1 − φ2) + E1) / (r01 + r1) + ((φ1 − φ2) + E2) / r02. Приводим к общему знаменателю (r01 + r1)·r02 с дополнительными множителями r02 и (r01 + r1): 0 = (r02·[(φ1 − φ2) + E1] + (r01 + r1)·[(φ1 − φ2) + E2]) / ((r01 + r1)·r02). (r01 + r1)·r02 ≠ 0 (отбрасываем). r02·(φ1 − φ2) + r02·E1 + (r01 + r1)·(φ1 − φ2) + (r01 + r1)·E2 = 0. (r01 + r02 + r1)·(φ1 − φ2) = −(r01 + r1)·E2 − r02·E1. (φ1 − φ2) = (−(r01 + r1)·E2 − r02·E1) / (r01 + r02 + r1). I = ((φ1 − φ2) + E1) / (r01 + r1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Система уравнений: −I·(r01 + r1) = (φ1 − φ2) + E1; I·r02 = (φ1 − φ2) + E2. Выражаем ток и складываем уравнения: −I = ((φ1 − φ2) + E1) / (r01 + r1); I = ((φ1 − φ2) + E2) / r02. 0 = ((φ1 − φ2) + E1) / (r01 + r1) + ((φ1 − φ2) + E2) / r02. Приводим к общему знаменателю (r01 + r1)·r02 с дополнительными множителями r02 и (r01 + r1): 0 = (r02·[(φ1 − φ2) + E1] + (r01 + r1)·[(φ1 − φ2) + E2]) / ((r01 + r1)·r02). (r01 + r1)·r02 ≠ 0 (отбрасываем). r02·(φ1 − φ2) + r02·E1 + (r01 + r1)·(φ1 − φ2) + (r01 + r1)·E2 = 0. (r01 + r02 + r1)·(φ1 − φ2) = −(r01 + r1)·E2 − r02·E1. (φ1 − φ2) = (−(r01 + r1)·E2 − r02·E1) / (r01 + r02 + r1). I = ((φ1 − φ2) + E2) / r02.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Система уравнений: I·r01 = (φ1 − φ2) + E1; −I·(r02 + r2) = (φ1 − φ2) + E2. Выражаем ток и складываем уравнения: I = ((φ1 − φ2) + E1) / r01; −I = ((φ1 − φ2) + E2) / (r02 + r2). 0 = ((φ1 − φ2) + E1) / r01 + ((φ1 − φ2) + E2) / (r02 + r2). Приводим к общему знаменателю (r02 + r2)·r01 с дополнительными множителями (r02 + r2) и r01: 0 = ((r02 + r2)·[(φ1 − φ2) + E1] + r01·[(φ1 − φ2) + E2]) / ((r02 + r2)·r01). (r02 + r2)·r01 ≠ 0 (отбрасываем). (r02 + r2)·(φ1 − φ2) + (r02 + r2)·E1 + r01·(φ1 − φ2) + r01·E2 = 0. (r01 + r02 + r2)·(φ1 − φ2) = −r01·E2 − (r02 + r2)·E1. (φ1 − φ2) = (−r01·E2 − (r02 + r2)·E1) / (r01 + r02 + r2). I = ((φ1 − φ2) + E1) / r01.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Система уравнений: −I·r01 = (φ1 − φ2) + E1; I·(r02 + r2) = (φ1 − φ2) + E2. Выражаем ток и складываем уравнения: −I = ((φ1 − φ2) + E1) / r01; I = ((φ1 − φ2) + E2) / (r02 + r2). 0 = ((φ1 − φ2) + E1) / r01 + ((φ1 − φ2) + E2) / (r02 + r2). Приводим к общему знаменателю (r02 + r2)·r01 с дополнительными множителями (r02 + r2) и r01: 0 = ((r02 + r2)·[(φ1 − φ2) + E1] + r01·[(φ1 − φ2) + E2]) / ((r02 + r2)·r01). (r02 + r2)·r01 ≠ 0 (отбрасываем). (r02 + r2)·(φ1 − φ2) + (r02 + r2)·E1 + r01·(φ1 − φ2) + r01·E2 = 0. (r01 + r02 + r2)·(φ1 − φ2) = −r01·E2 − (r02 + r2)·E1. (φ1 − φ2) = (−r01·E2 − (r02 + r2)·E1) / (r01 + r02 + r2). I = ((φ1 − φ2) + E2) / (r02 + r2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Система уравнений: I·(r01 + r1) = (φ1 − φ2) + E1; −I·(r02 + r2) = (φ1 − φ2) − E2. Выражаем ток и складываем уравнения: I = ((φ1 − φ2) + E1) / (r01 + r1); −I = ((φ1 − φ2) − E2) / (r02 + r2). 0 = ((φ1 − φ2) + E1) / (r01 + r1) + ((φ1 − φ2) − E2) / (r02 + r2). Приводим к общему знаменателю (r01 + r1)(r02 + r2) с дополнительными множителями (r02 + r2) и (r01 + r1): 0 = ((r02 + r2)·[(φ1 − φ2) + E1] + (r01 + r1)·[(φ1 − φ2) − E2]) / ((r01 + r1)(r02 + r2)). (r02 + r2)(r01 + r1) ≠ 0 (отбрасываем). (r02 + r2)(φ1 − φ2) + (r02 + r2)E1 + (r01 + r1)(φ1 − φ2) − (r01 + r1)E2 = 0. (r01 + r02 + r1 + r2)(φ1 − φ2) = (r01 + r1)E2 − (r02 + r2)E1. (φ1 − φ2) = ((r01 + r1)E2 − (r02 + r2)E1) / (r01 + r02 + r1 + r2). I = ((φ1 − φ2) + E1) / (r01 + r1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Система уравнений: −I·(r01 + r1) = (φ1 − φ2) + E1; I·(r02 + r2) = (φ1 − φ2) − E2. Выражаем ток и складываем уравнения: −I = ((φ1 − φ2) + E1) / (r01 + r1); I = ((φ1 − φ2) − E2) / (r02 + r2). 0 = ((φ1 − φ2) + E1) / (r01 + r1) + ((φ1 − φ2) − E2) / (r02 + r2). Приводим к общему знаменателю (r01 + r1)(r02 + r2) с дополнительными множителями (r02 + r2) и (r01 + r1): 0 = ((r02 + r2)·[(φ1 − φ2) + E1] + (r01 + r1)·[(φ1 − φ2) − E2]) / ((r01 + r1)(r02 + r2)). (r02 + r2)(r01 + r1) ≠ 0 (отбрасываем). (r02 + r2)(φ1 − φ2) + (r02 + r2)E1 + (r01 + r1)(φ1 − φ2) − (r01 + r1)E2 = 0. (r01 + r02 + r1 + r2)(φ1 − φ2) = (r01 + r1)E2 − (r02 + r2)E1. (φ1 − φ2) = ((r01 + r1)E2 − (r02 + r2)E1) / (r01 + r02 + r1 + r2). I = ((φ1 − φ2) − E2) / (r02 + r2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Система уравнений: I·(r01 + r1) = (φ1 − φ2) + E1; −I·(r02 + r2) = (φ1 − φ2) + E2. Выражаем ток и складываем уравнения: I = ((φ1 − φ2) + E1) / (r01 + r1); −I = ((φ1 − φ2) + E2) / (r02 + r2). 0 = ((φ1 − φ2) + E1) / (r01 + r1) + ((φ1 − φ2) + E2) / (r02 + r2). Приводим к общему знаменателю (r01 + r1)(r02 + r2) с дополнительными множителями (r02 + r2) и (r01 + r1): 0 = ((r02 + r2)·[(φ1 − φ2) + E1] + (r01 + r1)·[(φ1 − φ2) + E2]) / ((r01 + r1)(r02 + r2)). (r02 + r2)(r01 + r1) ≠ 0 (отбрасываем). (r02 + r2)(φ1 − φ2) + (r02 + r2)E1 + (r01 + r1)(φ1 − φ2) + (r01 + r1)E2 = 0. (r01 + r02 + r1 + r2)(φ1 − φ2) = −(r01 + r1)E2 − (r02 + r2)E1. (φ1 − φ2) = (−(r01 + r1)E2 − (r02 + r2)E1) / (r01 + r02 + r1 + r2). I = ((φ1 − φ2) + E1) / (r01 + r1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Система уравнений: −I·(r01 + r1) = (φ1 − φ2) + E1; I·(r02 + r2) = (φ1 − φ2) + E2. Выражаем ток и складываем уравнения: −I = ((φ1 − φ2) + E1) / (r01 + r1); I = ((φ1 − φ2) + E2) / (r02 + r2). 0 = ((φ1 − φ2) + E1) / (r01 + r1) + ((φ1 − φ2) + E2) / (r02 + r2). Приводим к общему знаменателю (r01 + r1)(r02 + r2) с дополнительными множителями (r02 + r2) и (r01 + r1): 0 = ((r02 + r2)·[(φ1 − φ2) + E1] + (r01 + r1)·[(φ1 − φ2) + E2]) / ((r01 + r1)(r02 + r2)). (r02 + r2)(r01 + r1) ≠ 0 (отбрасываем). (r02 + r2)(φ1 − φ2) + (r02 + r2)E1 + (r01 + r1)(φ1 − φ2) + (r01 + r1)E2 = 0. (r01 + r02 + r1 + r2)(φ1 − φ2) = −(r01 + r1)E2 − (r02 + r2)E1. (φ1 − φ2) = (−(r01 + r1)E2 − (r02 + r2)E1) / (r01 + r02 + r1 + r2). I = ((φ1 − φ2) + E2) / (r02 + r2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ui</name>
+    <message>
+        <source>Подробное решение</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Копировать</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Правая кнопка мыши или Ctrl+D — подробное решение</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось передать страницу на печать. Проверьте, что принтер и служба печати включены.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Принтер не ответил, страница не напечатана. Проверьте, что принтер и служба печати включены.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>worked</name>
+    <message>
+        <source>Дано:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Решение:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(пусто)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Поле %1 пустое: введите число.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Значение в поле %1 (%2) по модулю больше, чем %3: переполнение.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 по модулю больше, чем %2: переполнение.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Знаменатель: %1 = 0: деление на ноль невозможно.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Числитель и знаменатель оба равны нулю (%1 = 0): 0/0 не имеет определённого значения.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сообщение программы: «%1».</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
