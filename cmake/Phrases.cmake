@@ -1,5 +1,8 @@
-# ohm_phrases(PROGRAM CATALOGUE <committed .ts> PHRASES <phrase files> SCAN <folders>)
+# ohm_phrases(PROGRAM CATALOGUE <committed .ts> PHRASES <the program's phrase file>
+#             SCAN <the program's folder>)
 #
+# The window layer's and the worked solutions' shared phrases, and their
+# folders, count for every program.
 # A program's words go through Qt's translation system: its committed
 # catalogue is compiled into the program (":/i18n/<name>.qm"). Every build
 # regenerates the catalogue from the sources with lupdate into the build
@@ -9,6 +12,10 @@
 # target <PROGRAM>_catalogue_update copies the generated one over it.
 function(ohm_phrases program)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "CATALOGUE" "PHRASES;SCAN")
+  list(APPEND arg_PHRASES ${PROJECT_SOURCE_DIR}/platform/ui/include/ui/phrases.h
+       ${PROJECT_SOURCE_DIR}/platform/text/include/text/phrases.h)
+  list(APPEND arg_SCAN ${PROJECT_SOURCE_DIR}/platform/ui ${PROJECT_SOURCE_DIR}/platform/text
+       ${PROJECT_SOURCE_DIR}/platform/numeric)
   get_filename_component(name ${arg_CATALOGUE} NAME)
   qt_add_translations(${program} TS_FILES ${arg_CATALOGUE})
 

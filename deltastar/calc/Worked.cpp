@@ -10,15 +10,12 @@ namespace star {
 namespace {
 
 using numeric::FaultKind;
-using text::math;
-using text::Math;
-using text::words;
 
 std::string say(const char* phrase, std::initializer_list<std::string_view> args = {}) {
-    return text::arg(text::tr(phrases::kContext, phrase), args);
+    return text::say(phrases::kContext, phrase, args);
 }
 
-const Math kNames[] = {text::symbol("R1", "R_1"), text::symbol("R2", "R_2"), text::symbol("R3", "R_3")};
+const text::Math kNames[] = {text::symbol("R1", "R_1"), text::symbol("R2", "R_2"), text::symbol("R3", "R_3")};
 
 class Writer {
 public:
@@ -52,9 +49,9 @@ private:
         const double stored = c_.r[size_t(i)];
         // 0,1 is stored as itself; 1,00000000000000001 as 1
         if (i < c_.converted && !text::readsAsStored(typed_[size_t(i)], shortest(stored), sep_))
-            w_.line({math(kNames[i]), words(after + " = "), math(text::number(shortest(stored)))});
+            w_.line({text::math(kNames[i]), text::words(after + " = "), text::math(text::number(shortest(stored)))});
         else
-            w_.line({math(kNames[i]), words(after)});
+            w_.line({text::math(kNames[i]), text::words(after)});
     }
 
     text::Leaf letters() const {
@@ -66,7 +63,7 @@ private:
 
     void step(int k, bool storedOnly) {
         const StarFormula& f = kFormulas[size_t(k)];
-        std::vector<Math> sides{text::formula(f.f, letters()), text::formula(f.f, numbers())};
+        std::vector<text::Math> sides{text::formula(f.f, letters()), text::formula(f.f, numbers())};
         if (c_.done())
             sides.push_back(text::label(c_.texts[size_t(k)]));
         else if (storedOnly)

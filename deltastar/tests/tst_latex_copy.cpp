@@ -68,22 +68,8 @@ private slots:
         }
         Form1->activateWindow();
         QVERIFY(waitActive(Form1));
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : Form1, Qt::Key_D,
-                        Qt::ControlModifier);
-        QWidget* worked = nullptr;
-        QTRY_VERIFY((worked = ui::testing::workedWindow(QStringLiteral("Form1Worked"))) &&
-                    worked->isVisible());
-        QVERIFY(waitActive(worked));
-        QApplication::clipboard()->clear();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
-        const QString copy = QString::fromUtf8(QApplication::clipboard()->mimeData()->data("text/x-tex"));
-        QVERIFY(copy.startsWith(QString::fromLatin1(numeric::kLatexPackages) + "\n"));
-
-        const ui::testing::LatexRun run = ui::testing::compileLatexCopy(copy);
-        QVERIFY2(run.error.isEmpty(), qPrintable(run.error));
-        for (const QString& line : expected)
-            QVERIFY2(comparable(run.text).contains(comparable(line)),
-                     qPrintable("missing «" + line + "» in the PDF:\n" + run.text));
+        const QString problem = ui::testing::copyCompilesWith(Form1, QStringLiteral("Form1Worked"), expected);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 };
 

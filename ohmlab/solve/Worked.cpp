@@ -18,7 +18,7 @@ using text::Math;
 using text::words;
 
 std::string say(const char* phrase, std::initializer_list<std::string_view> args = {}) {
-    return text::arg(text::tr(phrases::kContext, phrase), args);
+    return text::say(phrases::kContext, phrase, args);
 }
 
 const Math kPhi = text::symbol("φ1 − φ2", "\\varphi_1 - \\varphi_2");

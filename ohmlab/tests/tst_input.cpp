@@ -28,6 +28,14 @@ void resetUnits(int number) {
     }
 }
 
+// Form8 in front, its selectors at their base units, every box holding 1.
+bool form8WithOnes() {
+    if (!activate(8)) return false;
+    resetUnits(8);
+    typeGivens(8, {"1", "1", "1", "1", "1"});
+    return true;
+}
+
 }  // namespace
 
 class InputTest : public QObject {
@@ -122,9 +130,7 @@ void InputTest::typedUnitStaysAsTyped() {
     QFETCH(QString, typed);
     QFETCH(QString, phi);
     QFETCH(QString, current);
-    QVERIFY(activate(8));
-    resetUnits(8);
-    typeGivens(8, {"1", "1", "1", "1", "1"});
+    QVERIFY(form8WithOnes());
     auto* combo = control<QComboBox>(8, qPrintable(selector));
     const QStringList list = [&] {
         QStringList items;
@@ -164,9 +170,7 @@ void InputTest::wheelTurnsOnlyTheFocusedSelector() {
     QFETCH(bool, overArrow);
     QFETCH(int, notches);
     QFETCH(QString, after);
-    QVERIFY(activate(8));
-    resetUnits(8);
-    typeGivens(8, {"1", "1", "1", "1", "1"});
+    QVERIFY(form8WithOnes());
     QWidget* focused = control(8, qPrintable(focus));
     if (qobject_cast<QPushButton*>(focused))
         QVERIFY(tabTo(focused));

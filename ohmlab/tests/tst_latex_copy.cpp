@@ -103,22 +103,9 @@ private slots:
             QTRY_VERIFY(!QApplication::activeModalWidget());
         }
         QVERIFY(activate(f));
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form(f), Qt::Key_D,
-                        Qt::ControlModifier);
-        QWidget* worked = nullptr;
-        QTRY_VERIFY((worked = ui::testing::workedWindow(workedName(f))) && worked->isVisible());
-        QVERIFY(waitActive(worked));
-        QApplication::clipboard()->clear();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
-        const QString copy = QString::fromUtf8(QApplication::clipboard()->mimeData()->data("text/x-tex"));
-        QVERIFY(copy.startsWith(QString::fromLatin1(numeric::kLatexPackages) + "\n"));
-
-        const ui::testing::LatexRun run = ui::testing::compileLatexCopy(copy);
-        QVERIFY2(run.error.isEmpty(), qPrintable(run.error));
-        for (const QString& line : expected)
-            QVERIFY2(comparable(run.text).contains(comparable(line)),
-                     qPrintable("missing «" + line + "» in the PDF:\n" + run.text));
-        worked->close();
+        const QString problem = ui::testing::copyCompilesWith(form(f), workedName(f), expected);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        ui::testing::workedWindow(workedName(f))->close();
     }
 
     // Every character that latexEscaped() passes as it is, and every Greek

@@ -14,6 +14,10 @@ std::string tr(const char* context, const char* source) {
     return installed ? installed(context, source) : std::string(source);
 }
 
+std::string say(const char* context, const char* source, std::initializer_list<std::string_view> args) {
+    return arg(tr(context, source), args);
+}
+
 std::string arg(std::string_view pattern, std::initializer_list<std::string_view> args) {
     const std::vector<std::string_view> list(args);
     std::string out;

@@ -169,7 +169,7 @@ std::string Worked::latex() const {
 
 namespace {
 std::string say(const char* phrase, std::initializer_list<std::string_view> args) {
-    return arg(tr(phrases::kContext, phrase), args);
+    return text::say(phrases::kContext, phrase, args);
 }
 }  // namespace
 

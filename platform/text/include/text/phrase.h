@@ -27,6 +27,9 @@ void setTranslator(Translator translator);
 
 std::string tr(const char* context, const char* source);
 
+// tr(), then arg(): say("ohmlab", kStopped, {"чтение данных"}).
+std::string say(const char* context, const char* source, std::initializer_list<std::string_view> args = {});
+
 // What a screen reader says of a picture, by the artwork's name ("circuit3").
 struct PictureWords {
     const char* art;

@@ -17,12 +17,19 @@
 // Needs texlive-latex-base, texlive-latex-recommended, texlive-lang-cyrillic,
 // cm-super-minimal and poppler-utils (scripts/setup.sh --tests).
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFile>
+#include <QMimeData>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
+
+#include "numeric/latex.h"
+#include "ui/worked_window.h"
 
 namespace ui::testing {
 
@@ -123,6 +130,29 @@ inline LatexRun compileLatexCopy(const QString& copy) {
 inline QString comparable(QString s) {
     s.replace(QChar(0x2126), QChar(0x03A9)).replace(QChar(0x03D5), QChar(0x03C6));
     return s.remove(QRegularExpression(QStringLiteral("\\s+")));
+}
+
+// Opens the worked window `name` with Ctrl+D in the active form, copies
+// with Ctrl+C there, compiles the LaTeX copy and looks for each line in the
+// PDF's text; leaves the window open. The first problem met, or nothing.
+inline QString copyCompilesWith(QWidget* form, const QString& name, const QStringList& lines) {
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form, Qt::Key_D,
+                    Qt::ControlModifier);
+    QWidget* worked = nullptr;
+    if (!QTest::qWaitFor([&] { return (worked = workedWindow(name)) && worked->isVisible(); }))
+        return QStringLiteral("no worked window opened");
+    if (!waitActive(worked)) return QStringLiteral("the worked window never became active");
+    QApplication::clipboard()->clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    const QString copy = QString::fromUtf8(QApplication::clipboard()->mimeData()->data("text/x-tex"));
+    if (!copy.startsWith(QString::fromLatin1(numeric::kLatexPackages) + "\n"))
+        return QStringLiteral("the copy does not begin with the packages it needs:\n") + copy;
+    const LatexRun run = compileLatexCopy(copy);
+    if (!run.error.isEmpty()) return run.error;
+    for (const QString& line : lines)
+        if (!comparable(run.text).contains(comparable(line)))
+            return "missing «" + line + "» in the PDF:\n" + run.text;
+    return {};
 }
 
 }  // namespace ui::testing
