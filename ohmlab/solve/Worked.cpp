@@ -243,9 +243,14 @@ text::Leaf numbers(const Values& values, std::string_view sep) {
     };
 }
 
+text::Worked workedBlocks(const Problem& problem, std::span<const Entry> rows, const Outcome& outcome,
+                          std::string_view separator) {
+    return Writer(problem, rows, outcome, separator).run();
+}
+
 WorkedText worked(const Problem& problem, std::span<const Entry> rows, const Outcome& outcome,
                   std::string_view separator) {
-    const text::Worked w = Writer(problem, rows, outcome, separator).run();
+    const text::Worked w = workedBlocks(problem, rows, outcome, separator);
     return {w.plain(), w.latex()};
 }
 

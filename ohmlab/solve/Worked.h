@@ -33,6 +33,10 @@ struct WorkedText {
 
 WorkedText worked(const Problem& problem, std::span<const Entry> rows, const Outcome& outcome,
                   std::string_view separator);
+// The same solution as its blocks, for a typesetter (the worksheets' key);
+// worked() writes these very blocks.
+text::Worked workedBlocks(const Problem& problem, std::span<const Entry> rows, const Outcome& outcome,
+                          std::string_view separator);
 
 // A formula's letters, and the values in their place:
 //   letter(Symbol::r01)          -> r01 / r_{01}

@@ -1,5 +1,8 @@
 #include "text/worked.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "numeric/conversion.h"
 #include "numeric/fault.h"
 #include "numeric/latex.h"
@@ -11,7 +14,12 @@ namespace {
 
 std::string parens(const std::string& s) { return "(" + s + ")"; }
 
-Math wrapped(const Math& m) { return {parens(m.plain), parens(m.latex), kAtom}; }
+Tree node(Node::Kind kind, std::string text, std::vector<Tree> items = {}, bool above = false) {
+    return std::make_shared<const Node>(Node{kind, std::move(text), above, std::move(items)});
+}
+Tree row(std::vector<Tree> items) { return node(Node::Kind::Row, {}, std::move(items)); }
+
+Math wrapped(const Math& m) { return {parens(m.plain), parens(m.latex), kAtom, node(Node::Kind::Parens, {}, {m.tree})}; }
 Math wrappedIf(const Math& m, bool need) { return need ? wrapped(m) : m; }
 
 Math binary(const Math& a, const Math& b, std::string_view plainOp, std::string_view latexOp, Binding binding) {
@@ -19,7 +27,69 @@ Math binary(const Math& a, const Math& b, std::string_view plainOp, std::string_
     // the right one does not.
     const Math left = wrappedIf(a, a.binding < binding), right = wrappedIf(b, b.binding <= binding);
     return {left.plain + std::string(plainOp) + right.plain, left.latex + std::string(latexOp) + right.latex,
-            binding};
+            binding, row({left.tree, node(Node::Kind::Operator, std::string(plainOp)), right.tree})};
+}
+
+// The next code point of UTF-8 text, and where it ends.
+char32_t nextCodePoint(std::string_view s, size_t& at) {
+    const unsigned char c = static_cast<unsigned char>(s[at]);
+    const int length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    char32_t cp = length == 1 ? c : c & (0x3F >> (length - 1));
+    for (int i = 1; i < length && at + size_t(i) < s.size(); ++i) cp = (cp << 6) | (s[at + size_t(i)] & 0x3F);
+    at = std::min(s.size(), at + size_t(length));
+    return cp;
+}
+
+bool isLetter(char32_t c) { return (c < 0x80 && std::isalpha(int(c))) || (c >= 0x370 && c < 0x400); }
+bool isDigit(char32_t c) { return c >= '0' && c <= '9'; }
+
+// "φ1 − φ2" -> φ₁, " − ", φ₂: letters then digits are a letter with its
+// subscript; a run of anything else is an operator where it holds a sign
+// between spaces, words otherwise.
+Tree symbolTree(std::string_view plain) {
+    std::vector<Tree> items;
+    size_t at = 0;
+    while (at < plain.size()) {
+        const size_t start = at;
+        size_t next = at;
+        const char32_t c = nextCodePoint(plain, next);
+        if (isLetter(c)) {
+            size_t end = next;
+            while (end < plain.size()) {
+                size_t probe = end;
+                if (!isLetter(nextCodePoint(plain, probe))) break;
+                end = probe;
+            }
+            size_t digits = end;
+            while (digits < plain.size() && isDigit(char32_t(plain[digits]))) ++digits;
+            Tree letters = node(Node::Kind::Letter, std::string(plain.substr(start, end - start)));
+            items.push_back(digits == end ? letters
+                                          : node(Node::Kind::Script, {},
+                                                 {letters, node(Node::Kind::Number,
+                                                                std::string(plain.substr(end, digits - end)))}));
+            at = digits;
+            continue;
+        }
+        // Up to the next letter.
+        size_t end = next;
+        while (end < plain.size()) {
+            size_t probe = end;
+            if (isLetter(nextCodePoint(plain, probe))) break;
+            end = probe;
+        }
+        const std::string run(plain.substr(start, end - start));
+        const bool digitsOnly = run.find_first_not_of("0123456789") == std::string::npos;
+        const bool spacedSign = run.size() >= 3 && run.front() == ' ' && run.back() == ' ';
+        items.push_back(node(digitsOnly ? Node::Kind::Number : spacedSign ? Node::Kind::Operator : Node::Kind::Words,
+                             run));
+        at = end;
+    }
+    return items.size() == 1 ? items.front() : row(std::move(items));
+}
+
+// A number's minus as the sign, not a hyphen.
+std::string withMinusSign(std::string_view digits) {
+    return !digits.empty() && digits.front() == '-' ? "−" + std::string(digits.substr(1)) : std::string(digits);
 }
 
 size_t utf8Length(const std::string& s) {
@@ -42,9 +112,20 @@ std::string latexSpans(const std::vector<Span>& spans) {
 
 }  // namespace
 
-Math symbol(std::string_view plain, std::string_view latex) { return {std::string(plain), std::string(latex)}; }
+Math symbol(std::string_view plain, std::string_view latex) {
+    return {std::string(plain), std::string(latex), kAtom, symbolTree(plain)};
+}
 
-Math number(std::string_view text) { return {std::string(text), numeric::latexNumber(text)}; }
+Math number(std::string_view text) {
+    const size_t e = text.find('E');
+    Tree tree = node(Node::Kind::Number, withMinusSign(text.substr(0, e)));
+    if (e != std::string_view::npos)
+        tree = row({tree, node(Node::Kind::Operator, "·"),
+                    node(Node::Kind::Script, {},
+                         {node(Node::Kind::Number, "10"), node(Node::Kind::Number, withMinusSign(text.substr(e + 1)))},
+                         true)});
+    return {std::string(text), numeric::latexNumber(text), kAtom, tree};
+}
 
 Math operand(std::string_view text) {
     const Math n = number(text);
@@ -52,12 +133,15 @@ Math operand(std::string_view text) {
 }
 
 Math label(std::string_view shown) {
-    return {std::string(shown), "\\text{" + numeric::latexEscaped(shown) + "}"};
+    return {std::string(shown), "\\text{" + numeric::latexEscaped(shown) + "}", kAtom,
+            node(Node::Kind::Words, std::string(shown))};
 }
 
 Math remark(std::string_view w) { return label(w); }
 
-Math operator+(const Math& a, const Math& b) { return {a.plain + b.plain, a.latex + b.latex, kAtom}; }
+Math operator+(const Math& a, const Math& b) {
+    return {a.plain + b.plain, a.latex + b.latex, kAtom, row({a.tree, b.tree})};
+}
 
 Math sum(const Math& a, const Math& b) { return binary(a, b, " + ", " + ", kSum); }
 Math difference(const Math& a, const Math& b) { return binary(a, b, " − ", " - ", kSum); }
@@ -65,12 +149,13 @@ Math product(const Math& a, const Math& b) { return binary(a, b, "·", " \\cdot 
 
 Math negation(const Math& a) {
     const Math m = wrappedIf(a, a.binding <= kNegation);
-    return {"−" + m.plain, "-" + m.latex, kNegation};
+    return {"−" + m.plain, "-" + m.latex, kNegation, row({node(Node::Kind::Operator, "−"), m.tree})};
 }
 
 Math fraction(const Math& num, const Math& den) {
     const Math n = wrappedIf(num, num.binding < kProduct), d = wrappedIf(den, den.binding < kAtom);
-    return {n.plain + " / " + d.plain, "\\frac{" + num.latex + "}{" + den.latex + "}", kProduct};
+    return {n.plain + " / " + d.plain, "\\frac{" + num.latex + "}{" + den.latex + "}", kProduct,
+            node(Node::Kind::Fraction, {}, {num.tree, den.tree})};
 }
 
 Math expression(const numeric::Expr& e, const Leaf& leaf) {

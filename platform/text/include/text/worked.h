@@ -1,7 +1,9 @@
 #pragma once
 // A worked solution as a student writes it in a notebook, described once and
-// written twice: as plain UTF-8 text for the window and as LaTeX for a copy.
-// The program says what the solution holds; the markup is this writer's.
+// written three ways: as plain UTF-8 text for the window, as LaTeX for a copy,
+// and as a tree (blocks() with each formula's Node) that a typesetter lays out
+// with built-up fractions, as a printed key does. The program says what the
+// solution holds; the markup is this writer's.
 //
 //   text::Worked w;
 //   w.heading("Дано:");
@@ -23,6 +25,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -36,12 +39,40 @@ namespace text {
 // it needs parentheses.
 enum Binding : std::uint8_t { kSum = 1, kProduct = 2, kNegation = 3, kAtom = 4 };
 
-// A piece of formula in both notations.
+// A piece of formula as a tree, for a typesetter: it follows the LaTeX
+// (fractions built up, so without the parentheses plain text needs there).
+//   E1           -> Script{Letter "E", Number "1"}
+//   (a + b) / c  -> Fraction{Row{a, Operator " + ", b}, c}
+//   1,5E-7       -> Row{Number "1,5", Operator "·", Script{Number "10", Number "−7", above}}
+struct Node;
+using Tree = std::shared_ptr<const Node>;
+struct Node {
+    enum class Kind : std::uint8_t {
+        Row,       // items side by side
+        Letter,    // a letter of a formula, italic
+        Number,    // digits, the separator, a minus
+        Operator,  // " + ", " − ", "·", " = " with the spaces it wants
+        Words,     // upright text: a label as the window shows it, a remark
+        Script,    // items[0] with items[1] as a subscript, or a superscript when above
+        Fraction,  // items[0] over items[1]
+        Parens,    // items[0] in parentheses as tall as it is
+    };
+    Kind kind = Kind::Row;
+    std::string text;  // Letter, Number, Operator, Words
+    bool above = false;
+    std::vector<Tree> items;
+};
+
+// A piece of formula in all three notations.
 struct Math {
     std::string plain, latex;
     Binding binding = kAtom;
+    Tree tree;
 };
 
+// The tree is read from the plain text: letters followed by digits are the
+// letter with the digits as its subscript (E1, r01, φ1), spaced signs are
+// operators, and anything else is upright.
 Math symbol(std::string_view plain, std::string_view latex);
 // A number as numeric::shortestText() writes it; negative ones in
 // parentheses where they stand in a formula (operand()).
@@ -79,6 +110,13 @@ Span math(Math m);
 
 class Worked {
 public:
+    enum class Kind : std::uint8_t { Heading, Line, Blank, Equation };
+    struct Block {
+        Kind kind;
+        std::vector<Span> spans;  // heading: one, line: any
+        std::vector<Math> sides;  // equation: lhs first
+    };
+
     void heading(std::string_view w);
     void line(std::initializer_list<Span> spans);
     void line(std::string_view w) { line({words(w)}); }
@@ -89,14 +127,10 @@ public:
 
     std::string plain() const;
     std::string latex() const;  // begins with a comment naming the packages it needs
+    // The same blocks for a typesetter: each Math carries its tree.
+    const std::vector<Block>& blocks() const { return blocks_; }
 
 private:
-    enum class Kind : std::uint8_t { Heading, Line, Blank, Equation };
-    struct Block {
-        Kind kind;
-        std::vector<Span> spans;  // heading: one, line: any
-        std::vector<Math> sides;  // equation: lhs first
-    };
     std::vector<Block> blocks_;
 };
 
