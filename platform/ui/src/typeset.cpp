@@ -1,0 +1,265 @@
+#include "ui/typeset.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPen>
+#include <algorithm>
+
+namespace ui {
+
+using text::Node;
+
+// Lays out one text::Worked; its boxes measure from their baseline's left end.
+class Setter {
+public:
+    Setter(TypesetWorked& out, const QFont& font, double width) : out_(out), width_(width), body_(font) {
+        size_ = font.pixelSize() > 0 ? font.pixelSize() : QFontMetricsF(font).height();
+        italic_ = body_;
+        italic_.setItalic(true);
+        bold_ = body_;
+        bold_.setBold(true);
+    }
+
+    void set(const text::Worked& w) {
+        for (const auto& block : w.blocks()) {
+            switch (block.kind) {
+                case text::Worked::Kind::Heading:
+                case text::Worked::Kind::Line:
+                    line(block.spans, block.kind == text::Worked::Kind::Heading);
+                    break;
+                case text::Worked::Kind::Blank:
+                    y_ += 0.5 * lineHeight();
+                    break;
+                case text::Worked::Kind::Equation:
+                    equation(block.sides);
+                    break;
+            }
+        }
+        out_.height_ = y_;
+    }
+
+private:
+    struct Box {
+        double width = 0, ascent = 0, descent = 0;
+        std::vector<TypesetWorked::Run> runs;
+        std::vector<QLineF> bars;
+        std::vector<TypesetWorked::Paren> parens;
+
+        // Another box with its baseline's left end at `at`.
+        void add(const Box& b, QPointF at) {
+            for (auto r : b.runs) {
+                r.baseline += at;
+                runs.push_back(std::move(r));
+            }
+            for (const QLineF& l : b.bars) bars.push_back(l.translated(at));
+            for (auto p : b.parens) {
+                p.centre += at;
+                parens.push_back(std::move(p));
+            }
+        }
+        // Side by side on one baseline.
+        void append(const Box& b) {
+            add(b, {width, 0});
+            width += b.width;
+            ascent = std::max(ascent, b.ascent);
+            descent = std::max(descent, b.descent);
+        }
+    };
+
+    double lineHeight() const { return 1.2 * size_; }
+
+    Box textBox(const QString& s, const QFont& font) const {
+        const QFontMetricsF fm(font);
+        Box b;
+        b.width = fm.horizontalAdvance(s);
+        // Letters and digits reach about the capitals' height: fractions sit close.
+        b.ascent = fm.capHeight() + 0.06 * fm.height();
+        b.descent = fm.descent();
+        b.runs.push_back({{0, 0}, font, s});
+        return b;
+    }
+
+    QFont scaled(const QFont& f, double factor) const {
+        QFont s = f;
+        s.setPixelSize(std::max(1, int(f.pixelSize() * factor + 0.5)));
+        return s;
+    }
+
+    Box math(const text::Tree& t, double scale) const {
+        if (!t) return {};
+        const QFont upright = scale == 1 ? body_ : scaled(body_, scale);
+        const QFont italic = scale == 1 ? italic_ : scaled(italic_, scale);
+        const double em = size_ * scale;
+        switch (t->kind) {
+            case Node::Kind::Row: {
+                Box b;
+                for (const text::Tree& item : t->items) b.append(math(item, scale));
+                return b;
+            }
+            case Node::Kind::Letter: {
+                Box b = textBox(QString::fromStdString(t->text), italic);
+                b.width += 0.04 * em;  // the slant reaches past the advance
+                return b;
+            }
+            case Node::Kind::Number:
+            case Node::Kind::Operator:
+            case Node::Kind::Words:
+                return textBox(QString::fromStdString(t->text), upright);
+            case Node::Kind::Script: {
+                Box b = math(t->items[0], scale);
+                const Box s = math(t->items[1], scale * 0.7);
+                const double shift = t->above ? -0.42 * em : 0.22 * em;
+                b.add(s, {b.width, shift});
+                b.width += s.width;
+                b.ascent = std::max(b.ascent, s.ascent - shift);
+                b.descent = std::max(b.descent, s.descent + shift);
+                return b;
+            }
+            case Node::Kind::Fraction: {
+                const Box num = math(t->items[0], scale), den = math(t->items[1], scale);
+                const double axis = 0.27 * em, gap = 0.14 * em, pad = 0.12 * em;
+                Box b;
+                b.width = std::max(num.width, den.width) + 2 * pad;
+                b.add(num, {(b.width - num.width) / 2, -(axis + gap + num.descent)});
+                b.add(den, {(b.width - den.width) / 2, -axis + gap + den.ascent});
+                b.bars.push_back(QLineF(0.5 * pad, -axis, b.width - 0.5 * pad, -axis));
+                b.ascent = axis + gap + num.descent + num.ascent;
+                b.descent = -axis + gap + den.ascent + den.descent;
+                return b;
+            }
+            case Node::Kind::Parens: {
+                const Box inner = math(t->items[0], scale);
+                Box open = textBox(QStringLiteral("("), upright), close = textBox(QStringLiteral(")"), upright);
+                const double natural = open.ascent + open.descent;
+                const double tall = inner.ascent + inner.descent;
+                Box b;
+                if (tall <= 1.15 * natural) {
+                    b.append(open);
+                    b.append(inner);
+                    b.append(close);
+                    return b;
+                }
+                // Stretched about the middle of what they hold.
+                const QFontMetricsF fm(upright);
+                const double glyphMiddle = -(fm.ascent() - fm.descent()) / 2;
+                const double stretch = (tall + 0.1 * em) / (fm.ascent() + fm.descent());
+                const double middle = (inner.descent - inner.ascent) / 2;
+                b.parens.push_back({{0, middle}, upright, QStringLiteral("("), glyphMiddle, stretch});
+                b.width = open.width;
+                b.add(inner, {b.width, 0});
+                b.width += inner.width;
+                b.parens.push_back({{b.width, middle}, upright, QStringLiteral(")"), glyphMiddle, stretch});
+                b.width += close.width;
+                b.ascent = std::max(inner.ascent, -middle + stretch * (fm.ascent() + fm.descent()) / 2);
+                b.descent = std::max(inner.descent, middle + stretch * (fm.ascent() + fm.descent()) / 2);
+                return b;
+            }
+        }
+        return {};
+    }
+
+    // Puts a finished line's box at the current height.
+    void place(const Box& b, double x = 0) {
+        const double top = y_;
+        const double ascent = std::max(b.ascent, textBox(QStringLiteral("Ð"), body_).ascent);
+        out_.widest_ = std::max(out_.widest_, x + b.width);
+        Box placed;
+        placed.add(b, {x, top + ascent});
+        for (auto& r : placed.runs) out_.runs_.push_back(std::move(r));
+        for (auto& l : placed.bars) out_.bars_.push_back(l);
+        for (auto& p : placed.parens) out_.parens_.push_back(std::move(p));
+        y_ = top + std::max(ascent + b.descent + 0.3 * size_, lineHeight());
+    }
+
+    // Words wrap at their spaces; a formula within them does not break.
+    void line(const std::vector<text::Span>& spans, bool heading) {
+        std::vector<Box> atoms;
+        for (const text::Span& s : spans) {
+            if (s.isMath) {
+                atoms.push_back(math(s.math.tree, 1));
+                continue;
+            }
+            const QString words = QString::fromStdString(s.words);
+            qsizetype start = 0;
+            while (start < words.size()) {
+                qsizetype end = words.indexOf(u' ', start);
+                end = end < 0 ? words.size() : end + 1;
+                atoms.push_back(textBox(words.mid(start, end - start), heading ? bold_ : body_));
+                start = end;
+            }
+        }
+        Box current;
+        for (const Box& a : atoms) {
+            if (current.width > 0 && current.width + a.width > width_) {
+                place(current);
+                current = Box{};
+            }
+            current.append(a);
+        }
+        place(current);
+    }
+
+    void equation(const std::vector<text::Math>& sides) {
+        const Box equals = textBox(QStringLiteral(" = "), body_);
+        const Box lhs = math(sides[0].tree, 1);
+        std::vector<Box> rest;
+        double whole = lhs.width;
+        for (size_t i = 1; i < sides.size(); ++i) {
+            rest.push_back(math(sides[i].tree, 1));
+            whole += equals.width + rest.back().width;
+        }
+        Box first = lhs;
+        first.append(equals);
+        if (!rest.empty()) first.append(rest[0]);
+        if (whole <= width_) {
+            for (size_t i = 1; i < rest.size(); ++i) {
+                first.append(equals);
+                first.append(rest[i]);
+            }
+            place(first);
+            return;
+        }
+        place(first);
+        for (size_t i = 1; i < rest.size(); ++i) {
+            Box next = equals;
+            next.append(rest[i]);
+            place(next, lhs.width);
+        }
+    }
+
+    TypesetWorked& out_;
+    double width_;
+    QFont body_, italic_, bold_;
+    double size_;
+    double y_ = 0;
+};
+
+TypesetWorked::TypesetWorked(const text::Worked& worked, const QFont& font, double width) {
+    Setter(*this, font, width).set(worked);
+}
+
+void TypesetWorked::draw(QPainter& painter, QPointF topLeft) const {
+    painter.save();
+    painter.translate(topLeft);
+    painter.setPen(Qt::black);
+    for (const Run& r : runs_) {
+        painter.setFont(r.font);
+        painter.drawText(r.baseline, r.text);
+    }
+    for (const Paren& p : parens_) {
+        painter.save();
+        painter.translate(p.centre);
+        painter.scale(1, p.stretch);
+        painter.setFont(p.font);
+        painter.drawText(QPointF(0, -p.glyphMiddle), p.glyph);
+        painter.restore();
+    }
+    if (!bars_.empty()) {
+        const double thickness = runs_.empty() ? 1 : 0.05 * runs_.front().font.pixelSize();
+        painter.setPen(QPen(Qt::black, thickness, Qt::SolidLine, Qt::FlatCap));
+        for (const QLineF& l : bars_) painter.drawLine(l);
+    }
+    painter.restore();
+}
+
+}  // namespace ui
