@@ -23,6 +23,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "ui/dialogs.h"
 #include "ui/form.h"
@@ -78,8 +79,11 @@ QString messageOf(Outcome outcome) {
 struct Job {
     QPicture recording;  // the client area, in form pixels
     QSize size;          // of the client area
+    PrintDocument document;  // instead, when it has a draw
     QString documentName;
-    QDeadlineTimer deadline;
+    QDeadlineTimer deadline;  // renewed by the printing thread after a document's drawing
+    std::chrono::milliseconds limit{20000};
+    std::atomic<bool> drawing{false};  // a document's pages are being drawn: no time runs
     // The press is answered already (time limit) or the program is closing:
     // hand nothing over.
     std::atomic<bool> givenUp{false};
@@ -185,7 +189,10 @@ Outcome printPage(Job& job) {
     if (!printer.isValid() || printer.outputFormat() != QPrinter::NativeFormat) return Outcome::InvalidPrinter;
     // QPrinter starts on A4 and keeps it wherever the printer takes A4: use
     // the paper the printer is set to, as any other program printing there.
-    if (info.defaultPageSize().isValid()) printer.setPageSize(info.defaultPageSize());
+    if (job.document.paper)
+        printer.setPageSize(*job.document.paper);
+    else if (info.defaultPageSize().isValid())
+        printer.setPageSize(info.defaultPageSize());
     printer.setDocName(job.documentName);
     printer.setFullPage(false);  // origin at the printable area's top-left
 
@@ -203,6 +210,22 @@ Outcome printPage(Job& job) {
 
     QPainter painter;
     if (!painter.begin(&printer)) return Outcome::InvalidPrinter;
+    if (job.document.draw) {
+        job.drawing = true;
+        job.document.draw(painter, printer);
+        {
+            std::lock_guard lock(job.mutex);
+            job.deadline = QDeadlineTimer(job.limit);
+        }
+        job.drawing = false;
+        if (!painter.end()) return Outcome::HandOverFailed;
+        if (job.givenUp) return Outcome::GivenUp;
+        runHook(Stage::HandOver);
+        const Outcome outcome = handOver(job, printer, info.printerName(), spool.fileName());
+        std::lock_guard lock(job.mutex);
+        job.spoolFile.clear();
+        return outcome;
+    }
     const QRectF area = printer.pageLayout().paintRectPixels(printer.resolution());
     const double scale = printScale(job.size, area.size(), printer.resolution());
     // Playing a picture already scales it by the printer's resolution over
@@ -249,7 +272,12 @@ private:
         if (jobs_.empty())
             limit_.stop();
         else
-            limit_.start(int(std::clamp<qint64>(jobs_.front()->deadline.remainingTime(), 0, INT_MAX)));
+            limit_.start(int(std::clamp<qint64>(remaining(*jobs_.front()), 0, INT_MAX)));
+    }
+
+    static qint64 remaining(Job& job) {
+        std::lock_guard lock(job.mutex);
+        return job.deadline.remainingTime();
     }
 
     void startNext() {
@@ -273,23 +301,39 @@ private:
             startNext();  // answered already, by the time limit
             return;
         }
-        jobs_.pop_front();
         if (outcome != Outcome::Printed) return fail(outcome);
+        jobs_.pop_front();
         armLimit();
         startNext();
+        if (job->document.finished) job->document.finished(QString());
     }
 
     void timeUp() {
         if (jobs_.empty() || jobs_.front()->outcomeKnown) return;
+        // A document's drawing does not count; its time starts again after it.
+        Job& job = *jobs_.front();
+        if (job.drawing) return limit_.start(100);
+        if (remaining(job) > 0) return armLimit();
         fail(Outcome::NoAnswer);
     }
 
-    // One box for the failed press and those waiting behind it.
+    // One box for the failed press and those waiting behind it; a document
+    // that asked for its outcome gets it instead.
     void fail(Outcome outcome) {
-        for (const auto& job : jobs_) job->givenUp = true;
+        std::vector<std::function<void(const QString&)>> told;
+        bool box = false;
+        for (const auto& job : jobs_) {
+            job->givenUp = true;
+            if (job->document.finished)
+                told.push_back(job->document.finished);
+            else
+                box = true;
+        }
         jobs_.clear();
         limit_.stop();
-        showError(messageOf(outcome));
+        const QString message = messageOf(outcome);
+        for (const auto& tell : told) tell(errorBoxText(message));
+        if (box) showError(message);
     }
 
     void closing() {
@@ -324,6 +368,7 @@ void printForm(QWidget* form, const QString& documentName) {
     auto job = std::make_shared<Job>();
     job->size = client->size();
     job->documentName = documentName;
+    job->limit = timeLimit;
     job->deadline = QDeadlineTimer(timeLimit);
     // Qt renders a widget straight onto a printer through a bitmap; recorded
     // as a picture first, the widgets' own drawing reaches the printer: text
@@ -333,6 +378,15 @@ void printForm(QWidget* form, const QString& documentName) {
         QPainter recorder(&job->recording);
         client->render(&recorder, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
     }
+    Printing::instance().add(std::move(job));
+}
+
+void printDocument(PrintDocument document) {
+    auto job = std::make_shared<Job>();
+    job->documentName = document.name;
+    job->document = std::move(document);
+    job->limit = timeLimit;
+    job->deadline = QDeadlineTimer(timeLimit);
     Printing::instance().add(std::move(job));
 }
 

@@ -31,15 +31,37 @@
 // A page still on its way when the program closes is given up; the program
 // ends without waiting for the print service.
 
+#include <QPageSize>
+#include <QString>
 #include <chrono>
 #include <functional>
+#include <optional>
 
-class QString;
+class QPagedPaintDevice;
+class QPainter;
 class QWidget;
 
 namespace ui {
 
 void printForm(QWidget* form, const QString& documentName);
+
+// A document of several pages (a worksheet) through the same path: the
+// same printer, the same thread, hand-over and time limit, the same
+// failures. Its pages are drawn on the printing thread, once the printer
+// and its paper are known: `draw` lays them out for the device's page
+// layout (the painter's origin is the printable area's top-left corner)
+// and starts each page after the first with newPage(); it may not touch
+// widgets. The time limit counts from the press, without the time the
+// drawing takes. With `finished`, the outcome goes there on the window's
+// thread (an empty text once the pages went out, else the error box's
+// text) instead of to the error box.
+struct PrintDocument {
+    QString name;                    // the job's name: plain ASCII
+    std::optional<QPageSize> paper;  // empty: the paper the printer is set to
+    std::function<void(QPainter&, QPagedPaintDevice&)> draw;
+    std::function<void(const QString& failure)> finished;
+};
+void printDocument(PrintDocument document);
 
 // For tests; call on the window's thread.
 namespace printing_seam {
