@@ -48,6 +48,8 @@ public:
     // Closing a form that ends the program (the main form) quits it.
     void setEndsProgram(bool ends) { endsProgram_ = ends; }
 
+    // The menu key and Shift+F10 open the focused control's context menu (or
+    // the form's), as a right click on it does.
     // Return or Enter on a focused button presses it. In an edit box or a
     // selector whose list is closed they press `button` (none: nothing).
     void setEnterButton(QPushButton* button) { enterButton_ = button; }
