@@ -106,7 +106,10 @@ private:
             case Node::Kind::Words:
                 return textBox(QString::fromStdString(t->text), upright);
             case Node::Kind::Script: {
-                Box b = math(t->items[0], scale);
+                // A subscript follows its letter without a gap: the page's text reads "E1".
+                Box b = t->items[0] && t->items[0]->kind == Node::Kind::Letter
+                            ? textBox(QString::fromStdString(t->items[0]->text), italic)
+                            : math(t->items[0], scale);
                 const Box s = math(t->items[1], scale * 0.7);
                 const double shift = t->above ? -0.42 * em : 0.22 * em;
                 b.add(s, {b.width, shift});
