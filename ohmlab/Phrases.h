@@ -134,6 +134,81 @@ inline constexpr const char* kLargestFloat =
 inline constexpr const char* kScaledOverflow = QT_TRANSLATE_NOOP(
     "ohmlab", "%1 = %2 %3: после пересчёта в %4 значение по модулю больше, чем %5: переполнение.");
 
+// --- worksheets for a class ------------------------------------------------
+
+// Form1's context menu, and the dialog's caption.
+inline constexpr const char* kSheetMenu = QT_TRANSLATE_NOOP("ohmlab", "Задания для класса…");
+inline constexpr const char* kSheetCaption = QT_TRANSLATE_NOOP("ohmlab", "Задания для класса");
+// The pages. %1 the variant's number
+inline constexpr const char* kSheetVariant = QT_TRANSLATE_NOOP("ohmlab", "Вариант %1");
+inline constexpr const char* kSheetName = QT_TRANSLATE_NOOP("ohmlab", "Фамилия, имя");
+inline constexpr const char* kSheetClass = QT_TRANSLATE_NOOP("ohmlab", "Класс");
+inline constexpr const char* kSheetDate = QT_TRANSLATE_NOOP("ohmlab", "Дата");
+// %1 the problem's number in its variant, %2 its practice code "17-3"
+inline constexpr const char* kSheetProblem = QT_TRANSLATE_NOOP("ohmlab", "Задача %1 (код %2)");
+inline constexpr const char* kSheetDirection =
+    QT_TRANSLATE_NOOP("ohmlab", "Совпадает ли направление тока, показанное на схеме стрелкой I, с истинным?");
+inline constexpr const char* kSheetKey = QT_TRANSLATE_NOOP("ohmlab", "Ключ");
+// %1 the variant's number
+inline constexpr const char* kSheetKeyVariant = QT_TRANSLATE_NOOP("ohmlab", "Ключ к варианту %1");
+inline constexpr const char* kSheetAnswer = QT_TRANSLATE_NOOP("ohmlab", "Ответ: ");
+
+// The dialog: each label also names its control for a screen reader.
+inline constexpr const char* kSheetForms = QT_TRANSLATE_NOOP("ohmlab", "Схемы:");
+inline constexpr const char* kSheetAllForms = QT_TRANSLATE_NOOP("ohmlab", "все шестнадцать");
+inline constexpr const char* kSheetSourcesOnly = QT_TRANSLATE_NOOP("ohmlab", "без резисторов (3–6)");
+inline constexpr const char* kSheetOneResistor = QT_TRANSLATE_NOOP("ohmlab", "с одним резистором (8–15)");
+inline constexpr const char* kSheetTwoResistors = QT_TRANSLATE_NOOP("ohmlab", "с двумя резисторами (17–20)");
+inline constexpr const char* kSheetOwnList = QT_TRANSLATE_NOOP("ohmlab", "свой список");
+inline constexpr const char* kSheetFormList = QT_TRANSLATE_NOOP("ohmlab", "Номера форм:");
+inline constexpr const char* kSheetFormListHint =
+    QT_TRANSLATE_NOOP("ohmlab", "номера и диапазоны через запятую, например 3,8-15,17");
+inline constexpr const char* kSheetProblems = QT_TRANSLATE_NOOP("ohmlab", "Задач в варианте:");
+inline constexpr const char* kSheetVariants = QT_TRANSLATE_NOOP("ohmlab", "Вариантов:");
+inline constexpr const char* kSheetFirst = QT_TRANSLATE_NOOP("ohmlab", "Номер первого варианта:");
+inline constexpr const char* kSheetKeyLabel = QT_TRANSLATE_NOOP("ohmlab", "Ключ:");
+inline constexpr const char* kSheetNoKey = QT_TRANSLATE_NOOP("ohmlab", "без ключа");
+inline constexpr const char* kSheetKeyAfter = QT_TRANSLATE_NOOP("ohmlab", "после всех вариантов");
+inline constexpr const char* kSheetKeyApart = QT_TRANSLATE_NOOP("ohmlab", "отдельным файлом");
+inline constexpr const char* kSheetPaper = QT_TRANSLATE_NOOP("ohmlab", "Бумага:");
+inline constexpr const char* kSheetPrinterPaper = QT_TRANSLATE_NOOP("ohmlab", "как в принтере (файл: A4)");
+inline constexpr const char* kSheetPreview = QT_TRANSLATE_NOOP("ohmlab", "Страница предпросмотра:");
+// %1 the number of pages
+inline constexpr const char* kSheetOfPages = QT_TRANSLATE_NOOP("ohmlab", "из %1");
+inline constexpr const char* kSheetPreviewName = QT_TRANSLATE_NOOP("ohmlab", "Предпросмотр страницы");
+// %1 the page, %2 the pages, %3 the variants, %4 the problems per variant
+inline constexpr const char* kSheetPreviewDescription =
+    QT_TRANSLATE_NOOP("ohmlab", "Страница %1 из %2: вариантов %3, задач в каждом %4");
+inline constexpr const char* kSheetSave = QT_TRANSLATE_NOOP("ohmlab", "Сохранить PDF…");
+inline constexpr const char* kSheetClose = QT_TRANSLATE_NOOP("ohmlab", "Закрыть");
+inline constexpr const char* kSheetSaveCaption = QT_TRANSLATE_NOOP("ohmlab", "Сохранить задания");
+inline constexpr const char* kSheetPdfFilter = QT_TRANSLATE_NOOP("ohmlab", "Документ PDF (*.pdf)");
+// %1 the file, %2 why
+inline constexpr const char* kSheetNotWritten = QT_TRANSLATE_NOOP("ohmlab", "Не удалось записать «%1»: %2");
+// %1 the offending part of the list
+inline constexpr const char* kSheetBadForms = QT_TRANSLATE_NOOP(
+    "ohmlab", "«%1» — не форма и не диапазон форм: есть формы 3–6, 8–15 и 17–20, например 3,8-15,17");
+
+// The command line (ohmlab --worksheet …); each message goes to stderr.
+inline constexpr const char* kSheetUsage = QT_TRANSLATE_NOOP(
+    "ohmlab", "Использование: ohmlab --worksheet [--forms СПИСОК] [--problems 1–30] [--variants 1–40] "
+              "[--first N] [--key | --separate-key] [--paper printer|A4|Letter] [--output ФАЙЛ.pdf]");
+// %1 the option
+inline constexpr const char* kSheetUnknownOption = QT_TRANSLATE_NOOP("ohmlab", "Неизвестный параметр «%1».");
+inline constexpr const char* kSheetNoValue = QT_TRANSLATE_NOOP("ohmlab", "После «%1» нужно значение.");
+// %1 the option, %2 its value, %3 the least, %4 the largest
+inline constexpr const char* kSheetOutOfRange =
+    QT_TRANSLATE_NOOP("ohmlab", "%1 %2: нужно целое число от %3 до %4.");
+// %1 the value
+inline constexpr const char* kSheetBadPaper =
+    QT_TRANSLATE_NOOP("ohmlab", "--paper %1: бумага printer, A4 или Letter.");
+inline constexpr const char* kSheetFilePaper =
+    QT_TRANSLATE_NOOP("ohmlab", "--paper printer: для файла (--output) бумага A4 или Letter.");
+inline constexpr const char* kSheetBothKeys =
+    QT_TRANSLATE_NOOP("ohmlab", "--key и --separate-key вместе: ключ либо после вариантов, либо отдельно.");
+// %1 the failure, as the error box would say it
+inline constexpr const char* kSheetNotPrinted = QT_TRANSLATE_NOOP("ohmlab", "Задания не напечатаны: %1");
+
 // --- the pictures -------------------------------------------------------------
 
 // What a screen reader says of each picture: its name and a description.

@@ -5,6 +5,7 @@
 #include "ui/application.h"
 #include "ui/guard.h"
 #include "ui/phrases.h"
+#include "worksheet/Dialog.h"
 
 namespace ohm {
 
@@ -38,6 +39,7 @@ void MenuForm::build() {
     // Tab goes row by row, as the pictures are read, not in the order of their names.
     pictures = ui::readingOrder(pictures);
     for (qsizetype i = 0; i + 1 < pictures.size(); ++i) setTabOrder(pictures[i], pictures[i + 1]);
+    if (d_.number == 1) worksheet::addMenuEntry(this);
     for (const MenuLabel& l : d_.labels)
         addLabel(
             l.name, l.pos, ui::phrase(phrases::kContext, l.text),

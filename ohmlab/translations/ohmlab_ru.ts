@@ -535,6 +535,190 @@
         <source>Система уравнений: −I·(r01 + r1) = (φ1 − φ2) + E1; I·(r02 + r2) = (φ1 − φ2) + E2. Выражаем ток и складываем уравнения: −I = ((φ1 − φ2) + E1) / (r01 + r1); I = ((φ1 − φ2) + E2) / (r02 + r2). 0 = ((φ1 − φ2) + E1) / (r01 + r1) + ((φ1 − φ2) + E2) / (r02 + r2). Приводим к общему знаменателю (r01 + r1)(r02 + r2) с дополнительными множителями (r02 + r2) и (r01 + r1): 0 = ((r02 + r2)·[(φ1 − φ2) + E1] + (r01 + r1)·[(φ1 − φ2) + E2]) / ((r01 + r1)(r02 + r2)). (r02 + r2)(r01 + r1) ≠ 0 (отбрасываем). (r02 + r2)(φ1 − φ2) + (r02 + r2)E1 + (r01 + r1)(φ1 − φ2) + (r01 + r1)E2 = 0. (r01 + r02 + r1 + r2)(φ1 − φ2) = −(r01 + r1)E2 − (r02 + r2)E1. (φ1 − φ2) = (−(r01 + r1)E2 − (r02 + r2)E1) / (r01 + r02 + r1 + r2). I = ((φ1 − φ2) + E2) / (r02 + r2).</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Задания для класса…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Задания для класса</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вариант %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Фамилия, имя</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Класс</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Задача %1 (код %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Совпадает ли направление тока, показанное на схеме стрелкой I, с истинным?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ключ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ключ к варианту %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ответ: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Схемы:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>все шестнадцать</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>без резисторов (3–6)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>с одним резистором (8–15)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>с двумя резисторами (17–20)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>свой список</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Номера форм:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>номера и диапазоны через запятую, например 3,8-15,17</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Задач в варианте:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вариантов:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Номер первого варианта:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ключ:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>без ключа</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>после всех вариантов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>отдельным файлом</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Бумага:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>как в принтере (файл: A4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Страница предпросмотра:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>из %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Предпросмотр страницы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Страница %1 из %2: вариантов %3, задач в каждом %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить PDF…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить задания</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Документ PDF (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось записать «%1»: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1» — не форма и не диапазон форм: есть формы 3–6, 8–15 и 17–20, например 3,8-15,17</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Использование: ohmlab --worksheet [--forms СПИСОК] [--problems 1–30] [--variants 1–40] [--first N] [--key | --separate-key] [--paper printer|A4|Letter] [--output ФАЙЛ.pdf]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Неизвестный параметр «%1».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>После «%1» нужно значение.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2: нужно целое число от %3 до %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--paper %1: бумага printer, A4 или Letter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--paper printer: для файла (--output) бумага A4 или Letter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--key и --separate-key вместе: ключ либо после вариантов, либо отдельно.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Задания не напечатаны: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ui</name>

@@ -1,0 +1,126 @@
+#pragma once
+// A worksheet for a class: variants of generated problems (Plan.h), each
+// variant from a new page with «Вариант V» and lines for the name, the class
+// and the date; every problem numbered with its practice code, its circuit
+// (the form's own artwork, drawn as vectors), its givens with their units
+// and the question. The key gives per variant and problem the results as
+// the form's labels write them, the verdict, and the worked solution with
+// fractions built up (ui::TypesetWorked).
+//
+//   const auto sheets = std::make_shared<const Sheets>(plan, ",");
+//   writePdf(*sheets, Part::Both, QPageSize(QPageSize::A4), "sheet.pdf", &error);
+//
+// Pages are laid out for a printable area, in tenths of a point; the same
+// painting code draws on a PDF writer, a printer and the preview. Black on
+// white, text as text, no bitmap. A problem never splits across pages.
+
+#include <QFont>
+#include <QLineF>
+#include <QPageSize>
+#include <QRectF>
+#include <QString>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "solve/Solve.h"
+#include "text/worked.h"
+#include "ui/typeset.h"
+#include "worksheet/Plan.h"
+
+class QPainter;
+class QPagedPaintDevice;
+class QSvgRenderer;
+
+namespace ohm::worksheet {
+
+// One problem of a variant: its code, givens as the form would hold them
+// (with the decimal separator of the sheets), the form's solve of them and
+// its worked solution.
+struct Item {
+    int number = 0;  // k: «Задача k»
+    Code code;
+    std::vector<Entry> rows;
+    Outcome outcome;
+    text::Worked worked;
+};
+
+struct Variant {
+    int number = 0;  // V: «Вариант V»
+    std::vector<Item> items;
+};
+
+// Everything the pages show, made once; no window needed.
+class Sheets {
+public:
+    Sheets(const Plan& plan, std::string separator);
+    const Plan& plan() const { return plan_; }
+    const std::string& separator() const { return separator_; }
+    const std::vector<Variant>& variants() const { return variants_; }
+
+private:
+    Plan plan_;
+    std::string separator_;
+    std::vector<Variant> variants_;
+};
+
+enum class Part { Problems, Key, Both };
+
+// Layout units per point.
+inline constexpr double kUnitsPerPoint = 10;
+
+// The pages of one part for one printable area (in points).
+class Pages {
+public:
+    Pages(std::shared_ptr<const Sheets> sheets, Part part, QSizeF area);
+    ~Pages();
+    int count() const { return int(pages_.size()); }
+    QSizeF area() const { return area_; }
+    // On a painter whose origin is the printable area's top-left corner and
+    // whose unit is a point.
+    void paint(QPainter& painter, int page) const;
+    // Every page on a PDF writer or printer, a new page before each but the first.
+    void paintAll(QPainter& painter, QPagedPaintDevice& device) const;
+
+private:
+    struct Text {
+        QPointF baseline;
+        QFont font;
+        QString text;
+    };
+    struct Art {
+        QRectF box;
+        int form;
+    };
+    struct Set {
+        QPointF topLeft;
+        std::shared_ptr<const ui::TypesetWorked> set;
+    };
+    // What a block holds, drawn in this order; a page's blocks follow one
+    // another as they are read, so that the PDF's text does too.
+    struct Content {
+        std::vector<Text> texts;
+        std::vector<Art> arts;
+        std::vector<QLineF> rules;
+        std::vector<Set> sets;
+    };
+    struct Page {
+        std::vector<Content> blocks;
+    };
+    class Layout;
+
+    std::shared_ptr<const Sheets> sheets_;
+    QSizeF area_;
+    std::vector<Page> pages_;
+    std::map<int, std::shared_ptr<QSvgRenderer>> art_;  // by form
+};
+
+// The file's paper: margins of 15 mm all round.
+bool writePdf(std::shared_ptr<const Sheets> sheets, Part part, const QPageSize& paper, const QString& file,
+              QString* error);
+
+// "sheet.pdf" -> "sheet-key.pdf": where a separate key goes.
+QString keyFileFor(const QString& file);
+
+}  // namespace ohm::worksheet

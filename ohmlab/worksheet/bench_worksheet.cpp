@@ -1,0 +1,38 @@
+// A worksheet of thirty problems in one variant with its key, written to a
+// PDF file as the command line and «Сохранить PDF…» write it: the problems
+// generated and solved, the pages laid out and painted. The goal: well under
+// two seconds.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include "worksheet/Worksheet.h"
+
+namespace {
+
+void ThirtyProblemsWithKey(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("sheet.pdf"));
+    const ohm::worksheet::Plan plan{ohm::worksheet::allForms(), 30, 1, 1};
+    for (auto _ : state) {
+        const auto sheets = std::make_shared<const ohm::worksheet::Sheets>(plan, ",");
+        QString error;
+        if (!ohm::worksheet::writePdf(sheets, ohm::worksheet::Part::Both, QPageSize(QPageSize::A4), file, &error))
+            state.SkipWithError(error.toUtf8().constData());
+    }
+}
+BENCHMARK(ThirtyProblemsWithKey)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Fonts and pictures need the application; no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
