@@ -5,6 +5,7 @@
 // tst_worked_window.cpp.
 
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTest>
 #include <cfenv>
 #include <cmath>
@@ -15,6 +16,7 @@
 #include "numeric/decimal.h"
 #include "numeric/replay.h"
 #include "numeric/shortest.h"
+#include "solve/Circuits.h"
 #include "solve/Worked.h"
 
 using namespace ohm;
@@ -114,6 +116,54 @@ QStringList stepOf(const QStringList& text, const QString& lhs) {
         return out;
     }
     return {};
+}
+
+// A tree written out as LaTeX would write it, without its commands.
+QString written(const text::Tree& t) {
+    using K = text::Node::Kind;
+    if (!t) return QStringLiteral("<null>");
+    const QString own = QString::fromStdString(t->text);
+    QString items;
+    switch (t->kind) {
+        case K::Row:
+            for (const text::Tree& i : t->items) items += written(i);
+            return items;
+        case K::Letter:
+        case K::Number:
+        case K::Operator:
+        case K::Words:
+            return own;
+        case K::Script:
+            return written(t->items[0]) + (t->above ? "^{" : "_{") + written(t->items[1]) + "}";
+        case K::Fraction:
+            return "\\frac{" + written(t->items[0]) + "}{" + written(t->items[1]) + "}";
+        case K::Parens:
+            return "(" + written(t->items[0]) + ")";
+    }
+    return {};
+}
+
+// LaTeX with its commands read: what written() gives for the same formula.
+QString readLatex(const std::string& latex) {
+    QString s = QString::fromStdString(latex);
+    s.replace(QStringLiteral(" \\cdot "), QStringLiteral("·"));
+    s.replace(QStringLiteral(" - "), QStringLiteral(" − "));
+    s.replace(u'-', QStringLiteral("−"));
+    s.replace(QStringLiteral("\\varphi"), QStringLiteral("φ"));
+    s.replace(QStringLiteral("{,}"), QStringLiteral(","));
+    s.replace(QRegularExpression(QStringLiteral("\\\\text\\{([^}]*)\\}")), QStringLiteral("\\1"));
+    s.replace(QRegularExpression(QStringLiteral("_([^{])")), QStringLiteral("_{\\1}"));
+    return s;
+}
+
+// The tree's kinds and texts: Row{…}, Letter(E), Script^{…} for a superscript.
+QString shape(const text::Tree& t) {
+    static const char* const names[] = {"Row", "Letter", "Number", "Operator", "Words", "Script", "Fraction", "Parens"};
+    const QString name = QLatin1String(names[int(t->kind)]) + (t->above ? "^" : "");
+    if (t->items.empty()) return name + "(" + QString::fromStdString(t->text) + ")";
+    QStringList inner;
+    for (const text::Tree& i : t->items) inner << shape(i);
+    return name + "{" + inner.join(u' ') + "}";
 }
 
 }  // namespace
@@ -219,6 +269,49 @@ private slots:
         const text::Math m = text::formula(f, letters());
         QCOMPARE(QString::fromStdString(m.plain), plain);
         QCOMPARE(QString::fromStdString(m.latex), latex);
+    }
+
+    // The typesetter's tree holds what the LaTeX holds: built-up fractions
+    // without the parentheses plain text needs, subscripts, the operators,
+    // numbers in scientific notation as powers of ten. Written out in a
+    // LaTeX-like form, each tree equals the formula's LaTeX with its commands
+    // read (\cdot as ·, - as −, E_1 as E_{1}): for every form's formulas, in
+    // letters and in numbers, and the fixtures' odd shapes.
+    void treesFollowTheLatex() {
+        std::vector<Fraction> all = formulas();
+        for (const Problem& p : problems()) {
+            all.push_back(p.formulas.phi);
+            all.push_back(p.formulas.current);
+        }
+        const Values values{float(-1.5e-7L), 0.5, 12, float(-0.1L), 1e10L, 3, -2.5};
+        for (const Fraction& f : all)
+            for (const text::Leaf& leaf : {letters(), numbers(values, ",")}) {
+                const text::Math m = text::formula(f, leaf);
+                QVERIFY(m.tree);
+                QCOMPARE(written(m.tree), readLatex(m.latex));
+            }
+    }
+    void treeShapes_data() {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<QString>("tree");
+        QTest::newRow("a letter with its subscript") << 0 << "Script{Letter(r) Number(01)}";
+        QTest::newRow("φ1 − φ2 as a symbol")
+            << 1 << "Row{Script{Letter(φ) Number(1)} Operator( − ) Script{Letter(φ) Number(2)}}";
+        QTest::newRow("a small number") << 2 << "Row{Number(1,5) Operator(·) Script^{Number(10) Number(−7)}}";
+        QTest::newRow("a negative operand") << 3 << "Parens{Number(−2,5)}";
+        QTest::newRow("a label as shown") << 4 << "Words(-2499,5B)";
+        QTest::newRow("a fraction of a sum") << 5
+                                             << "Fraction{Row{Letter(I) Operator( + ) Script{Letter(E) Number(1)}} "
+                                                "Script{Letter(r) Number(02)}}";
+    }
+    void treeShapes() {
+        QFETCH(int, which);
+        QFETCH(QString, tree);
+        const text::Math cases[] = {
+            letter(Symbol::r01), text::symbol("φ1 − φ2", "\\varphi_1 - \\varphi_2"), text::number("1,5E-7"),
+            text::operand("-2,5"), text::label("-2499,5B"),
+            text::fraction(text::sum(text::symbol("I", "I"), letter(Symbol::E1)), letter(Symbol::r02))};
+        QCOMPARE(shape(cases[which].tree), tree);
     }
 
     // The same formulas with numbers, negative ones included, replay to the
