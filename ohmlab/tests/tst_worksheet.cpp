@@ -5,15 +5,20 @@
 // scheduler (run with the argument printsThroughThePrinter under
 // with-test-printer.sh, or noPrinter with none in reach).
 
+#include <signal.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QMenu>
+#include <QPagedPaintDevice>
+#include <QPainter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QThread>
 #include <set>
 
 #include "Fixture.h"
@@ -103,6 +108,28 @@ QString problemSection(const QString& text, int k, const Code& code) {
 
 QString ohmlab() { return QStringLiteral(OHMLAB_PROGRAM); }
 
+WorksheetDialog* openDialog() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("WorksheetDialog") && w->isVisible())
+            return qobject_cast<WorksheetDialog*>(w);
+    return nullptr;
+}
+
+// Shift+F10 on Form1, then the menu's entry by Return.
+WorksheetDialog* openByKeyboard() {
+    ui::Form* form1 = activate(1);
+    if (!form1) return nullptr;
+    ui::testing::pressKey(form1, Qt::Key_F10, Qt::ShiftModifier);
+    if (!QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }))
+        return nullptr;
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    for (int i = 0; i < 10 && (!menu->activeAction() || menu->activeAction()->objectName() != "WorksheetAction"); ++i)
+        ui::testing::pressKey(menu, Qt::Key_Down);
+    ui::testing::pressKey(menu, Qt::Key_Return);
+    QTest::qWaitFor([] { return openDialog() && openDialog()->isActiveWindow(); });
+    return openDialog();
+}
+
 }  // namespace
 
 class WorksheetTest : public QObject {
@@ -119,6 +146,8 @@ private slots:
     void commandLine();
     void dialogByKeyboard();
     void printsThroughThePrinter();
+    void dialogPrints();
+    void drawingIsNotTheLimit();
     void noPrinter();
 };
 
@@ -552,6 +581,80 @@ void WorksheetTest::printsThroughThePrinter() {
              "the job is not named \"ohmlab worksheet\"");
     // Vectors and text on the printer too.
     QCOMPARE(runTool(QStringLiteral("pdfimages"), {"-list", output}).out.split(u'\n', Qt::SkipEmptyParts).size(), 2);
+}
+
+// «Печать» in the dialog: the sheets and, as asked, the key as a job of its
+// own; a scheduler that does not answer gets «Печать»'s error box.
+void WorksheetTest::dialogPrints() {
+    const QString output = qEnvironmentVariable("OHM_TEST_PRINTER_OUTPUT");
+    if (output.isEmpty()) QSKIP("no test printer: run this through with-test-printer.sh (ctest does)");
+    WorksheetDialog* d = openByKeyboard();
+    QVERIFY(d);
+    QVERIFY(ui::testing::tabTo(d->findChild<QWidget*>(QStringLiteral("ProblemsBox"))));
+    ui::testing::replaceText(d, QStringLiteral("2"));
+    QVERIFY(ui::testing::tabTo(d->findChild<QWidget*>(QStringLiteral("KeyBox"))));
+    ui::testing::pressKey(d, Qt::Key_End);  // «отдельным файлом»
+    QCOMPARE(d->findChild<QComboBox*>(QStringLiteral("KeyBox"))->currentIndex(), 2);
+
+    QFile log(qEnvironmentVariable("OHM_TEST_PRINTER_PAGE_LOG"));
+    const auto logged = [&log] {
+        log.close();
+        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()).split(u'\n', Qt::SkipEmptyParts)
+                                              : QStringList();
+    };
+    const qsizetype before = logged().size();
+    ui::testing::ModalCatcher error;
+    QVERIFY(ui::testing::tabTo(d->findChild<QWidget*>(QStringLiteral("PrintButton"))));
+    ui::testing::pressKey(d, Qt::Key_Space);
+    QTRY_VERIFY_WITH_TIMEOUT(logged().size() >= before + 2 || error.seen(), 60000);
+    QVERIFY2(!error.seen(), qPrintable(error.text()));
+    const QStringList jobs = logged().mid(before);
+    QVERIFY2(jobs.size() == 2 && jobs[0].endsWith(QStringLiteral(" ohmlab worksheet")) &&
+                 jobs[1].endsWith(QStringLiteral(" ohmlab worksheet key")),
+             qPrintable(jobs.join(u'|')));
+    // The queue's file holds the last job: the key, on its own.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        squeezed(runTool(QStringLiteral("pdftotext"), {output, "-"}).out).startsWith(QStringLiteral("Ключ")), 30000);
+    QTRY_VERIFY(ui::printing_seam::idle());
+
+    // Stopped, the scheduler answers nothing: the box comes at the time limit.
+    const pid_t scheduler = pid_t(qEnvironmentVariableIntValue("OHM_TEST_PRINTER_PID"));
+    QVERIFY(scheduler > 0 && ::kill(scheduler, SIGSTOP) == 0);
+    ui::printing_seam::setTimeLimit(std::chrono::seconds(4));
+    ui::testing::pressKey(d, Qt::Key_Space);
+    QTRY_VERIFY_WITH_TIMEOUT(error.seen(), 30000);
+    ::kill(scheduler, SIGCONT);
+    ui::printing_seam::setTimeLimit(std::chrono::seconds(20));
+    QCOMPARE(error.text(), QStringLiteral("Принтер не ответил, страница не напечатана. Проверьте, что принтер и "
+                                          "служба печати включены."));
+    QCOMPARE(error.count(), 1);  // one box for both jobs
+    QTRY_VERIFY(ui::printing_seam::idle());
+    QVERIFY(d->isVisible());
+}
+
+// A long document takes its time to draw: the time limit is for the print
+// service's answers, not for the drawing, and the outcome goes to the caller.
+void WorksheetTest::drawingIsNotTheLimit() {
+    if (qEnvironmentVariable("OHM_TEST_PRINTER_OUTPUT").isEmpty())
+        QSKIP("no test printer: run this through with-test-printer.sh (ctest does)");
+    ui::printing_seam::setTimeLimit(std::chrono::milliseconds(1500));
+    QString outcome = QStringLiteral("<none>");
+    int pages = 0;
+    ui::printDocument({QStringLiteral("ohmlab slow"), QPageSize(QPageSize::A4),
+                       [&pages](QPainter& painter, QPagedPaintDevice& device) {
+                           for (int i = 0; i < 3; ++i) {
+                               if (i) device.newPage();
+                               QThread::msleep(1000);
+                               painter.drawText(QPointF(100, 100), QStringLiteral("page %1").arg(i + 1));
+                               ++pages;
+                           }
+                       },
+                       [&outcome](const QString& failure) { outcome = failure; }});
+    QTRY_VERIFY_WITH_TIMEOUT(outcome != QStringLiteral("<none>"), 30000);
+    ui::printing_seam::setTimeLimit(std::chrono::seconds(20));
+    QCOMPARE(outcome, QString());
+    QCOMPARE(pages, 3);
+    QTRY_VERIFY(ui::printing_seam::idle());
 }
 
 // Without a default printer the command says so and fails.
