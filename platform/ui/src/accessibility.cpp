@@ -37,7 +37,7 @@ private:
 };
 
 // Qt on Linux names a selector by its current text, so a reader would say
-// «В» for every voltage. A selector with a name of its own is called by that
+// «В» for every voltage (and «A4» for a dialog's paper). A selector with a name of its own is called by that
 // name; its text stays its value, in the text box it holds. The rest is what
 // Qt gives any selector: its list and its text box as children, and the
 // actions that open and close the list.
@@ -97,6 +97,8 @@ QAccessibleInterface* describe(const QString& className, QObject* object) {
         return new PictureAccessible(static_cast<Picture*>(object));
     if (className == QLatin1String("ui::Form")) return new FormAccessible(static_cast<Form*>(object));
     if (className == QLatin1String("ui::ComboBox")) return new SelectorAccessible(static_cast<ComboBox*>(object));
+    // Any other selector (a dialog's lists) is called by its name just the same.
+    if (className == QLatin1String("QComboBox")) return new SelectorAccessible(static_cast<QComboBox*>(object));
     return nullptr;
 }
 
