@@ -146,8 +146,9 @@ inline constexpr const char* kSheetClass = QT_TRANSLATE_NOOP("ohmlab", "Клас
 inline constexpr const char* kSheetDate = QT_TRANSLATE_NOOP("ohmlab", "Дата");
 // %1 the problem's number in its variant, %2 its practice code "17-3"
 inline constexpr const char* kSheetProblem = QT_TRANSLATE_NOOP("ohmlab", "Задача %1 (код %2)");
+// %1 the current's letter, set as in the formulas
 inline constexpr const char* kSheetDirection =
-    QT_TRANSLATE_NOOP("ohmlab", "Совпадает ли направление тока, показанное на схеме стрелкой I, с истинным?");
+    QT_TRANSLATE_NOOP("ohmlab", "Совпадает ли направление тока, показанное на схеме стрелкой %1, с истинным?");
 inline constexpr const char* kSheetKey = QT_TRANSLATE_NOOP("ohmlab", "Ключ");
 // %1 the variant's number
 inline constexpr const char* kSheetKeyVariant = QT_TRANSLATE_NOOP("ohmlab", "Ключ к варианту %1");

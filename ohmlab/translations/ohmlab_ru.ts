@@ -564,10 +564,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Совпадает ли направление тока, показанное на схеме стрелкой I, с истинным?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Ключ</source>
         <translation type="unfinished"></translation>
     </message>
@@ -717,6 +713,10 @@
     </message>
     <message>
         <source>Задания не напечатаны: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Совпадает ли направление тока, показанное на схеме стрелкой %1, с истинным?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

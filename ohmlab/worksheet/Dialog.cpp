@@ -42,7 +42,7 @@ class Preview : public QWidget {
 public:
     explicit Preview(QWidget* parent) : QWidget(parent) {
         setObjectName(QStringLiteral("Preview"));
-        setMinimumSize(360, 480);
+        setMinimumSize(420, 594);
         setFocusPolicy(Qt::StrongFocus);
         setAccessibleName(words(phrases::kSheetPreviewName));
     }
@@ -235,11 +235,13 @@ void WorksheetDialog::rebuild() {
     plan.first = first_->value();
     if (plan.forms.empty()) {
         listError_->setText(words(phrases::kSheetBadForms).arg(QString::fromStdString(error)));
+        listError_->show();
         list_->setAccessibleDescription(listError_->text());
         sheets_.reset();
         pages_.reset();
     } else {
         listError_->clear();
+        listError_->hide();
         list_->setAccessibleDescription(words(phrases::kSheetFormListHint));
         sheets_ = std::make_shared<const Sheets>(plan, QLocale().decimalPoint().toStdString());
         const QPageSize paper = chosenPaper().value_or(QPageSize(QPageSize::A4));

@@ -185,7 +185,9 @@ Pages::Pages(std::shared_ptr<const Sheets> sheets, Part part, QSizeF area)
                 w.line({text::words(words(phrases::kFind).toStdString() + " "), text::math(phiSymbol()),
                         text::words(", "), text::math(text::symbol("I", "I")),
                         text::words(".")});
-                w.line(words(phrases::kSheetDirection).toStdString());
+                const QStringList around = words(phrases::kSheetDirection).split(QStringLiteral("%1"));
+                w.line({text::words(around.value(0).toStdString()), text::math(text::symbol("I", "I")),
+                        text::words(around.value(1).toStdString())});
                 auto set = std::make_shared<const ui::TypesetWorked>(w, body, layout.width() - textLeft);
                 b.content.sets.push_back({{textLeft, top}, set});
                 b.height = top + std::max(pictureHeight, set->height()) + pt(16);
