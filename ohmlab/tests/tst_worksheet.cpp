@@ -265,6 +265,21 @@ void WorksheetTest::typesetsFractions() {
                                         text::formula(p.formulas.current, ohm::letters())});
     const ui::TypesetWorked narrow(w, font, 1200);
     QVERIFY(narrow.width() <= 1200 + 1);
+
+    // Words wrap at spaces, never between a formula and the comma after it.
+    for (double width = 300; width < 1600; width += 5) {
+        text::Worked line;
+        line.line({text::words("стрелкой "), text::math(text::symbol("I", "I")), text::words(", с истинным?")});
+        const ui::TypesetWorked set(line, font, width);
+        double letter = -1, comma = -2;
+        for (const auto& run : set.runs()) {
+            if (run.text == QStringLiteral("I")) letter = run.baseline.y();
+            if (run.text.startsWith(u',')) comma = run.baseline.y();
+        }
+        QVERIFY2(letter == comma, qPrintable(QStringLiteral("width %1: I on %2, the comma on %3")
+                                                 .arg(width).arg(letter).arg(comma)));
+        QVERIFY(set.height() > 0);
+    }
 }
 
 void WorksheetTest::pdfShowsTheSheets_data() {

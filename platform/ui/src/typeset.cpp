@@ -174,12 +174,17 @@ private:
         y_ = top + std::max(ascent + b.descent + 0.3 * size_, lineHeight());
     }
 
-    // Words wrap at their spaces; a formula within them does not break.
+    // Words wrap at their spaces; a formula within them does not break, nor
+    // is it parted from the punctuation after it («стрелкой I, с …»).
     void line(const std::vector<text::Span>& spans, bool heading) {
-        std::vector<Box> atoms;
+        struct Atom {
+            Box box;
+            bool glued;  // stays on the line of the atom before
+        };
+        std::vector<Atom> atoms;
         for (const text::Span& s : spans) {
             if (s.isMath) {
-                atoms.push_back(math(s.math.tree, 1));
+                atoms.push_back({math(s.math.tree, 1), false});
                 continue;
             }
             const QString words = QString::fromStdString(s.words);
@@ -187,18 +192,29 @@ private:
             while (start < words.size()) {
                 qsizetype end = words.indexOf(u' ', start);
                 end = end < 0 ? words.size() : end + 1;
-                atoms.push_back(textBox(words.mid(start, end - start), heading ? bold_ : body_));
+                const QString piece = words.mid(start, end - start);
+                atoms.push_back({textBox(piece, heading ? bold_ : body_),
+                                 start == 0 && QStringLiteral(",.;:!?)").contains(piece.front())});
                 start = end;
             }
         }
-        Box current;
-        for (const Box& a : atoms) {
-            if (current.width > 0 && current.width + a.width > width_) {
-                place(current);
-                current = Box{};
+        Box current, pending;  // pending: the atoms since the last place a line may break
+        for (const Atom& a : atoms) {
+            if (!a.glued) {
+                if (current.width > 0 && current.width + pending.width > width_) {
+                    place(current);
+                    current = Box{};
+                }
+                current.append(pending);
+                pending = Box{};
             }
-            current.append(a);
+            pending.append(a.box);
         }
+        if (current.width > 0 && current.width + pending.width > width_) {
+            place(current);
+            current = Box{};
+        }
+        current.append(pending);
         place(current);
     }
 
