@@ -1,6 +1,6 @@
 #include "Command.h"
 
-#include <QEventLoop>
+#include <QCoreApplication>
 #include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPageLayout>
@@ -138,7 +138,6 @@ int print(const Command& c, const std::shared_ptr<const Sheets>& sheets) {
     };
     std::vector<Job> jobs{{QStringLiteral("ohmlab worksheet"), c.key == Key::After ? Part::Both : Part::Problems}};
     if (c.key == Key::Separate) jobs.push_back({QStringLiteral("ohmlab worksheet key"), Part::Key});
-    QEventLoop loop;
     int waiting = int(jobs.size()), status = 0;
     for (const Job& job : jobs) {
         ui::printDocument({job.name, paper,
@@ -152,10 +151,12 @@ int print(const Command& c, const std::shared_ptr<const Sheets>& sheets) {
                                    say(words(phrases::kSheetNotPrinted).arg(failure));
                                    status = 1;
                                }
-                               if (--waiting == 0) loop.quit();
+                               if (--waiting == 0) QCoreApplication::exit(status);
                            }});
     }
-    if (waiting > 0) loop.exec();
+    // The application's own loop: when it ends, a page still on its way (given
+    // up at the time limit) is let go of as when a window closes.
+    QCoreApplication::exec();
     return status;
 }
 
