@@ -227,6 +227,7 @@ std::optional<QPageSize> WorksheetDialog::chosenPaper() const {
 }
 
 void WorksheetDialog::rebuild() {
+    rebuildTimer_->stop();
     std::string error;
     Plan plan;
     plan.forms = parseForms(list_->text().toStdString(), &error);
@@ -268,6 +269,7 @@ void WorksheetDialog::showPage() {
 }
 
 void WorksheetDialog::save() {
+    if (rebuildTimer_->isActive()) rebuild();  // options changed a moment ago
     if (!valid()) return;
     const QString file = QFileDialog::getSaveFileName(this, words(phrases::kSheetSaveCaption),
                                                       QStringLiteral("worksheet.pdf"), words(phrases::kSheetPdfFilter));
@@ -286,6 +288,7 @@ void WorksheetDialog::save() {
 }
 
 void WorksheetDialog::print() {
+    if (rebuildTimer_->isActive()) rebuild();
     if (!valid()) return;
     std::vector<std::pair<QString, Part>> jobs{
         {QStringLiteral("ohmlab worksheet"), key_->currentIndex() == 1 ? Part::Both : Part::Problems}};

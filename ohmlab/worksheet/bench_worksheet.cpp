@@ -25,6 +25,21 @@ void ThirtyProblemsWithKey(benchmark::State& state) {
 }
 BENCHMARK(ThirtyProblemsWithKey)->Unit(benchmark::kMillisecond);
 
+// The parts of it: the problems generated, solved and worked; their pages laid out.
+void SheetsOnly(benchmark::State& state) {
+    const ohm::worksheet::Plan plan{ohm::worksheet::allForms(), 30, 1, 1};
+    for (auto _ : state) benchmark::DoNotOptimize(std::make_shared<const ohm::worksheet::Sheets>(plan, ","));
+}
+BENCHMARK(SheetsOnly)->Unit(benchmark::kMillisecond);
+
+void LayoutOnly(benchmark::State& state) {
+    const auto sheets = std::make_shared<const ohm::worksheet::Sheets>(
+        ohm::worksheet::Plan{ohm::worksheet::allForms(), 30, 1, 1}, ",");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ohm::worksheet::Pages(sheets, ohm::worksheet::Part::Both, QSizeF(510, 757)).count());
+}
+BENCHMARK(LayoutOnly)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
