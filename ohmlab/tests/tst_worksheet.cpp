@@ -627,9 +627,13 @@ void WorksheetTest::dialogPrints() {
     QVERIFY2(jobs.size() == 2 && jobs[0].endsWith(QStringLiteral(" ohmlab worksheet")) &&
                  jobs[1].endsWith(QStringLiteral(" ohmlab worksheet key")),
              qPrintable(jobs.join(u'|')));
-    // The queue's file holds the last job: the key, on its own.
+    // The queue's file holds the last job: the key, on its own, of the options
+    // as typed just before the press (two problems a variant, not ten).
     QTRY_VERIFY_WITH_TIMEOUT(
         squeezed(runTool(QStringLiteral("pdftotext"), {output, "-"}).out).startsWith(QStringLiteral("Ключ")), 30000);
+    const QString key = squeezed(runTool(QStringLiteral("pdftotext"), {output, "-"}).out);
+    QVERIFY(key.contains(QStringLiteral("Задача2(код")));
+    QVERIFY2(!key.contains(QStringLiteral("Задача3(код")), "printed with the options before the last change");
     QTRY_VERIFY(ui::printing_seam::idle());
 
     // Stopped, the scheduler answers nothing: the box comes at the time limit.
