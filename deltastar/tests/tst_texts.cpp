@@ -37,6 +37,7 @@ private slots:
     void walkedEveryWindow();
     void languageOfEveryText();
     void snapshot();
+    void sameNumbersInBothLanguages();
 
 private:
     void pressCtrlD();
@@ -123,6 +124,14 @@ void TextsTest::snapshot() {
     const QString path = QStringLiteral(OHM_TEXTS_DIR "/texts_%1.txt").arg(ui::languageCode());
     const QStringList faults = ui::testing::compareWithSnapshot(walk_.lines(), path);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+// The two snapshots show the same results and worked numbers, digit for digit.
+void TextsTest::sameNumbersInBothLanguages() {
+    const QRegularExpression result(QStringLiteral("^Form1/Label[123] text: .*$"));
+    const QStringList russian = ui::testing::shownIn(QStringLiteral(OHM_TEXTS_DIR "/texts_ru.txt"), result);
+    QVERIFY(russian.size() > 10);
+    QCOMPARE(ui::testing::shownIn(QStringLiteral(OHM_TEXTS_DIR "/texts_en.txt"), result), russian);
 }
 
 int main(int argc, char* argv[]) {

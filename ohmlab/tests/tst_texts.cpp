@@ -67,6 +67,7 @@ private slots:
     void walkedEveryWindow();
     void languageOfEveryText();
     void snapshot();
+    void sameNumbersInBothLanguages();
 
 private:
     void solverScenes(int number);
@@ -262,6 +263,18 @@ void TextsTest::snapshot() {
     const QString path = QStringLiteral(OHM_TEXTS_DIR "/texts_%1.txt").arg(ui::languageCode());
     const QStringList faults = ui::testing::compareWithSnapshot(walk_.lines(), path);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+// The two snapshots show the same results, digit for digit; only the volt
+// letter differs (B as designed, V in English).
+void TextsTest::sameNumbersInBothLanguages() {
+    const QRegularExpression result(QStringLiteral("^Form\\d+/Label\\d+ text: -?[0-9,E+-]+[ABV]$"));
+    QStringList russian = ui::testing::shownIn(QStringLiteral(OHM_TEXTS_DIR "/texts_ru.txt"), result);
+    const QStringList english = ui::testing::shownIn(QStringLiteral(OHM_TEXTS_DIR "/texts_en.txt"), result);
+    QVERIFY(russian.size() > 40);
+    for (QString& line : russian)
+        if (line.endsWith(u'B')) line = line.chopped(1) + u'V';
+    QCOMPARE(english, russian);
 }
 
 int main(int argc, char** argv) { return runWithForms<TextsTest>(argc, argv); }

@@ -211,4 +211,17 @@ inline QStringList compareWithSnapshot(const QStringList& lines, const QString& 
     return faults;
 }
 
+// The texts of a snapshot's lines whose text matches `shown` (the results a
+// window shows, say), in order: for comparing two languages' snapshots.
+inline QStringList shownIn(const QString& snapshot, const QRegularExpression& shown) {
+    QFile in(snapshot);
+    if (!in.open(QIODevice::ReadOnly)) return {QStringLiteral("no snapshot %1").arg(snapshot)};
+    QStringList out;
+    for (const QString& line : QString::fromUtf8(in.readAll()).split(u'\n')) {
+        const QRegularExpressionMatch m = shown.match(line);
+        if (m.hasMatch()) out << m.captured(0);
+    }
+    return out;
+}
+
 }  // namespace ui::testing
