@@ -11,6 +11,7 @@
 #include "Fixture.h"
 #include "ui/application.h"
 #include "ui/language.h"
+#include "ui/test_language.h"
 #include "ui/text_walk.h"
 #include "ui/worked_window.h"
 
@@ -33,6 +34,9 @@ void activateWindow(QWidget* w) {
 class TextsTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() {
+    QVERIFY2(ui::testing::inExpectedLanguage(), ui::testing::languageMismatch().constData());
+    }
     void walk();
     void walkedEveryWindow();
     void languageOfEveryText();

@@ -13,6 +13,7 @@
 
 #include "Fixture.h"
 #include "ui/language.h"
+#include "ui/test_language.h"
 #include "ui/title.h"
 
 using namespace ohmtest;
@@ -119,6 +120,9 @@ char* toString(const Shown& s) {
 class SolveTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() {
+    QVERIFY2(ui::testing::inExpectedLanguage(), ui::testing::languageMismatch().constData());
+    }
     void errorBoxCaptionBeforeFirstSolve();
     void solves_data();
     void solves();

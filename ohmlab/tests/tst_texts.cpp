@@ -15,6 +15,7 @@
 
 #include "Fixture.h"
 #include "ui/language.h"
+#include "ui/test_language.h"
 #include "ui/text_walk.h"
 #include "ui/worked_window.h"
 
@@ -81,6 +82,7 @@ private:
 };
 
 void TextsTest::initTestCase() {
+    QVERIFY2(ui::testing::inExpectedLanguage(), ui::testing::languageMismatch().constData());
     // Numbers as a Russian desktop writes them, in either language.
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
 }
