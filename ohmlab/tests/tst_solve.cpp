@@ -52,12 +52,6 @@ QString inLanguage(const QString& russian) {
     return russian;
 }
 
-Units inLanguage(const Units& units) {
-    Units out;
-    for (auto it = units.begin(); it != units.end(); ++it) out[it.key()] = inLanguage(it.value());
-    return out;
-}
-
 // The sources' texts as typed on the circuit: "10B, 1Ом".
 QString overlay(const QString& source, const QString& resistance) {
     return source + inLanguage(QStringLiteral("B")) + QStringLiteral(", ") + resistance + inLanguage(QStringLiteral("Ом"));
