@@ -719,6 +719,14 @@
         <source>Совпадает ли направление тока, показанное на схеме стрелкой %1, с истинным?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ui</name>

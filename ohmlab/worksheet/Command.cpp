@@ -64,8 +64,6 @@ Command parse(const QStringList& arguments) {
             return arguments[++i];
         };
         if (option == QLatin1String("--worksheet") && !inline_) {
-        } else if (option == QLatin1String("--lang")) {
-            value();  // the interface's language: the application's own option
         } else if (option == QLatin1String("--forms")) {
             const QString list = value();
             std::string error;
