@@ -106,6 +106,78 @@
         <source>Принтер не ответил, страница не напечатана. Проверьте, что принтер и служба печати включены.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Дано:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Проверить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Подсказка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Решение</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Следующая задача</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Копировать итоги</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Проверка: ответы ещё не проверены.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Подсказки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Подсказка %1 из %2. %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Подсказок больше нет: «Решение» покажет решение целиком.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Верно: %1 из %2, подсказок: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, решений: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вариант %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ответы: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(нет ответа)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ответы не проверялись.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Подсказок: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Решение показано.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>worked</name>
