@@ -4,28 +4,24 @@
 
 #include "Phrases.h"
 #include "solve/Circuits.h"
+#include "text/launch.h"
 
 namespace ohm::practice {
 
 namespace {
 
-std::string say(const char* phrase, std::initializer_list<std::string_view> args) {
-    return text::say(phrases::kContext, phrase, args);
-}
+constexpr text::LaunchWords kWords{phrases::kContext, phrases::kBadOption, phrases::kBadVariant,
+                                   phrases::kVariantAlone, phrases::kNoVariant};
 
-// A whole number made of digits only, within [low, high].
-int number(std::string_view s, int low, int high) {
+// "17" or "Form17", a solver form's number; 0 for anything else.
+int solverForm(std::string_view s) {
+    if (s.starts_with("Form")) s.remove_prefix(4);
     int n = 0;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
-    if (s.empty() || ec != std::errc() || end != s.data() + s.size() || s.front() == '-' || n < low || n > high)
-        return 0;
-    return n;
-}
-
-bool solverForm(int form) {
+    if (s.empty() || ec != std::errc() || end != s.data() + s.size()) return 0;
     for (const Problem& p : problems())
-        if (p.form == form) return true;
-    return false;
+        if (p.form == n) return n;
+    return 0;
 }
 
 }  // namespace
@@ -33,39 +29,10 @@ bool solverForm(int form) {
 std::string usage(std::string_view program) { return text::say(phrases::kContext, phrases::kUsage, {program}); }
 
 Launch readArguments(std::span<const std::string> args, std::string_view program) {
-    Launch l;
-    bool variantGiven = false, formGiven = false;
-    for (size_t i = 0; i < args.size() && l.error.empty(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--help" || a == "-h") {
-            l.help = true;
-        } else if (a == "--practice") {
-            l.practice = true;
-        } else if (a == "--variant" || a.starts_with("--variant=")) {
-            std::string n;
-            if (a == "--variant") {
-                if (i + 1 == args.size()) {
-                    l.error = say(phrases::kNoVariant, {program});
-                    break;
-                }
-                n = args[++i];
-            } else {
-                n = a.substr(std::string_view("--variant=").size());
-            }
-            l.variant = number(n, 1, kMaxVariant);
-            if (!l.variant) l.error = say(phrases::kBadVariant, {program, n});
-            variantGiven = true;
-        } else if (l.practice && !formGiven && !a.starts_with("-")) {
-            std::string_view n = a;
-            if (n.starts_with("Form")) n.remove_prefix(4);
-            l.form = number(n, 1, 99);
-            if (!solverForm(l.form)) l.error = say(phrases::kBadForm, {program, a});
-            formGiven = true;
-        } else {
-            l.error = say(phrases::kBadOption, {program, a});
-        }
-    }
-    if (l.error.empty() && variantGiven && !l.practice) l.error = say(phrases::kVariantAlone, {program});
+    const text::Launch t = text::readLaunch(args, program, kWords, true);
+    Launch l{t.practice, 0, t.variant, t.help, t.error};
+    if (l.error.empty() && !t.item.empty() && !(l.form = solverForm(t.item)))
+        l.error = text::say(phrases::kContext, phrases::kBadForm, {program, t.item});
     return l;
 }
 

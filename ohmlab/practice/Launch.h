@@ -1,5 +1,5 @@
 #pragma once
-// ohmlab's command line, read without a window:
+// ohmlab's command line (text/launch.h reads it):
 //
 //   ohmlab                                  the circuit-type menu, as designed
 //   ohmlab --practice                       «Проверь себя» on a random circuit, a random variant
@@ -16,12 +16,10 @@
 
 namespace ohm::practice {
 
-inline constexpr int kMaxVariant = 1000000;
-
 struct Launch {
     bool practice = false;
     int form = 0;       // a solver form, or 0 for a random one
-    int variant = 0;    // 1 … kMaxVariant, or 0 for a random one
+    int variant = 0;    // 1 … text::kMaxVariant, or 0 for a random one
     bool help = false;
     std::string error;  // what is wrong, in the student's words; empty when nothing is
 };
