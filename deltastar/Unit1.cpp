@@ -8,6 +8,7 @@
 #include "calc/Calculation.h"
 #include "calc/Worked.h"
 #include "Phrases.h"
+#include "Practice.h"
 #include "ui/guard.h"
 #include "ui/phrases.h"
 #include "ui/worked.h"
@@ -91,6 +92,7 @@ void TForm1::build() {
 
     ui::onClick(calculateButton_, [this] { Button1Click(); });
     attachWorked();
+    ::star::offerPractice(this, {delta, star});
 }
 
 // R1 lies opposite corner a, R2 opposite b, R3 opposite c.

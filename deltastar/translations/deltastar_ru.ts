@@ -79,6 +79,101 @@
         <source>Треугольник: Ra,b. Т.к. (R1_R2) ⇒ R1,2 = R1 + R2. Т.к. (R3 ‖ R1,2) ⇒ Ra,b = (R3·R1,2) / (R3 + R1,2). Rb,c: R2_R3 ⇒ R2,3 = R2 + R3. Т.к. R1 ‖ R2,3 ⇒ Rb,c = (R1·R2,3) / (R1 + R2 + R3). Rc,a = (R2·R1,3) / (R1 + R2 + R3). Звезда: Ra,b = Ra + Rb т.к. Ra_Rb. Rb,c = Rb + Rc т.к. Rb_Rc. Rc,a = Rc + Ra т.к. Rc_Ra. Звезда: Ra,b + Rb,c − Rc,a = Ra + Rb + Rb + Rc − Rc − Ra = 2Rb. Треугольник: Ra,b + Rb,c − Rc,a = (R3·R1 + R3·R2 + R1·R2 + R1·R3 − R2·R1 − R2·R3) / (R1 + R2 + R3) = (2R1·R3) / (R1 + R2 + R3). Звезда = треугольник: 2Rb / 2 = ((2R1·R3) / (R1 + R2 + R3)) / 2 ⇒ Rb = (R1·R3) / (R1 + R2 + R3). Ra = (R2·R3) / (R1 + R2 + R3). Rc = (R2·R1) / (R1 + R2 + R3).</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Проверь себя</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Проверь себя — вариант %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Найти: Ra, Rb, Rc — сопротивления эквивалентной звезды.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Число засчитывается, если отличается от точного не больше чем на 0%15 % (три значащие цифры). Десятичный разделитель — «%1».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ом</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ответ: %1, в омах</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: ответа нет.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: «%2» — не число.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: верно.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: неверно. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: неверно, отличается от верного ответа на %2 %.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В ответе «%1» стоит «%2» вместо «%3»: ответ прочитан, но десятичный разделитель здесь «%3».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Похоже, в числителе не та пара: %2 вместо %3 (перемножаются две стороны треугольника, сходящиеся в вершине %4). Шаг: формула для %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Похоже, произведение %2 не разделено на сумму R1 + R2 + R3. Шаг: формула для %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сопротивление луча звезды равно произведению двух сторон треугольника, сходящихся в его вершине, делённому на сумму всех трёх сторон.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Формула: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Подставим числа: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Получаем: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Запуск: %1 [--practice [--variant N]]
+  --practice    «Проверь себя»: задача для самопроверки
+  --variant N   номер варианта задачи (1–1000000); без него — случайный
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: неизвестный параметр «%2».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: «%2» — не номер варианта: вариант — целое число от 1 до 1000000.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: --variant задаётся только вместе с --practice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: после --variant нужен номер варианта.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ui</name>

@@ -104,6 +104,8 @@ void PracticeWindow::build() {
     choiceSpec_ = exercise_->choice();
 
     auto* left = new QVBoxLayout;
+    auto* pictures = new QHBoxLayout;  // side by side, as a textbook prints a pair
+    left->addLayout(pictures);
     int n = 0;
     for (const PracticePicture& p : exercise_->pictures()) {
         auto* picture = new Picture(this, p.resource, p.fit);
@@ -111,8 +113,9 @@ void PracticeWindow::build() {
         picture->setFixedSize(p.size);
         picture->setAccessibleName(p.name);
         picture->setAccessibleDescription(p.description);
-        left->addWidget(picture, 0, Qt::AlignLeft);
+        pictures->addWidget(picture, 0, Qt::AlignLeft | Qt::AlignTop);
     }
+    pictures->addStretch();
     QLabel* given = plainLabel(this, "GivenHeading", words(phrases::kPracticeGiven));
     given->setFont(bold(given->font()));
     left->addWidget(given);
