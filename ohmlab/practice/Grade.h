@@ -3,11 +3,11 @@
 // its own against the form's own solve of the same givens, and a wrong number
 // held against the same problem solved with each typical mistake.
 //
-//   const Generated g = generate(3, 1);                 // 81,2 В  4 Ом  97,3 В  4,8 Ом
-//   const std::vector<Entry> rows = entries(g, ",");
-//   const Outcome right = solve(problem(3), rows, ",");  // φ1 − φ2 = -5,6B, I = 18,9A
-//   check(problem(3), rows, right, {"5,6", "18,9", Direction::With}, ",")
-//     -> phi Wrong, its slip PhiSign (φ2 − φ1 found); current Right; direction Right
+//   const std::vector<Entry> rows{{"10", "В"}, {"1", "Ом"}, {"5", "В"}, {"1", "Ом"}};
+//   const Outcome right = solve(problem(3), rows, ",");  // φ1 − φ2 = -2,5B, I = 7,5A
+//   check(problem(3), rows, right, {"2,5", "12,5", Direction::With}, ",")
+//     -> phi Wrong, its slip PhiSign (φ2 − φ1 found); current Wrong, but
+//        methodRight (12,5 follows from 2,5); direction Right
 //
 // The rule for a number (numeric/answer.h): right when |answer − value| ≤
 // 0,5 % of |value| (three significant digits), the edge included, where value
@@ -15,8 +15,10 @@
 // extended precision. Where 0,5 % of |value| is below 0,000005 (half the
 // form's last decimal: |value| < 0,001) the bound is 0,000005 instead, so a
 // φ1 − φ2 of exactly 0 (possible: r01·E2 = r02·E1 in Form3) is answered by
-// what the form shows as 0. I is never that small in a generated problem (its
-// text is never 0A).
+// what the form shows as 0. I is never 0 in a generated problem: the generator
+// keeps only problems whose I does not show as 0A (tst_generator checks 400
+// variants of every form); it can be below 0,001 (about one problem in 1500),
+// and then the same 0,000005 holds for it.
 //
 // Reading an answer: the separator is the caller's (the locale's); a number
 // written with the other one ("1.5" where it is ",") is read too and marked,
@@ -36,10 +38,16 @@
 //   Branch     I from the other branch's equation without its minus: the
 //              current formula of the circuit with the same φ1 − φ2 formula
 //              and the opposite arrow
-// A wrong number is named by the first slip (in that order) whose own result
-// it matches under the same 0,5 % rule. A slip whose result would itself pass
-// as right cannot be told from a right answer and is never named; a slip
-// whose re-solve does not finish (a division by zero) gives nothing to match.
+// Which is named: for a wrong φ1 − φ2, the first slip (in that order) whose
+// φ1 − φ2 and I both match the answers, else the first whose φ1 − φ2 does.
+// For a wrong I: when φ1 − φ2 is wrong too and I follows from it by the
+// form's own formula, no slip but "the method for I is right"; else the slip
+// named for φ1 − φ2 if its I matches; else, with φ1 − φ2 right, a slip in
+// I's formula alone before any other; else the first that matches. Matching
+// is the same 0,5 % rule, against the slip's own result. A slip whose result
+// would itself pass as right cannot be told from a right answer and is never
+// named; a slip whose re-solve does not finish (a division by zero) gives
+// nothing to match.
 
 #include <optional>
 #include <span>
