@@ -30,11 +30,16 @@ public:
     QList<ui::PracticePicture> pictures() const override {
         QList<ui::PracticePicture> out;
         // As the window draws them: at their natural sizes, in boxes of its design.
-        for (const auto& [art, size] : {std::pair("delta", QSize(265, 233)), std::pair("star", QSize(217, 273))}) {
-            ui::PracticePicture p{QStringLiteral(":/deltastar/%1.svg").arg(QLatin1String(art)), size,
-                                  ui::Picture::Fit::Natural, {}, {}};
+        for (const auto& [art, size] :
+             {std::pair("delta", QSize(265, 233)), std::pair("star", QSize(217, 273))}) {
+            ui::PracticePicture p{QStringLiteral(":/deltastar/%1.svg").arg(QLatin1String(art)),
+                                  size,
+                                  ui::Picture::Fit::Natural,
+                                  {},
+                                  {}};
             for (const text::PictureWords& w : phrases::kPictures)
-                if (QLatin1String(art) == QLatin1String(w.art)) p.name = words(w.name), p.description = words(w.description);
+                if (QLatin1String(art) == QLatin1String(w.art))
+                    p.name = words(w.name), p.description = words(w.description);
             out << p;
         }
         return out;
@@ -75,7 +80,8 @@ public:
 
     ui::PracticeVerdict check(const QStringList& typed, std::optional<bool>) const override {
         const practice::Check c = practice::check(
-            right_, {typed.value(0).toStdString(), typed.value(1).toStdString(), typed.value(2).toStdString()}, sep_);
+            right_,
+            {typed.value(0).toStdString(), typed.value(1).toStdString(), typed.value(2).toStdString()}, sep_);
         QStringList correct;
         for (const std::string& s : c.correct()) correct << fromUtf8(s);
         return {fromUtf8(practice::feedback(c, sep_)), correct, fromUtf8(c.mistakeKey()), c.allRight()};
@@ -146,10 +152,9 @@ int run(ui::Application& app) {
         return 0;
     }
     if (!launch.practice) return app.run([&] { app.createForm(Form1); });
-    return app.run([&] { app.createForm(Form1); },
-                   [&] {
-                       openPractice(Form1, launch.variant)->setWhenClosedAlone([] { QCoreApplication::quit(); });
-                   });
+    return app.run(
+        [&] { app.createForm(Form1); },
+        [&] { openPractice(Form1, launch.variant)->setWhenClosedAlone([] { QCoreApplication::quit(); }); });
 }
 
 }  // namespace star

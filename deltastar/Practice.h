@@ -8,7 +8,7 @@
 namespace ui {
 class Application;
 class Form;
-}
+}  // namespace ui
 
 namespace star {
 

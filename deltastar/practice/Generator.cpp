@@ -21,13 +21,14 @@ double value(std::int64_t digits, int exponent) {
 
 double resistance(numeric::SplitMix64& r) {
     if (r.below(3) == 0) return value(100 + r.below(900), -2 + int(r.below(2)));  // 1,00–9,99 or 10,0–99,9
-    return value(10 + r.below(90), int(r.below(3)) - 1);                           // 1,0 … 990
+    return value(10 + r.below(90), int(r.below(3)) - 1);                          // 1,0 … 990
 }
 
 }  // namespace
 
 std::array<std::string, 3> Generated::texts(std::string_view sep) const {
-    return {numeric::shortestText(r[0], sep), numeric::shortestText(r[1], sep), numeric::shortestText(r[2], sep)};
+    return {numeric::shortestText(r[0], sep), numeric::shortestText(r[1], sep),
+            numeric::shortestText(r[2], sep)};
 }
 
 std::string Generated::code() const { return std::to_string(variant); }

@@ -22,7 +22,7 @@ struct Generated {
     std::array<double, 3> r{};  // R1, R2, R3: each the double nearest to its decimal value
 
     std::array<std::string, 3> texts(std::string_view separator) const;  // the shortest that read back so
-    std::string code() const;                                              // "3"
+    std::string code() const;                                            // "3"
 };
 
 // variant >= 1.

@@ -131,10 +131,11 @@ std::string feedback(const Check& c, std::string_view sep) {
                     line(say(phrases::kPracticeOff, {name, percent(m.off, sep)}));
                 else if (m.slip->mistake == Mistake::Pair)
                     line(say(phrases::kPracticeWrongNamed,
-                             {name, say(phrases::kSlipPair, {name, product(m.slip->pair), product(k),
-                                                             name.substr(1)})}));
+                             {name, say(phrases::kSlipPair,
+                                        {name, product(m.slip->pair), product(k), name.substr(1)})}));
                 else
-                    line(say(phrases::kPracticeWrongNamed, {name, say(phrases::kSlipSum, {name, product(k)})}));
+                    line(say(phrases::kPracticeWrongNamed,
+                             {name, say(phrases::kSlipSum, {name, product(k)})}));
                 break;
         }
         if (m.otherSeparator) line(say(phrases::kPracticeOtherSeparator, {m.typed, other, sep}));
@@ -149,7 +150,8 @@ std::vector<std::string> hints(const Calculation& right, std::string_view sep) {
         const std::string lhs = std::string(f.name) + " = ";
         out.push_back(say(phrases::kHintLetters, {lhs + text::formula(f.f, letters()).plain}));
         out.push_back(say(phrases::kHintNumbers, {lhs + text::formula(f.f, numbers(right.r, sep)).plain}));
-        out.push_back(say(phrases::kHintValue, {lhs + fourDigits(right.results[k], sep) + " " + say(phrases::kOhm)}));
+        out.push_back(
+            say(phrases::kHintValue, {lhs + fourDigits(right.results[k], sep) + " " + say(phrases::kOhm)}));
     }
     return out;
 }

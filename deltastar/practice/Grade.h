@@ -37,9 +37,9 @@ std::string_view keyOf(Mistake mistake);
 
 struct Slip {
     Mistake mistake;
-    int result;      // 0..2: Ra, Rb, Rc
-    int pair = -1;   // Pair: the result whose product was taken
-    double value;    // what it gives
+    int result;     // 0..2: Ra, Rb, Rc
+    int pair = -1;  // Pair: the result whose product was taken
+    double value;   // what it gives
 };
 
 // Every slip for result k.

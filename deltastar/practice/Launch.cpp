@@ -4,7 +4,9 @@
 
 namespace star::practice {
 
-std::string usage(std::string_view program) { return text::say(phrases::kContext, phrases::kUsage, {program}); }
+std::string usage(std::string_view program) {
+    return text::say(phrases::kContext, phrases::kUsage, {program});
+}
 
 text::Launch readArguments(std::span<const std::string> args, std::string_view program) {
     static constexpr text::LaunchWords kWords{phrases::kContext, phrases::kBadOption, phrases::kBadVariant,

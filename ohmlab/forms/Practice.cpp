@@ -33,22 +33,28 @@ public:
 
     QList<ui::PracticePicture> pictures() const override {
         const QString art = QStringLiteral("circuit%1").arg(problem_.form);
-        ui::PracticePicture p{artResource(art), solverDesign(problem_.form)->circuit.size(), ui::Picture::Fit::Stretch,
-                              {}, {}};
+        ui::PracticePicture p{
+            artResource(art), solverDesign(problem_.form)->circuit.size(), ui::Picture::Fit::Stretch, {}, {}};
         for (const text::PictureWords& w : phrases::kPictures)
             if (art == QLatin1String(w.art)) p.name = words(w.name), p.description = words(w.description);
         return {p};
     }
 
     QList<ui::PracticeAnswer> answers() const override {
-        return {{"PhiAnswer", QStringLiteral("φ1 − φ2 ="), words(phrases::kVolt), words(phrases::kPracticePhiBox)},
-                {"CurrentAnswer", QStringLiteral("I ="), words(phrases::kAmpere), words(phrases::kPracticeCurrentBox)}};
+        return {{"PhiAnswer", QStringLiteral("φ1 − φ2 ="), words(phrases::kVolt),
+                 words(phrases::kPracticePhiBox)},
+                {"CurrentAnswer", QStringLiteral("I ="), words(phrases::kAmpere),
+                 words(phrases::kPracticeCurrentBox)}};
     }
 
     std::optional<ui::PracticeChoice> choice() const override {
-        return ui::PracticeChoice{words(phrases::kPracticeDirection), "DirectionYes", "DirectionNo",
-                                  words(phrases::kPracticeYes),       words(phrases::kPracticeNo),
-                                  words(phrases::kPracticeYesName),   words(phrases::kPracticeNoName),
+        return ui::PracticeChoice{words(phrases::kPracticeDirection),
+                                  "DirectionYes",
+                                  "DirectionNo",
+                                  words(phrases::kPracticeYes),
+                                  words(phrases::kPracticeNo),
+                                  words(phrases::kPracticeYesName),
+                                  words(phrases::kPracticeNoName),
                                   words(phrases::kPracticeDirectionAnswer)};
     }
 
@@ -126,7 +132,8 @@ ui::PracticeWindow* openPractice(int number, int variant) {
         window->activateWindow();
         return window;
     }
-    if (!window) window = new ui::PracticeWindow(form, windowName(number), std::make_unique<CircuitExercise>(number));
+    if (!window)
+        window = new ui::PracticeWindow(form, windowName(number), std::make_unique<CircuitExercise>(number));
     window->start(variant);
     return window;
 }
@@ -147,8 +154,9 @@ void offerPractice(ui::Form* form, int number, QWidget* circuit, const QList<QWi
 }
 
 void offerRandomPractice(ui::Form* form) {
-    ui::addContextEntry(form, [](QPoint) { return true; }, words(phrases::kPracticeRandom),
-                        [] { openPractice(randomForm()); });
+    ui::addContextEntry(
+        form, [](QPoint) { return true; }, words(phrases::kPracticeRandom),
+        [] { openPractice(randomForm()); });
 }
 
 int run(ui::Application& app) {
@@ -168,7 +176,8 @@ int run(ui::Application& app) {
     if (!launch.practice) return app.run([&] { createForms(app); });
     return app.run([&] { createForms(app); },
                    [&] {
-                       ui::PracticeWindow* w = openPractice(launch.form ? launch.form : randomForm(), launch.variant);
+                       ui::PracticeWindow* w =
+                           openPractice(launch.form ? launch.form : randomForm(), launch.variant);
                        w->setWhenClosedAlone([] { QCoreApplication::quit(); });
                    });
 }

@@ -11,7 +11,7 @@
 namespace ui {
 class Application;
 class Form;
-}
+}  // namespace ui
 
 namespace ohm {
 

@@ -122,17 +122,22 @@ std::string sentence(const Problem& p, std::span<const Entry> rows, const Slip& 
         case Mistake::R0Missing:
             return say(inCurrent ? phrases::kSlipR0MissingInCurrent : phrases::kSlipR0Missing, {given});
         case Mistake::RMissing:
-            if (s.moved) return say(s.symbol == Symbol::r1 ? phrases::kSlipRMovedDown : phrases::kSlipRMovedUp, {given});
+            if (s.moved)
+                return say(s.symbol == Symbol::r1 ? phrases::kSlipRMovedDown : phrases::kSlipRMovedUp,
+                           {given});
             return say(inCurrent ? phrases::kSlipRMissingInCurrent : phrases::kSlipRMissing, {given});
         case Mistake::Prefix:
             for (int row = 0; row < int(rows.size()); ++row) {
                 if (p.symbolOf(row) != s.symbol) continue;
                 const Entry& e = rows[size_t(row)];
                 numeric::FloatEnv env;
-                const float value = numeric::applyPrefix(
-                    env, env.storeSingle(numeric::toExtended(env, e.typed, sep)), prefixOf(e.unit, rowQuantity(row)));
-                const std::string base = say(rowQuantity(row) == Quantity::Voltage ? phrases::kVolt : phrases::kOhm);
-                return say(phrases::kSlipPrefix, {given, e.typed, e.unit, numeric::shortestText(value, sep), base});
+                const float value =
+                    numeric::applyPrefix(env, env.storeSingle(numeric::toExtended(env, e.typed, sep)),
+                                         prefixOf(e.unit, rowQuantity(row)));
+                const std::string base =
+                    say(rowQuantity(row) == Quantity::Voltage ? phrases::kVolt : phrases::kOhm);
+                return say(phrases::kSlipPrefix,
+                           {given, e.typed, e.unit, numeric::shortestText(value, sep), base});
             }
             return "";
         case Mistake::Branch:
@@ -174,7 +179,8 @@ const Problem& twin(const Problem& p) {
 
 bool within(Extended answer, Extended value) { return numeric::withinHalfPercent(answer, value, 0.000005L); }
 
-std::vector<Slip> slips(const Problem& p, std::span<const Entry> rows, const Outcome& right, std::string_view sep) {
+std::vector<Slip> slips(const Problem& p, std::span<const Entry> rows, const Outcome& right,
+                        std::string_view sep) {
     std::vector<Slip> out;
     const Values& v = right.values;
     const Formulas& f = p.formulas;
@@ -199,7 +205,8 @@ std::vector<Slip> slips(const Problem& p, std::span<const Entry> rows, const Out
     }();
 
     // φ2 − φ1: the numerator negated.
-    whole(Mistake::PhiSign, Step::PhiFormula, Symbol::Phi, {{numeric::Expr(-f.phi.num), f.phi.den}, f.current}, v);
+    whole(Mistake::PhiSign, Step::PhiFormula, Symbol::Phi,
+          {{numeric::Expr(-f.phi.num), f.phi.den}, f.current}, v);
 
     for (Symbol e : kSources) whole(Mistake::EmfSign, Step::Equations, e, f, with(e, -v[e]));
     for (Symbol e : kSources)
@@ -264,8 +271,8 @@ Check check(const Problem& p, std::span<const Entry> rows, const Outcome& right,
     if (c.phi.mark == Mark::Wrong) {
         for (const Slip& s : all)
             if ((c.current.mark == Mark::Wrong || c.current.mark == Mark::Right) && s.phi && s.current &&
-                !within(*s.phi, right.phi) &&
-                within(c.phi.value, *s.phi) && within(c.current.value, *s.current)) {
+                !within(*s.phi, right.phi) && within(c.phi.value, *s.phi) &&
+                within(c.current.value, *s.current)) {
                 c.phi.slip = s;
                 break;
             }
@@ -318,9 +325,11 @@ std::string feedback(const Problem& p, std::span<const Entry> rows, const Check&
                 if (m.methodRight)
                     lines.push_back(say(phrases::kPracticeMethodRight, {what}));
                 else if (m.slip)
-                    lines.push_back(say(phrases::kPracticeWrongNamed, {what, sentence(p, rows, *m.slip, current, sep)}));
+                    lines.push_back(
+                        say(phrases::kPracticeWrongNamed, {what, sentence(p, rows, *m.slip, current, sep)}));
                 else if (m.offAbsolute)
-                    lines.push_back(say(phrases::kPracticeOffBy, {what, numeric::shortestText(m.off, sep), say(unit)}));
+                    lines.push_back(
+                        say(phrases::kPracticeOffBy, {what, numeric::shortestText(m.off, sep), say(unit)}));
                 else
                     lines.push_back(say(phrases::kPracticeOff, {what, percent(m.off, sep)}));
                 break;

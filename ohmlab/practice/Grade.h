@@ -75,10 +75,10 @@ enum class Step : std::uint8_t {
 struct Slip {
     Mistake mistake;
     Step step;
-    Symbol symbol = Symbol::Phi;  // the given concerned (E1 for its sign …); Phi where none is
-    bool moved = false;           // RMissing: put in the other branch rather than left out
-    std::optional<float> phi;     // φ1 − φ2 it gives; none for a slip in I's formula only
-    std::optional<float> current; // I it gives; none where that re-solve does not finish
+    Symbol symbol = Symbol::Phi;   // the given concerned (E1 for its sign …); Phi where none is
+    bool moved = false;            // RMissing: put in the other branch rather than left out
+    std::optional<float> phi;      // φ1 − φ2 it gives; none for a slip in I's formula only
+    std::optional<float> current;  // I it gives; none where that re-solve does not finish
 };
 
 // Every slip the problem allows, in the order they are tried. right: the

@@ -18,7 +18,8 @@ const text::Math kCurrent = text::symbol("I", "I");
 
 bool usesE1(const Fraction& f) {
     for (int i = 0; i < f.num.size; ++i)
-        if (f.num.steps[size_t(i)].op == numeric::Op::Push && f.num.steps[size_t(i)].symbol == std::uint8_t(Symbol::E1))
+        if (f.num.steps[size_t(i)].op == numeric::Op::Push &&
+            f.num.steps[size_t(i)].symbol == std::uint8_t(Symbol::E1))
             return true;
     return false;
 }

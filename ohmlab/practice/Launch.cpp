@@ -26,7 +26,9 @@ int solverForm(std::string_view s) {
 
 }  // namespace
 
-std::string usage(std::string_view program) { return text::say(phrases::kContext, phrases::kUsage, {program}); }
+std::string usage(std::string_view program) {
+    return text::say(phrases::kContext, phrases::kUsage, {program});
+}
 
 Launch readArguments(std::span<const std::string> args, std::string_view program) {
     const text::Launch t = text::readLaunch(args, program, kWords, true);

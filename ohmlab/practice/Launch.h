@@ -18,8 +18,8 @@ namespace ohm::practice {
 
 struct Launch {
     bool practice = false;
-    int form = 0;       // a solver form, or 0 for a random one
-    int variant = 0;    // 1 … text::kMaxVariant, or 0 for a random one
+    int form = 0;     // a solver form, or 0 for a random one
+    int variant = 0;  // 1 … text::kMaxVariant, or 0 for a random one
     bool help = false;
     std::string error;  // what is wrong, in the student's words; empty when nothing is
 };

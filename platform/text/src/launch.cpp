@@ -19,7 +19,8 @@ int variantNumber(std::string_view s) {
 
 }  // namespace
 
-Launch readLaunch(std::span<const std::string> args, std::string_view program, const LaunchWords& w, bool item) {
+Launch readLaunch(std::span<const std::string> args, std::string_view program, const LaunchWords& w,
+                  bool item) {
     Launch l;
     const auto say = [&](const char* phrase, std::string_view given = {}) {
         return text::say(w.context, phrase, {program, given});
@@ -36,7 +37,8 @@ Launch readLaunch(std::span<const std::string> args, std::string_view program, c
                 l.error = say(w.noVariant);
                 break;
             }
-            const std::string n = a == "--variant" ? args[++i] : a.substr(std::string_view("--variant=").size());
+            const std::string n =
+                a == "--variant" ? args[++i] : a.substr(std::string_view("--variant=").size());
             l.variant = variantNumber(n);
             if (!l.variant) l.error = say(w.badVariant, n);
             variantGiven = true;

@@ -3,14 +3,14 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
-#include <QMenu>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -54,7 +54,11 @@ public:
     // On the form itself: its client area moves into a scroll area on a small
     // screen; the events of both reach the form unless a control takes them.
     ContextEntry(Form* form, std::function<bool(QPoint)> where, QString text, std::function<void()> open)
-        : QObject(form), form_(form), where_(std::move(where)), text_(std::move(text)), open_(std::move(open)) {
+        : QObject(form),
+          form_(form),
+          where_(std::move(where)),
+          text_(std::move(text)),
+          open_(std::move(open)) {
         form->installEventFilter(this);
     }
 
@@ -241,7 +245,8 @@ void PracticeWindow::setProblem(int variant) {
     current_.givens = exercise_->givens();
     currentHints_ = exercise_->hints();
     givens_->setText(current_.givens.join(u'\n'));
-    givens_->setAccessibleName(words(phrases::kPracticeGiven) + u' ' + current_.givens.join(QStringLiteral("; ")));
+    givens_->setAccessibleName(words(phrases::kPracticeGiven) + u' ' +
+                               current_.givens.join(QStringLiteral("; ")));
     for (QLineEdit* box : boxes_) box->clear();
     if (yes_)
         for (QRadioButton* r : {yes_, no_}) {
@@ -292,10 +297,8 @@ void PracticeWindow::hint() {
         return;
     }
     ++current_.hints;
-    hints_->appendPlainText(words(phrases::kPracticeHintOf)
-                                .arg(shown + 1)
-                                .arg(currentHints_.size())
-                                .arg(currentHints_[shown]));
+    hints_->appendPlainText(
+        words(phrases::kPracticeHintOf).arg(shown + 1).arg(currentHints_.size()).arg(currentHints_[shown]));
     summary_->setText(summary());
 }
 
@@ -343,12 +346,14 @@ QString PracticeWindow::report() const {
             for (qsizetype i = 0; i < answerSpecs_.size(); ++i) {
                 const QString t = p.typed.value(i).trimmed();
                 answers << answerSpecs_[i].label + u' ' +
-                               (t.isEmpty() ? words(phrases::kPracticeReportNoAnswer) : t + u' ' + answerSpecs_[i].unit);
+                               (t.isEmpty() ? words(phrases::kPracticeReportNoAnswer)
+                                            : t + u' ' + answerSpecs_[i].unit);
             }
             if (choiceSpec_)
                 answers << choiceSpec_->reportName + QStringLiteral(": ") +
-                               (!p.choice ? words(phrases::kPracticeReportNoAnswer)
-                                          : *p.choice ? choiceSpec_->yes : choiceSpec_->no);
+                               (!p.choice   ? words(phrases::kPracticeReportNoAnswer)
+                                : *p.choice ? choiceSpec_->yes
+                                            : choiceSpec_->no);
             lines << words(phrases::kPracticeReportAnswers).arg(answers.join(QStringLiteral("; ")));
             lines << p.feedback;
         } else {

@@ -77,9 +77,9 @@ struct PracticeChoice {
     QString label;  // "Совпадает:"
     const char* yesName;
     const char* noName;
-    QString yes, no;                  // their texts
+    QString yes, no;  // their texts
     QString yesAccessible, noAccessible;
-    QString reportName;               // in the copy: "направление совпадает"
+    QString reportName;  // in the copy: "направление совпадает"
 };
 
 struct PracticeVerdict {
@@ -104,8 +104,8 @@ public:
 
     // The problem of a variant, then all about it.
     virtual void setVariant(int variant) = 0;
-    virtual QString code() const = 0;         // "17-3"
-    virtual QStringList givens() const = 0;   // "E1 = 12 В", one a line
+    virtual QString code() const = 0;        // "17-3"
+    virtual QStringList givens() const = 0;  // "E1 = 12 В", one a line
     // typed: the boxes' texts, in the order of answers(); choice: yes, no or none.
     virtual PracticeVerdict check(const QStringList& typed, std::optional<bool> choice) const = 0;
     virtual QStringList hints() const = 0;
@@ -144,9 +144,9 @@ private:
     struct Problem {
         QString code;
         QStringList givens;
-        QStringList typed;            // at the last check
-        std::optional<bool> choice;   // at the last check
-        QString feedback;             // of the last check
+        QStringList typed;           // at the last check
+        std::optional<bool> choice;  // at the last check
+        QString feedback;            // of the last check
         bool checked = false, right = false, solutionShown = false;
         int hints = 0;
     };
@@ -166,7 +166,8 @@ private:
     QLabel* givens_ = nullptr;
     QList<QLineEdit*> boxes_;
     QRadioButton *yes_ = nullptr, *no_ = nullptr;
-    QPushButton *checkButton_ = nullptr, *hintButton_ = nullptr, *solutionButton_ = nullptr, *nextButton_ = nullptr;
+    QPushButton *checkButton_ = nullptr, *hintButton_ = nullptr, *solutionButton_ = nullptr,
+                *nextButton_ = nullptr;
     QLabel* feedback_ = nullptr;
     QPlainTextEdit* hints_ = nullptr;
     QLabel* summary_ = nullptr;
