@@ -10,6 +10,7 @@
 #include "Phrases.h"
 #include "Practice.h"
 #include "ui/guard.h"
+#include "ui/language.h"
 #include "ui/phrases.h"
 #include "ui/worked.h"
 
@@ -50,6 +51,13 @@ const FontSpec kButton{.family = kSansSerif, .pixelHeight = 24, .bold = true, .c
 
 constexpr auto kNatural = ui::Picture::Fit::Natural;
 
+// A picture in the interface's language: "delta" -> ":/deltastar/delta.svg",
+// in English ":/deltastar/en/delta.svg".
+QString art(const char* name) {
+    const bool english = ui::language() == ui::Language::English;
+    return QStringLiteral(":/deltastar/%1%2.svg").arg(english ? QStringLiteral("en/") : QString(), QLatin1String(name));
+}
+
 void describePictures(const QList<std::pair<ui::Picture*, QString>>& pictures) {
     for (const auto& [picture, art] : pictures)
         for (const text::PictureWords& w : star::phrases::kPictures)
@@ -65,8 +73,8 @@ TForm1::TForm1() : ui::Form(design()) {}
 
 void TForm1::build() {
     const FontSpec kInputCaption = inputCaptionFont();
-    auto* delta = addPicture("Image1", {8, 8, 265, 233}, ":/deltastar/delta.svg", kNatural);
-    auto* star = addPicture("Image2", {288, 8, 217, 273}, ":/deltastar/star.svg", kNatural);
+    auto* delta = addPicture("Image1", {8, 8, 265, 233}, art("delta"), kNatural);
+    auto* star = addPicture("Image2", {288, 8, 217, 273}, art("star"), kNatural);
     addLabel("Label8", {600, 64}, "R1", kInputCaption);
     addLabel("Label9", {600, 120}, "R2", kInputCaption);
     addLabel("Label10", {600, 176}, "R3", kInputCaption);
@@ -77,7 +85,7 @@ void TForm1::build() {
                        addLabel("Label6", {816, 208}, "Rc", kResultCaption)};
     results_ = {addLabel("Label1", {558, 240}, "", kResult), addLabel("Label2", {696, 240}, "", kResult),
                 addLabel("Label3", {832, 240}, "", kResult)};
-    derivation_ = addPicture("Image3", {16, 304, 657, 289}, ":/deltastar/derivation.svg", kNatural);
+    derivation_ = addPicture("Image3", {16, 304, 657, 289}, art("derivation"), kNatural);
     derivation_->hide();
     calculateButton_ = addButton("Button1", {800, 496, 153, 57}, words(star::phrases::kCalculate), kButton);
 

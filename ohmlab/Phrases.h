@@ -71,6 +71,11 @@ inline constexpr const char* kLowerOverlayEmpty = QT_TRANSLATE_NOOP("ohmlab", "E
 // Cyrillic Ом, whatever the selectors say. %1, %2 the texts as typed.
 inline constexpr const char* kOverlay = QT_TRANSLATE_NOOP("ohmlab", "%1B, %2Ом");
 
+// The unit letter after a result on the form ("-2,5B", "7,5A"): one Latin
+// letter, the design's B for volts.
+inline constexpr const char* kResultVolt = QT_TRANSLATE_NOOP("ohmlab", "B");
+inline constexpr const char* kResultAmpere = QT_TRANSLATE_NOOP("ohmlab", "A");
+
 // --- the unit selectors' lists (micro, base, kilo) ----------------------
 
 inline constexpr const char* kMicroVolt = QT_TRANSLATE_NOOP("ohmlab", "мкВ");

@@ -1,11 +1,16 @@
 #include "Artwork.h"
 
 #include "Phrases.h"
+#include "ui/language.h"
 #include "ui/phrases.h"
 
 namespace ohm {
 
-QString artResource(const QString& name) { return QStringLiteral(":/ohmlab/%1.svg").arg(name); }
+QString artResource(const QString& name) {
+    // The English pictures, rendered from the same sources, carry English words and node letters.
+    if (ui::language() == ui::Language::English) return QStringLiteral(":/ohmlab/en/%1.svg").arg(name);
+    return QStringLiteral(":/ohmlab/%1.svg").arg(name);
+}
 
 ui::Picture* describeArt(ui::Picture* picture, const QString& name) {
     for (const text::PictureWords& words : phrases::kPictures) {

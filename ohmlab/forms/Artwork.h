@@ -8,7 +8,9 @@
 
 namespace ohm {
 
-QString artResource(const QString& name);  // "circuit3" -> ":/ohmlab/circuit3.svg"
+// In the interface's language: "circuit3" -> ":/ohmlab/circuit3.svg", in
+// English ":/ohmlab/en/circuit3.svg".
+QString artResource(const QString& name);
 
 // Gives the picture the accessible name and description of the artwork `name`.
 ui::Picture* describeArt(ui::Picture* picture, const QString& name);

@@ -26,6 +26,16 @@ std::array<std::string, 3> unitLabels(Quantity q) {
     return {tr(phrases::kMicroOhm), tr(phrases::kOhm), tr(phrases::kKiloOhm)};
 }
 
+namespace {
+char letterOf(const char* phrase) {
+    const std::string letter = text::tr(phrases::kContext, phrase);
+    return letter.size() == 1 ? letter[0] : phrase[0];  // a catalogue's slip keeps the design's letter
+}
+}  // namespace
+
+char voltLetter() { return letterOf(phrases::kResultVolt); }
+char ampereLetter() { return letterOf(phrases::kResultAmpere); }
+
 numeric::Prefix prefixOf(std::string_view selectorText, Quantity q) {
     const std::array<std::string, 3> labels = unitLabels(q);
     if (selectorText == labels[0]) return numeric::Prefix::Micro;
@@ -68,9 +78,9 @@ Outcome solve(const Problem& problem, std::span<const Entry> rows, std::string_v
         noteOverflow(out, env, Overflow::At::Current);
 
         out.stage = Stage::CurrentText;
-        out.currentText = numeric::resultText(env, out.current, 'A', sep);
+        out.currentText = numeric::resultText(env, out.current, ampereLetter(), sep);
         out.stage = Stage::PhiText;
-        out.phiText = numeric::resultText(env, out.phi, 'B', sep);
+        out.phiText = numeric::resultText(env, out.phi, voltLetter(), sep);
         out.stage = Stage::Done;
     } catch (const numeric::Fault& f) {
         out.fault = f;

@@ -55,6 +55,11 @@ std::array<std::string, 3> unitLabels(Quantity q);
 //   prefixOf("кОм", Voltage) -> None
 numeric::Prefix prefixOf(std::string_view selectorText, Quantity q);
 
+// The unit letters of the result texts, in the interface's language:
+// voltLetter() is the design's 'B' ('V' in English), ampereLetter() 'A'.
+char voltLetter();
+char ampereLetter();
+
 enum class External : std::uint8_t { r1, r2 };
 
 // The current arrow of a form's circuit: Right runs from node а to node в,

@@ -113,7 +113,7 @@ private:
     }
 
     void verdict() {
-        if (o_.current != 0 && o_.currentText == "0A")
+        if (o_.current != 0 && o_.currentText == std::string{'0', ampereLetter()})
             w_.line(say(o_.current > 0 ? phrases::kTinyCurrentPlus : phrases::kTinyCurrentMinus,
                         {shortest(o_.current), sep_}));
         const std::string a = say(phrases::kNodeA), b = say(phrases::kNodeB);

@@ -21,7 +21,9 @@
 #include <cstdio>
 
 #include "Fixture.h"
+#include "ui/language.h"
 #include "ui/printing.h"
+#include "ui/test_language.h"
 #include "ui/title.h"
 
 using namespace ohmtest;
@@ -32,6 +34,14 @@ namespace {
 const QString kCheck = QStringLiteral(" Проверьте, что принтер и служба печати включены.");
 const QString kNotHandedOver = QStringLiteral("Не удалось передать страницу на печать.") + kCheck;
 const QString kNoAnswer = QStringLiteral("Принтер не ответил, страница не напечатана.") + kCheck;
+// The same boxes in the English interface (ctest's *_en runs, --lang en).
+const QString kCheckEnglish = QStringLiteral(" Check that the printer and the printing service are on.");
+const QString kNotHandedOverEnglish = QStringLiteral("The page could not be handed over for printing.") + kCheckEnglish;
+const QString kNoAnswerEnglish = QStringLiteral("The printer did not answer; the page was not printed.") + kCheckEnglish;
+
+QString inLanguage(const QString& russian, const QString& english) {
+    return ui::language() == ui::Language::English ? english : russian;
+}
 
 // Tools print in the user's language: read them in English.
 QString tool(const QString& program, const QStringList& args) {
@@ -222,6 +232,9 @@ QImage render(const QString& pdf, int dpi, const QRect& crop = {}) {
 class PrintingTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() {
+    QVERIFY2(ui::testing::inExpectedLanguage(), ui::testing::languageMismatch().constData());
+    }
     void printsTheWindowAsShown_data();
     void printsTheWindowAsShown();
     void noDefaultPrinter();
@@ -435,7 +448,7 @@ void PrintingTest::lostPage() {
     ::kill(scheduler(), SIGKILL);
 
     QTRY_VERIFY_WITH_TIMEOUT(error.seen(), 15000);
-    QCOMPARE(error.text(), kNotHandedOver);
+    QCOMPARE(error.text(), inLanguage(kNotHandedOver, kNotHandedOverEnglish));
     QCOMPARE(error.icon(), QMessageBox::Critical);
     QCOMPARE(error.title(), ui::title());
     QTRY_VERIFY(ui::printing_seam::idle());
@@ -469,7 +482,7 @@ void PrintingTest::printerDoesNotAnswer() {
     const QStringList before = stateOf(9);
 
     QTRY_VERIFY_WITH_TIMEOUT(error.seen(), 30000);
-    QCOMPARE(error.text(), kNoAnswer);
+    QCOMPARE(error.text(), inLanguage(kNoAnswer, kNoAnswerEnglish));
     QCOMPARE(error.icon(), QMessageBox::Critical);
     QCOMPARE(error.title(), ui::title());
     QTRY_VERIFY(ui::printing_seam::idle());

@@ -3,11 +3,17 @@
 // first solves a known problem, so a failure can be checked to leave the
 // earlier results in place. Rows run under a comma locale and a point locale;
 // in the tables ',' stands for the locale's separator and '%' for the other.
+//
+// ctest runs the suite in both languages (--lang ru, --lang en): the tables
+// are written in the design's Russian and read in the run's language by
+// inLanguage(), which gives the same digits with English words and units.
 
 #include <QLocale>
 #include <QMap>
 
 #include "Fixture.h"
+#include "ui/language.h"
+#include "ui/test_language.h"
 #include "ui/title.h"
 
 using namespace ohmtest;
@@ -22,6 +28,40 @@ const QString kFalse = QStringLiteral("Выбранное направление
 const QString kInvalid = QStringLiteral("Invalid floating point operation");
 const QString kDivZero = QStringLiteral("Floating point division by zero");
 const QString kOverflow = QStringLiteral("Floating point overflow");
+
+// The English interface's text for a text of the tables: its own words,
+// written out here rather than taken from the catalogue, and its units; a
+// result's volt letter is V there. Russian runs take the text as it is.
+QString inLanguage(const QString& russian) {
+    if (ui::language() == ui::Language::Russian) return russian;
+    static const QMap<QString, QString> english{
+        {kTitle, QStringLiteral("Generalized Ohm's Law")},
+        {kTrue, QStringLiteral("The chosen current direction is the true one")},
+        {kFalse, QStringLiteral("The chosen current direction is not the true one")},
+        {QStringLiteral("мкВ"), QStringLiteral("µV")},
+        {QStringLiteral("В"), QStringLiteral("V")},
+        {QStringLiteral("кВ"), QStringLiteral("kV")},
+        {QStringLiteral("мкОм"), QStringLiteral("µΩ")},
+        {QStringLiteral("Ом"), QStringLiteral("Ω")},
+        {QStringLiteral("кОм"), QStringLiteral("kΩ")},
+        {QStringLiteral("кв"), QStringLiteral("kv")},  // typed, not the list's
+        {QStringLiteral(" кВ"), QStringLiteral(" kV")},
+    };
+    if (english.contains(russian)) return english[russian];
+    if (russian.endsWith(u'B')) return russian.chopped(1) + u'V';  // -2,5B
+    return russian;
+}
+
+Units inLanguage(const Units& units) {
+    Units out;
+    for (auto it = units.begin(); it != units.end(); ++it) out[it.key()] = inLanguage(it.value());
+    return out;
+}
+
+// The sources' texts as typed on the circuit: "10B, 1Ом".
+QString overlay(const QString& source, const QString& resistance) {
+    return source + inLanguage(QStringLiteral("B")) + QStringLiteral(", ") + resistance + inLanguage(QStringLiteral("Ом"));
+}
 
 QString localized(const QString& pattern, QChar sep) {
     QString out;
@@ -52,7 +92,7 @@ void fill(int form, const QStringList& values, const QMap<int, QString>& units) 
     }
     for (int combo = 1; combo <= rowsOf(form); ++combo) {
         const QString initial = combo <= 2 ? QStringLiteral("В") : QStringLiteral("Ом");
-        selector(form, combo)->setEditText(units.value(combo, initial));
+        selector(form, combo)->setEditText(inLanguage(units.value(combo, initial)));
     }
 }
 
@@ -80,6 +120,9 @@ char* toString(const Shown& s) {
 class SolveTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() {
+    QVERIFY2(ui::testing::inExpectedLanguage(), ui::testing::languageMismatch().constData());
+    }
     void errorBoxCaptionBeforeFirstSolve();
     void solves_data();
     void solves();
@@ -255,23 +298,23 @@ void SolveTest::solves() {
     ui::testing::ModalCatcher box;
     press(form);
 
-    QCOMPARE(text(form, "Label10"), phi);
+    QCOMPARE(text(form, "Label10"), inLanguage(phi));
     QCOMPARE(text(form, "Label11"), current);
     QCOMPARE(text(form, currentLabelOf(form)), current);
     QVERIFY(control(form, currentLabelOf(form))->isVisible());
     QVERIFY(control(form, "Image7")->isVisible());
-    QCOMPARE(ui::title(), kTitle);
+    QCOMPARE(ui::title(), inLanguage(kTitle));
     QCOMPARE(box.seen(), !verdict.isEmpty());
     if (box.seen()) {
-        QCOMPARE(box.text(), verdict);
-        QCOMPARE(box.title(), kTitle);
+        QCOMPARE(box.text(), inLanguage(verdict));
+        QCOMPARE(box.title(), inLanguage(kTitle));
         QCOMPARE(box.icon(), QMessageBox::NoIcon);
         QCOMPARE(box.buttons(), QStringList{QStringLiteral("OK")});
         QCOMPARE(box.count(), 1);
     }
     if (form >= 3 && form <= 5) {  // the sources' texts as typed, with Latin B
-        QCOMPARE(text(form, "Label13"), values[0] + QStringLiteral("B, ") + values[1] + QStringLiteral("Ом"));
-        QCOMPARE(text(form, "Label14"), values[2] + QStringLiteral("B, ") + values[3] + QStringLiteral("Ом"));
+        QCOMPARE(text(form, "Label13"), overlay(values[0], values[1]));
+        QCOMPARE(text(form, "Label14"), overlay(values[2], values[3]));
     }
 }
 
@@ -299,15 +342,15 @@ void SolveTest::failures() {
     press(form);
     QVERIFY(box.seen());
     QCOMPARE(box.icon(), QMessageBox::Critical);
-    QCOMPARE(box.title(), kTitle);
+    QCOMPARE(box.title(), inLanguage(kTitle));
     QCOMPARE(box.text(), verdict + u'.');
     QCOMPARE(box.count(), 1);  // no verdict after a failure
 
     Shown expected = before;
     if (!current.isEmpty()) expected.circuitCurrent = current;
     if (hasOverlays(form) && overlaysNew) {
-        expected.upper = values[0] + QStringLiteral("B, ") + values[1] + QStringLiteral("Ом");
-        expected.lower = values[2] + QStringLiteral("B, ") + values[3] + QStringLiteral("Ом");
+        expected.upper = overlay(values[0], values[1]);
+        expected.lower = overlay(values[2], values[3]);
     }
     QCOMPARE(shown(form), expected);
     for (const char* name : {"Image7", "Label8", "Label9", "Label10", "Label11"})
@@ -316,7 +359,7 @@ void SolveTest::failures() {
 
 void SolveTest::contentsSurviveClosing() {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    fill(12, texts("10 1 4 1 1"), {{5, QStringLiteral("кОм")}});
+    fill(12, texts("10 1 4 1 1"), {{5, QStringLiteral("кОм")}});  // kΩ in English
     {
         ui::testing::ModalCatcher box;
         press(12);
@@ -328,7 +371,7 @@ void SolveTest::contentsSurviveClosing() {
     QVERIFY(form(12)->isVisible());
     QCOMPARE(shown(12), before);
     QCOMPARE(control<QLineEdit>(12, "Edit5")->text(), QStringLiteral("1"));
-    QCOMPARE(control<QComboBox>(12, "ComboBox5")->currentText(), QStringLiteral("кОм"));
+    QCOMPARE(control<QComboBox>(12, "ComboBox5")->currentText(), inLanguage(QStringLiteral("кОм")));
     QVERIFY(control(12, "Image7")->isVisible());
 }
 

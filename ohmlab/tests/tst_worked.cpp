@@ -42,9 +42,9 @@ Run run(const QStringList& texts, const QStringList& units = {}, const char* sep
     static const char* const usual[kMaxRows] = {"В", "Ом", "В", "Ом", "Ом", "Ом"};
     Run r;
     const int n = int(texts.size());
-    r.problem = n == 4   ? Problem{.formulas = kParallel}
-                : n == 5 ? Problem{.formulas = kSeries, .externals = {External::r1}}
-                         : Problem{.formulas = kSeries, .externals = {External::r1, External::r2}};
+    r.problem.formulas = n == 4 ? kParallel : kSeries;
+    if (n == 5) r.problem.externals = {External::r1};
+    if (n == 6) r.problem.externals = {External::r1, External::r2};
     r.problem.arrow = arrow;
     for (int i = 0; i < n; ++i)
         r.rows.push_back({texts[i].toStdString(), i < units.size() ? units[i].toStdString() : usual[i]});

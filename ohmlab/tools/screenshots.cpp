@@ -1,6 +1,9 @@
 // Saves a picture of every ohmlab window, the solver forms after solving an
-// example, for the README. Run it on a real display (Xvfb will do):
+// example, and Form17's worked window, for the README. Run it on a real
+// display (Xvfb will do; with a window manager such as openbox the worked
+// window opens beside its form, as on a desktop), in either language:
 //   ohmlab_screenshots docs/screenshots
+//   ohmlab_screenshots --lang en <folder>
 
 #include <QDir>
 #include <QLocale>
@@ -69,5 +72,27 @@ int main(int argc, char** argv) {
         QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
         save(e.form, dir, QStringLiteral("form%1").arg(e.form, 2, 10, QLatin1Char('0')));
     }
+
+    // Form17 (E1 = 5 kV, r01 = 0,5, E2 = -60, r02 = 1,5, r1 = 20, r2 = 4)
+    // and its worked window, opened with Ctrl+D.
+    ui::Form* f = form(17);
+    f->showForm();
+    f->activateWindow();
+    if (!QTest::qWaitForWindowActive(f)) return 1;
+    ohmtest::typeGivens(17, {"5", "0,5", "-60", "1,5", "20", "4"});
+    ohmtest::clickInto(ohmtest::selector(17, 1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);  // V -> kV
+    {
+        ui::testing::ModalCatcher verdict;
+        ohmtest::click(f->findChild<QPushButton*>(QStringLiteral("Button1")));
+        if (!QTest::qWaitFor([] { return !QApplication::activeModalWidget(); })) return 1;
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::ControlModifier);
+    QTest::qWait(1000);
+    QWidget* worked = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("Form17Worked")) worked = w;
+    if (!worked) return 1;
+    worked->grab().save(dir.filePath(QStringLiteral("form17-worked.png")));
     return 0;
 }

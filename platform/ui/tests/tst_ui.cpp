@@ -14,6 +14,7 @@
 #include "ui/application.h"
 #include "ui/dialogs.h"
 #include "ui/guard.h"
+#include "ui/language.h"
 #include "ui/modal_catcher.h"
 #include "ui/style.h"
 #include "ui/title.h"
@@ -162,6 +163,32 @@ class TestUi : public QObject {
     Q_OBJECT
 
 private slots:
+    // The first of the system's UI languages that has a catalogue; English
+    // when none has. Qt lists them as "ru-RU", "ru", "en-GB", or "C".
+    void choosesTheLanguage_data() {
+        QTest::addColumn<QStringList>("uiLanguages");
+        QTest::addColumn<bool>("english");
+        QTest::newRow("Russian") << QStringList{"ru-RU", "ru"} << false;
+        QTest::newRow("Russian in another country") << QStringList{"ru-UA"} << false;
+        QTest::newRow("English") << QStringList{"en-US", "en"} << true;
+        QTest::newRow("German, then Russian") << QStringList{"de-DE", "ru-RU", "en-US"} << false;
+        QTest::newRow("French, then English, then Russian") << QStringList{"fr-FR", "en-GB", "ru"} << true;
+        QTest::newRow("none with a catalogue") << QStringList{"de-DE", "uk-UA"} << true;
+        QTest::newRow("the C locale") << QStringList{"C"} << true;
+        QTest::newRow("nothing listed") << QStringList{} << true;
+    }
+    void choosesTheLanguage() {
+        QFETCH(QStringList, uiLanguages);
+        QFETCH(bool, english);
+        QCOMPARE(ui::chooseLanguage(uiLanguages) == ui::Language::English, english);
+    }
+
+    void languageCodes() {
+        QCOMPARE(ui::languageOfCode("ru"), std::optional(ui::Language::Russian));
+        QCOMPARE(ui::languageOfCode("en"), std::optional(ui::Language::English));
+        for (const char* bad : {"", "de", "EN", "en-US", "russian"}) QVERIFY2(!ui::languageOfCode(bad), bad);
+    }
+
     void errorBoxText_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");

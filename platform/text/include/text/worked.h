@@ -10,12 +10,12 @@
 //                                 label("7,5A")});
 //   w.plain():  Дано:
 //               E1 = 5 кВ
-//               I = (φ1 − φ2 + E1) / r01
-//                 = (-2,5 + 10) / 1
+//               I = ((φ1 − φ2) + E1) / r01
+//                 = ((-2,5) + 10) / 1
 //                 = 7,5A
 //   w.latex():  % \usepackage{amsmath} …        (the packages it needs)
-//               \textbf{Дано:}\\
-//               $E_1$ = 5 кВ\\
+//               \textbf{Дано:}\\ (a line break ends each line)
+//               $E_1$ = 5 кВ\\ …
 //               \[ I = \frac{…}{…} = \frac{…}{…} = \text{7,5A} \]
 //
 // Words are escaped for LaTeX (numeric/latex.h), so any typed text compiles

@@ -11,6 +11,11 @@
 // and the program ends with 0. Where no display can be reached, constructing
 // the application says so in one line (Russian and English) on stderr and
 // ends the program with status 1.
+//
+// Constructing it also chooses the interface's language (ui/language.h) and
+// installs its catalogues, before any window is built: `--lang ru|en` (taken
+// out of argc/argv, so a test runner never sees it), else the system's UI
+// languages. A --lang it does not know: one line on stderr, status 2.
 
 #include <QApplication>
 #include <functional>

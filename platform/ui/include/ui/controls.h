@@ -78,6 +78,7 @@ public:
     Picture(QWidget* parent, const QString& resource, Fit fit);
 
     QSize naturalSize() const;  // the SVG's width and height
+    QString resource() const { return resource_; }
     bool isRendered() const { return !cache_.isNull(); }
 
     void setClickable(bool clickable);

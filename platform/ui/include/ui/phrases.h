@@ -58,6 +58,10 @@ inline constexpr const char* kPracticeReportSolution = QT_TRANSLATE_NOOP("ui", "
 inline constexpr const char* kNoDisplay =
     "%s: нужен графический рабочий стол (дисплей X11 или Wayland) / "
     "a graphical desktop (an X11 or Wayland display) is needed\n";
+// %s the program, then the bad value twice.
+inline constexpr const char* kBadLanguage =
+    "%s: --lang: язык интерфейса ru или en, а не «%s» / "
+    "--lang takes ru or en, not \"%s\"\n";
 
 }  // namespace phrases
 

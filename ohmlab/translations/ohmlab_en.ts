@@ -1,0 +1,613 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ru_RU">
+<context>
+    <name>ohmlab</name>
+    <message>
+        <source>Обобщеный закон Ома </source>
+        <translation>Generalized Ohm&apos;s Law</translation>
+    </message>
+    <message>
+        <source>Обобщеный закон Ома</source>
+        <translation>Generalized Ohm&apos;s Law</translation>
+    </message>
+    <message>
+        <source>Обобщеный Закон Ома</source>
+        <translation>Generalized Ohm&apos;s Law</translation>
+    </message>
+    <message>
+        <source>Обощеный закон Ома</source>
+        <translation>Generalized Ohm&apos;s Law</translation>
+    </message>
+    <message>
+        <source>Обощеный Закон Ома</source>
+        <translation>Generalized Ohm&apos;s Law</translation>
+    </message>
+    <message>
+        <source>Выберите тип схемы</source>
+        <translation>Choose the type of circuit</translation>
+    </message>
+    <message>
+        <source>без резисторов</source>
+        <translation>without resistors</translation>
+    </message>
+    <message>
+        <source>с одним резистором</source>
+        <translation>with one resistor</translation>
+    </message>
+    <message>
+        <source>с двумя резисторами</source>
+        <translation>with two resistors</translation>
+    </message>
+    <message>
+        <source>Выберите тип соединения и направления тока</source>
+        <translation>Choose the connection and the current direction</translation>
+    </message>
+    <message>
+        <source>последовательное соединение </source>
+        <translation>series connection</translation>
+    </message>
+    <message>
+        <source>параллельное соединение</source>
+        <translation>parallel connection</translation>
+    </message>
+    <message>
+        <source>Найти:</source>
+        <translation>Find:</translation>
+    </message>
+    <message>
+        <source>Дано:</source>
+        <translation>Given:</translation>
+    </message>
+    <message>
+        <source>Решить</source>
+        <translation>Solve</translation>
+    </message>
+    <message>
+        <source>Печать</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Решение</source>
+        <translation>Solution</translation>
+    </message>
+    <message>
+        <source>Выбранное направление тока соответствует истинному</source>
+        <translation>The chosen current direction is the true one</translation>
+    </message>
+    <message>
+        <source>Выбранное направление тока не соответствует истинному</source>
+        <translation>The chosen current direction is not the true one</translation>
+    </message>
+    <message>
+        <source>Решения пока нет: введите данные и нажмите «Решить».</source>
+        <translation>No solution yet: type the givens and press “Solve”.</translation>
+    </message>
+    <message>
+        <source>ЭДС первого источника</source>
+        <translation>EMF of the first source</translation>
+    </message>
+    <message>
+        <source>внутреннее сопротивление первого источника</source>
+        <translation>internal resistance of the first source</translation>
+    </message>
+    <message>
+        <source>ЭДС второго источника</source>
+        <translation>EMF of the second source</translation>
+    </message>
+    <message>
+        <source>внутреннее сопротивление второго источника</source>
+        <translation>internal resistance of the second source</translation>
+    </message>
+    <message>
+        <source>сопротивление внешнего резистора в верхней ветви</source>
+        <translation>resistance of the external resistor in the upper branch</translation>
+    </message>
+    <message>
+        <source>сопротивление внешнего резистора в нижней ветви</source>
+        <translation>resistance of the external resistor in the lower branch</translation>
+    </message>
+    <message>
+        <source>единица %1</source>
+        <translation>unit of %1</translation>
+    </message>
+    <message>
+        <source>%1: не вычислено</source>
+        <translation>%1: not computed</translation>
+    </message>
+    <message>
+        <source>I на схеме</source>
+        <translation>I on the circuit</translation>
+    </message>
+    <message>
+        <source>E1, r01 на схеме: %1</source>
+        <translation>E1, r01 on the circuit: %1</translation>
+    </message>
+    <message>
+        <source>E1, r01 на схеме: не заданы</source>
+        <translation>E1, r01 on the circuit: not given</translation>
+    </message>
+    <message>
+        <source>E2, r02 на схеме: %1</source>
+        <translation>E2, r02 on the circuit: %1</translation>
+    </message>
+    <message>
+        <source>E2, r02 на схеме: не заданы</source>
+        <translation>E2, r02 on the circuit: not given</translation>
+    </message>
+    <message>
+        <source>%1B, %2Ом</source>
+        <translation>%1V, %2Ω</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>мкВ</source>
+        <translation>µV</translation>
+    </message>
+    <message>
+        <source>В</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>кВ</source>
+        <translation>kV</translation>
+    </message>
+    <message>
+        <source>мкОм</source>
+        <translation>µΩ</translation>
+    </message>
+    <message>
+        <source>Ом</source>
+        <translation>Ω</translation>
+    </message>
+    <message>
+        <source>кОм</source>
+        <translation>kΩ</translation>
+    </message>
+    <message>
+        <source> (единица «%1» не из списка: значение взято без пересчёта)</source>
+        <translation> (the unit “%1” is not in the list: the value is taken as it is)</translation>
+    </message>
+    <message>
+        <source>А</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source> %1 (в поле результата не выведено)</source>
+        <translation> %1 (not shown in the result box)</translation>
+    </message>
+    <message>
+        <source>На форме I = 0A, но ток не равен нулю: I = %1 А, по модулю меньше показанной точности (0%2000005 А); знак плюс.</source>
+        <translation>The form shows I = 0A, but the current is not zero: I = %1 A, smaller in magnitude than the precision shown (0%2000005 A); its sign is plus.</translation>
+    </message>
+    <message>
+        <source>На форме I = 0A, но ток не равен нулю: I = %1 А, по модулю меньше показанной точности (0%2000005 А); знак минус.</source>
+        <translation>The form shows I = 0A, but the current is not zero: I = %1 A, smaller in magnitude than the precision shown (0%2000005 A); its sign is minus.</translation>
+    </message>
+    <message>
+        <source>Вывод: Выбранное направление тока соответствует истинному (I &gt; 0).</source>
+        <translation>Conclusion: the chosen current direction is the true one (I &gt; 0).</translation>
+    </message>
+    <message>
+        <source>Вывод: Выбранное направление тока не соответствует истинному (I &lt; 0).</source>
+        <translation>Conclusion: the chosen current direction is not the true one (I &lt; 0).</translation>
+    </message>
+    <message>
+        <source>Вывод: I = 0, ток не течёт; направление не определено, сообщения о направлении нет.</source>
+        <translation>Conclusion: I = 0, no current flows; the direction is undefined, so there is no message about it.</translation>
+    </message>
+    <message>
+        <source>Ток течёт от %1 к %2, как показывает стрелка I на схеме.</source>
+        <translation>The current flows from %1 to %2, as the arrow I on the circuit shows.</translation>
+    </message>
+    <message>
+        <source>Ток течёт от %1 к %2, против стрелки I на схеме.</source>
+        <translation>The current flows from %1 to %2, against the arrow I on the circuit.</translation>
+    </message>
+    <message>
+        <source>а</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>в</source>
+        <translation>b</translation>
+    </message>
+    <message>
+        <source>Решение остановлено: %1.</source>
+        <translation>The solution stopped at this step: %1.</translation>
+    </message>
+    <message>
+        <source>чтение данных</source>
+        <translation>reading the givens</translation>
+    </message>
+    <message>
+        <source>пересчёт единиц</source>
+        <translation>converting the units</translation>
+    </message>
+    <message>
+        <source>вычисление φ1 − φ2</source>
+        <translation>computing φ1 − φ2</translation>
+    </message>
+    <message>
+        <source>вычисление I</source>
+        <translation>computing I</translation>
+    </message>
+    <message>
+        <source>запись I</source>
+        <translation>writing I</translation>
+    </message>
+    <message>
+        <source>запись φ1 − φ2</source>
+        <translation>writing φ1 − φ2</translation>
+    </message>
+    <message>
+        <source>%1 = %2 %3: по модулю слишком велико для округления до пяти знаков после запятой (предел около 9%42234E13).</source>
+        <translation>%1 = %2 %3: too large in magnitude to be rounded to five decimal places (the limit is about 9%42234E13).</translation>
+    </message>
+    <message>
+        <source>В поле %1 записано «%2»: десятичный разделитель здесь «%3», а не «%4».</source>
+        <translation>Box %1 holds “%2”: the decimal separator here is “%3”, not “%4”.</translation>
+    </message>
+    <message>
+        <source>В поле %1 записано «%2»: это не число (ожидается число, например 12%35 или 1%35E-3) или оно вне допустимого диапазона.</source>
+        <translation>Box %1 holds “%2”: this is not a number (a number is expected, for example 12%35 or 1%35E-3) or it is out of the allowed range.</translation>
+    </message>
+    <message>
+        <source>наибольшее 32-битное число, около 3%14E38</source>
+        <translation>the largest 32-bit number, about 3%14E38</translation>
+    </message>
+    <message>
+        <source>%1 = %2 %3: после пересчёта в %4 значение по модулю больше, чем %5: переполнение.</source>
+        <translation>%1 = %2 %3: converted to %4, the value is larger in magnitude than %5: overflow.</translation>
+    </message>
+    <message>
+        <source>Схема без резисторов</source>
+        <translation>Circuit without resistors</translation>
+    </message>
+    <message>
+        <source>Замкнутый контур: узел а слева, узел в справа; в верхней ветви источник E1 с внутренним сопротивлением r01 (минус слева, плюс справа); в нижней ветви источник E2 с внутренним сопротивлением r02 (минус слева, плюс справа); резисторов и стрелки тока нет</source>
+        <translation>Closed loop: node a on the left, node b on the right; in the upper branch the source E1 with internal resistance r01 (minus on the left, plus on the right); in the lower branch the source E2 with internal resistance r02 (minus on the left, plus on the right); no resistors and no current arrow</translation>
+    </message>
+    <message>
+        <source>Схема с одним резистором</source>
+        <translation>Circuit with one resistor</translation>
+    </message>
+    <message>
+        <source>Замкнутый контур: узел а слева, узел в справа; в верхней ветви источник E1 с внутренним сопротивлением r01 (минус слева, плюс справа), правее него резистор r1; в нижней ветви источник E2 с внутренним сопротивлением r02 (минус слева, плюс справа); стрелки тока нет</source>
+        <translation>Closed loop: node a on the left, node b on the right; in the upper branch the source E1 with internal resistance r01 (minus on the left, plus on the right), to its right the resistor r1; in the lower branch the source E2 with internal resistance r02 (minus on the left, plus on the right); no current arrow</translation>
+    </message>
+    <message>
+        <source>Схема с двумя резисторами</source>
+        <translation>Circuit with two resistors</translation>
+    </message>
+    <message>
+        <source>Замкнутый контур: узел а слева, узел в справа; в верхней ветви источник E1 с внутренним сопротивлением r01 (минус слева, плюс справа), правее него резистор r1; в нижней ветви источник E2 с внутренним сопротивлением r02 (минус слева, плюс справа), правее него резистор r2; стрелки тока нет</source>
+        <translation>Closed loop: node a on the left, node b on the right; in the upper branch the source E1 with internal resistance r01 (minus on the left, plus on the right), to its right the resistor r1; in the lower branch the source E2 with internal resistance r02 (minus on the left, plus on the right), to its right the resistor r2; no current arrow</translation>
+    </message>
+    <message>
+        <source>Схема: последовательное соединение, без резисторов, ток вправо</source>
+        <translation>Circuit: series connection, no resistors, current to the right</translation>
+    </message>
+    <message>
+        <source>Замкнутый контур: узел а слева, узел в справа; в верхней ветви источник E1 с внутренним сопротивлением r01 (минус слева, плюс справа); в нижней ветви источник E2 с внутренним сопротивлением r02 (плюс слева, минус справа); последовательное соединение источников; стрелка тока I под верхним проводом справа от E1, направлена вправо, от а к в</source>
+        <translation>Closed loop: node a on the left, node b on the right; in the upper branch the source E1 with internal resistance r01 (minus on the left, plus on the right); in the lower branch the source E2 with internal resistance r02 (plus on the left, minus on the right); the sources in series; the current arrow I under the upper wire right of E1, pointing right, from a to b</translation>
+    </message>
+    <message>
+        <source>Схема: последовательное соединение, без резисторов, ток влево</source>
+        <translation>Circuit: series connection, no resistors, current to the left</translation>
+    </message>
+    <message>
+        <source>Замкнутый контур: узел а слева, узел в справа; в верхней ветви источник E1 с внутренним сопротивлением r01 (минус слева, плюс справа); в нижней ветви источник E2 с внутренним сопротивлением r02 (плюс слева, минус справа); последовательное соединение источников; стрелка тока I под верхним проводом справа от E1, направлена влево, от в к а</source>
+        <translation>Closed loop: node a on the left, node b on the right; in the upper branch the source E1 with internal resistance r01 (minus on the left, plus on the right); in the lower branch the source E2 with internal resistance r02 (plus on the left, minus on the right); the sources in series; the current arrow I under the upper wire right of E1, pointing left, from b to a</translation>
+    </message>
+    <message>
+        <source>Схема: параллельное соединение, без резисторов, ток вправо</source>
+        <translation>Circuit: parallel connection, no resistors, current to the right</translation>
+    </message>
+    <message>
+        <source>Замкнутый контур: узел а слева, узел в справа; в верхней ветви источник E1 с внутренним сопротивлением r01 (минус слева, плюс справа); в нижней ветви источник E2 с внутренним сопротивлением r02 (минус слева, плюс справа); параллельное соединение источников (плюсы обоих обращены к узлу в); стрелка тока I под верхним проводом справа от E1, направлена вправо, от а к в</source>
+        <translation>Closed loop: node a on the left, node b on the right; in the upper branch the source E1 with internal resistance r01 (minus on the left, plus on the right); in the lower branch the source E2 with internal resistance r02 (minus on the left, plus on the right); the sources in parallel (both plus sides face node b); the current arrow I under the upper wire right of E1, pointing right, from a to b</translation>
+    </message>
+    <message>
+        <source>Схема: параллельное соединение, без резисторов, ток влево</source>
+        <translation>Circuit: parallel connection, no resistors, current to the left</translation>
+    </message>
+    <message>
+        <source>Замкнутый контур: узел а слева, узел в справа; в верхней ветви источник E1 с внутренним сопротивлением r01 (минус слева, плюс справа); в нижней ветви источник E2 с внутренним сопротивлением r02 (минус слева, плюс справа); параллельное соединение источников (плюсы обоих обращены к узлу в); стрелка тока I под верхним проводом справа от E1, направлена влево, от в к а</source>
+        <translation>Closed loop: node a on the left, node b on the right; in the upper branch the source E1 with internal resistance r01 (minus on the left, plus on the right); in the lower branch the source E2 with internal resistance r02 (minus on the left, plus on the right); the sources in parallel (both plus sides face node b); the current arrow I under the upper wire right of E1, pointing left, from b to a</translation>
+    </message>
+    <message>
+        <source>Схема: последовательное соединение, резистор r1, ток вправо</source>
+        <translation>Circuit: series connection, resistor r1, current to the right</translation>
+    </message>
+    <message>
+        <source>Замкнутый контур: узел а слева, узел в справа; в верхней ветви источник E1 с внутренним сопротивлением r01 (минус слева, плюс справа), правее него резистор r1; в нижней ветви источник E2 с внутренним сопротивлением r02 (плюс слева, минус справа); последовательное соединение источников; стрелка тока I под верхним проводом между E1 и r1, направлена вправо, от а к в</source>
+        <translation>Closed loop: node a on the left, node b on the right; in the upper branch the source E1 with internal resistance r01 (minus on the left, plus on the right), to its right the resistor r1; in the lower branch the source E2 with internal resistance r02 (plus on the left, minus on the right); the sources in series; the current arrow I under the upper wire between E1 and r1, pointing right, from a to b</translation>
+    </message>
+    <message>
+        <source>Схема: последовательное соединение, резистор r1, ток влево</source>
+        <translation>Circuit: series connection, resistor r1, current to the left</translation>
+    </message>
+    <message>
+        <source>Замкнутый контур: узел а слева, узел в справа; в верхней ветви источник E1 с внутренним сопротивлением r01 (минус слева, плюс справа), правее него резистор r1; в нижней ветви источник E2 с внутренним сопротивлением r02 (плюс слева, минус справа); последовательное соединение источников; стрелка тока I под резистором r1, направлена влево, от в к а</source>
+        <translation>Closed loop: node a on the left, node b on the right; in the upper branch the source E1 with internal resistance r01 (minus on the left, plus on the right), to its right the resistor r1; in the lower branch the source E2 with internal resistance r02 (plus on the left, minus on the right); the sources in series; the current arrow I under the resistor r1, pointing left, from b to a</translation>
+    </message>
+    <message>
+        <source>Схема: последовательное соединение, резистор r2, ток вправо</source>
+        <translation>Circuit: series connection, resistor r2, current to the right</translation>
+    </message>
+    <message>
+        <source>Замкнутый контур: узел а слева, узел в справа; в верхней ветви источник E1 с внутренним сопротивлением r01 (минус слева, плюс справа); в нижней ветви источник E2 с внутренним сопротивлением r02 (плюс слева, минус справа), правее него резистор r2; последовательное соединение источников; стрелка тока I под верхним проводом справа от E1, направлена вправо, от а к в</source>
+        <translation>Closed loop: node a on the left, node b on the right; in the upper branch the source E1 with internal resistance r01 (minus on the left, plus on the right); in the lower branch the source E2 with internal resistance r02 (plus on the left, minus on the right), to its right the resistor r2; the sources in series; the current arrow I under the upper wire right of E1, pointing right, from a to b</translation>
+    </message>
+    <message>
+        <source>Схема: последовательное соединение, резистор r2, ток влево</source>
+        <translation>Circuit: series connection, resistor r2, current to the left</translation>
+    </message>
+    <message>
+        <source>Замкнутый контур: узел а слева, узел в справа; в верхней ветви источник E1 с внутренним сопротивлением r01 (минус слева, плюс справа); в нижней ветви источник E2 с внутренним сопротивлением r02 (плюс слева, минус справа), правее него резистор r2; последовательное соединение источников; стрелка тока I под верхним проводом справа от E1, направлена влево, от в к а</source>
+        <translation>Closed loop: node a on the left, node b on the right; in the upper branch the source E1 with internal resistance r01 (minus on the left, plus on the right); in the lower branch the source E2 with internal resistance r02 (plus on the left, minus on the right), to its right the resistor r2; the sources in series; the current arrow I under the upper wire right of E1, pointing left, from b to a</translation>
+    </message>
+    <message>
+        <source>Схема: параллельное соединение, резистор r1, ток вправо</source>
+        <translation>Circuit: parallel connection, resistor r1, current to the right</translation>
+    </message>
+    <message>
+        <source>Замкнутый контур: узел а слева, узел в справа; в верхней ветви источник E1 с внутренним сопротивлением r01 (минус слева, плюс справа), правее него резистор r1; в нижней ветви источник E2 с внутренним сопротивлением r02 (минус слева, плюс справа); параллельное соединение источников (плюсы обоих обращены к узлу в); стрелка тока I под резистором r1, направлена вправо, от а к в</source>
+        <translation>Closed loop: node a on the left, node b on the right; in the upper branch the source E1 with internal resistance r01 (minus on the left, plus on the right), to its right the resistor r1; in the lower branch the source E2 with internal resistance r02 (minus on the left, plus on the right); the sources in parallel (both plus sides face node b); the current arrow I under the resistor r1, pointing right, from a to b</translation>
+    </message>
+    <message>
+        <source>Схема: параллельное соединение, резистор r1, ток влево</source>
+        <translation>Circuit: parallel connection, resistor r1, current to the left</translation>
+    </message>
+    <message>
+        <source>Замкнутый контур: узел а слева, узел в справа; в верхней ветви источник E1 с внутренним сопротивлением r01 (минус слева, плюс справа), правее него резистор r1; в нижней ветви источник E2 с внутренним сопротивлением r02 (минус слева, плюс справа); параллельное соединение источников (плюсы обоих обращены к узлу в); стрелка тока I под резистором r1, направлена влево, от в к а</source>
+        <translation>Closed loop: node a on the left, node b on the right; in the upper branch the source E1 with internal resistance r01 (minus on the left, plus on the right), to its right the resistor r1; in the lower branch the source E2 with internal resistance r02 (minus on the left, plus on the right); the sources in parallel (both plus sides face node b); the current arrow I under the resistor r1, pointing left, from b to a</translation>
+    </message>
+    <message>
+        <source>Схема: параллельное соединение, резистор r2, ток вправо</source>
+        <translation>Circuit: parallel connection, resistor r2, current to the right</translation>
+    </message>
+    <message>
+        <source>Замкнутый контур: узел а слева, узел в справа; в верхней ветви источник E1 с внутренним сопротивлением r01 (минус слева, плюс справа); в нижней ветви источник E2 с внутренним сопротивлением r02 (минус слева, плюс справа), правее него резистор r2; параллельное соединение источников (плюсы обоих обращены к узлу в); стрелка тока I под верхним проводом справа от E1, направлена вправо, от а к в</source>
+        <translation>Closed loop: node a on the left, node b on the right; in the upper branch the source E1 with internal resistance r01 (minus on the left, plus on the right); in the lower branch the source E2 with internal resistance r02 (minus on the left, plus on the right), to its right the resistor r2; the sources in parallel (both plus sides face node b); the current arrow I under the upper wire right of E1, pointing right, from a to b</translation>
+    </message>
+    <message>
+        <source>Схема: параллельное соединение, резистор r2, ток влево</source>
+        <translation>Circuit: parallel connection, resistor r2, current to the left</translation>
+    </message>
+    <message>
+        <source>Замкнутый контур: узел а слева, узел в справа; в верхней ветви источник E1 с внутренним сопротивлением r01 (минус слева, плюс справа); в нижней ветви источник E2 с внутренним сопротивлением r02 (минус слева, плюс справа), правее него резистор r2; параллельное соединение источников (плюсы обоих обращены к узлу в); стрелка тока I под верхним проводом справа от E1, направлена влево, от в к а</source>
+        <translation>Closed loop: node a on the left, node b on the right; in the upper branch the source E1 with internal resistance r01 (minus on the left, plus on the right); in the lower branch the source E2 with internal resistance r02 (minus on the left, plus on the right), to its right the resistor r2; the sources in parallel (both plus sides face node b); the current arrow I under the upper wire right of E1, pointing left, from b to a</translation>
+    </message>
+    <message>
+        <source>Схема: последовательное соединение, резисторы r1 и r2, ток вправо</source>
+        <translation>Circuit: series connection, resistors r1 and r2, current to the right</translation>
+    </message>
+    <message>
+        <source>Замкнутый контур: узел а слева, узел в справа; в верхней ветви источник E1 с внутренним сопротивлением r01 (минус слева, плюс справа), правее него резистор r1; в нижней ветви источник E2 с внутренним сопротивлением r02 (плюс слева, минус справа), правее него резистор r2; последовательное соединение источников; стрелка тока I под резистором r1, направлена вправо, от а к в</source>
+        <translation>Closed loop: node a on the left, node b on the right; in the upper branch the source E1 with internal resistance r01 (minus on the left, plus on the right), to its right the resistor r1; in the lower branch the source E2 with internal resistance r02 (plus on the left, minus on the right), to its right the resistor r2; the sources in series; the current arrow I under the resistor r1, pointing right, from a to b</translation>
+    </message>
+    <message>
+        <source>Схема: последовательное соединение, резисторы r1 и r2, ток влево</source>
+        <translation>Circuit: series connection, resistors r1 and r2, current to the left</translation>
+    </message>
+    <message>
+        <source>Замкнутый контур: узел а слева, узел в справа; в верхней ветви источник E1 с внутренним сопротивлением r01 (минус слева, плюс справа), правее него резистор r1; в нижней ветви источник E2 с внутренним сопротивлением r02 (плюс слева, минус справа), правее него резистор r2; последовательное соединение источников; стрелка тока I под резистором r1, направлена влево, от в к а</source>
+        <translation>Closed loop: node a on the left, node b on the right; in the upper branch the source E1 with internal resistance r01 (minus on the left, plus on the right), to its right the resistor r1; in the lower branch the source E2 with internal resistance r02 (plus on the left, minus on the right), to its right the resistor r2; the sources in series; the current arrow I under the resistor r1, pointing left, from b to a</translation>
+    </message>
+    <message>
+        <source>Схема: параллельное соединение, резисторы r1 и r2, ток вправо</source>
+        <translation>Circuit: parallel connection, resistors r1 and r2, current to the right</translation>
+    </message>
+    <message>
+        <source>Замкнутый контур: узел а слева, узел в справа; в верхней ветви источник E1 с внутренним сопротивлением r01 (минус слева, плюс справа), правее него резистор r1; в нижней ветви источник E2 с внутренним сопротивлением r02 (минус слева, плюс справа), правее него резистор r2; параллельное соединение источников (плюсы обоих обращены к узлу в); стрелка тока I под резистором r1, направлена вправо, от а к в</source>
+        <translation>Closed loop: node a on the left, node b on the right; in the upper branch the source E1 with internal resistance r01 (minus on the left, plus on the right), to its right the resistor r1; in the lower branch the source E2 with internal resistance r02 (minus on the left, plus on the right), to its right the resistor r2; the sources in parallel (both plus sides face node b); the current arrow I under the resistor r1, pointing right, from a to b</translation>
+    </message>
+    <message>
+        <source>Схема: параллельное соединение, резисторы r1 и r2, ток влево</source>
+        <translation>Circuit: parallel connection, resistors r1 and r2, current to the left</translation>
+    </message>
+    <message>
+        <source>Замкнутый контур: узел а слева, узел в справа; в верхней ветви источник E1 с внутренним сопротивлением r01 (минус слева, плюс справа), правее него резистор r1; в нижней ветви источник E2 с внутренним сопротивлением r02 (минус слева, плюс справа), правее него резистор r2; параллельное соединение источников (плюсы обоих обращены к узлу в); стрелка тока I под резистором r1, направлена влево, от в к а</source>
+        <translation>Closed loop: node a on the left, node b on the right; in the upper branch the source E1 with internal resistance r01 (minus on the left, plus on the right), to its right the resistor r1; in the lower branch the source E2 with internal resistance r02 (minus on the left, plus on the right), to its right the resistor r2; the sources in parallel (both plus sides face node b); the current arrow I under the resistor r1, pointing left, from b to a</translation>
+    </message>
+    <message>
+        <source>Найти: φ1 − φ2, I</source>
+        <translation>Find: φ1 − φ2, I</translation>
+    </message>
+    <message>
+        <source>Искомые величины: разность потенциалов φ1 − φ2 между узлами а и в и ток I.</source>
+        <translation>The quantities to find: the potential difference φ1 − φ2 between nodes a and b, and the current I.</translation>
+    </message>
+    <message>
+        <source>E1</source>
+        <translation>E1</translation>
+    </message>
+    <message>
+        <source>ЭДС первого источника E1.</source>
+        <translation>EMF of the first source, E1.</translation>
+    </message>
+    <message>
+        <source>r01</source>
+        <translation>r01</translation>
+    </message>
+    <message>
+        <source>Внутреннее сопротивление первого источника r01.</source>
+        <translation>Internal resistance of the first source, r01.</translation>
+    </message>
+    <message>
+        <source>E2</source>
+        <translation>E2</translation>
+    </message>
+    <message>
+        <source>ЭДС второго источника E2.</source>
+        <translation>EMF of the second source, E2.</translation>
+    </message>
+    <message>
+        <source>r02</source>
+        <translation>r02</translation>
+    </message>
+    <message>
+        <source>Внутреннее сопротивление второго источника r02.</source>
+        <translation>Internal resistance of the second source, r02.</translation>
+    </message>
+    <message>
+        <source>r1</source>
+        <translation>r1</translation>
+    </message>
+    <message>
+        <source>Сопротивление резистора r1.</source>
+        <translation>Resistance of the resistor r1.</translation>
+    </message>
+    <message>
+        <source>r2</source>
+        <translation>r2</translation>
+    </message>
+    <message>
+        <source>Сопротивление резистора r2.</source>
+        <translation>Resistance of the resistor r2.</translation>
+    </message>
+    <message>
+        <source>Решение: вывод φ1 − φ2 и I</source>
+        <translation>Solution: derivation of φ1 − φ2 and I</translation>
+    </message>
+    <message>
+        <source>Система уравнений: I·r01 = (φ1 − φ2) + E1; −I·r02 = (φ1 − φ2) − E2. Выражаем ток и складываем уравнения: I = ((φ1 − φ2) + E1) / r01; −I = ((φ1 − φ2) − E2) / r02. 0 = ((φ1 − φ2) + E1) / r01 + ((φ1 − φ2) − E2) / r02. Приводим к общему знаменателю r01·r02 с дополнительными множителями r02 и r01: 0 = (r02·[(φ1 − φ2) + E1] + r01·[(φ1 − φ2) − E2]) / (r01·r02). r01·r02 ≠ 0 (отбрасываем). r02(φ1 − φ2) + r02·E1 + r01(φ1 − φ2) − r01·E2 = 0. (r01 + r02)(φ1 − φ2) = r01·E2 − r02·E1. (φ1 − φ2) = (r01·E2 − r02·E1) / (r01 + r02). I = ((φ1 − φ2) + E1) / r01.</source>
+        <translation>System of equations: I·r01 = (φ1 − φ2) + E1; −I·r02 = (φ1 − φ2) − E2. Express the current from each and add the equations: I = ((φ1 − φ2) + E1) / r01; −I = ((φ1 − φ2) − E2) / r02. 0 = ((φ1 − φ2) + E1) / r01 + ((φ1 − φ2) − E2) / r02. Bring to the common denominator r01·r02 with the extra factors r02 and r01: 0 = (r02·[(φ1 − φ2) + E1] + r01·[(φ1 − φ2) − E2]) / (r01·r02). r01·r02 ≠ 0 (discarded). r02(φ1 − φ2) + r02·E1 + r01(φ1 − φ2) − r01·E2 = 0. (r01 + r02)(φ1 − φ2) = r01·E2 − r02·E1. (φ1 − φ2) = (r01·E2 − r02·E1) / (r01 + r02). I = ((φ1 − φ2) + E1) / r01.</translation>
+    </message>
+    <message>
+        <source>Система уравнений: −I·r01 = (φ1 − φ2) + E1; I·r02 = (φ1 − φ2) − E2. Выражаем ток и складываем уравнения: −I = ((φ1 − φ2) + E1) / r01; I = ((φ1 − φ2) − E2) / r02. 0 = ((φ1 − φ2) + E1) / r01 + ((φ1 − φ2) − E2) / r02. Приводим к общему знаменателю r01·r02 с дополнительными множителями r02 и r01: 0 = (r02·[(φ1 − φ2) + E1] + r01·[(φ1 − φ2) − E2]) / (r01·r02). r01·r02 ≠ 0 (отбрасываем). r02(φ1 − φ2) + r02·E1 + r01(φ1 − φ2) − r01·E2 = 0. (r01 + r02)(φ1 − φ2) = r01·E2 − r02·E1. (φ1 − φ2) = (r01·E2 − r02·E1) / (r01 + r02). I = ((φ1 − φ2) − E2) / r02.</source>
+        <translation>System of equations: −I·r01 = (φ1 − φ2) + E1; I·r02 = (φ1 − φ2) − E2. Express the current from each and add the equations: −I = ((φ1 − φ2) + E1) / r01; I = ((φ1 − φ2) − E2) / r02. 0 = ((φ1 − φ2) + E1) / r01 + ((φ1 − φ2) − E2) / r02. Bring to the common denominator r01·r02 with the extra factors r02 and r01: 0 = (r02·[(φ1 − φ2) + E1] + r01·[(φ1 − φ2) − E2]) / (r01·r02). r01·r02 ≠ 0 (discarded). r02(φ1 − φ2) + r02·E1 + r01(φ1 − φ2) − r01·E2 = 0. (r01 + r02)(φ1 − φ2) = r01·E2 − r02·E1. (φ1 − φ2) = (r01·E2 − r02·E1) / (r01 + r02). I = ((φ1 − φ2) − E2) / r02.</translation>
+    </message>
+    <message>
+        <source>Система уравнений: I·r01 = (φ1 − φ2) + E1; −I·r02 = (φ1 − φ2) + E2. Выражаем ток и складываем уравнения: I = ((φ1 − φ2) + E1) / r01; −I = ((φ1 − φ2) + E2) / r02. 0 = ((φ1 − φ2) + E1) / r01 + ((φ1 − φ2) + E2) / r02. Приводим к общему знаменателю r01·r02 с дополнительными множителями r02 и r01: 0 = (r02·[(φ1 − φ2) + E1] + r01·[(φ1 − φ2) + E2]) / (r01·r02). r01·r02 ≠ 0 (отбрасываем). r02(φ1 − φ2) + r02·E1 + r01(φ1 − φ2) + r01·E2 = 0. (r01 + r02)(φ1 − φ2) = −r01·E2 − r02·E1. (φ1 − φ2) = (−r01·E2 − r02·E1) / (r01 + r02). I = ((φ1 − φ2) + E1) / r01.</source>
+        <translation>System of equations: I·r01 = (φ1 − φ2) + E1; −I·r02 = (φ1 − φ2) + E2. Express the current from each and add the equations: I = ((φ1 − φ2) + E1) / r01; −I = ((φ1 − φ2) + E2) / r02. 0 = ((φ1 − φ2) + E1) / r01 + ((φ1 − φ2) + E2) / r02. Bring to the common denominator r01·r02 with the extra factors r02 and r01: 0 = (r02·[(φ1 − φ2) + E1] + r01·[(φ1 − φ2) + E2]) / (r01·r02). r01·r02 ≠ 0 (discarded). r02(φ1 − φ2) + r02·E1 + r01(φ1 − φ2) + r01·E2 = 0. (r01 + r02)(φ1 − φ2) = −r01·E2 − r02·E1. (φ1 − φ2) = (−r01·E2 − r02·E1) / (r01 + r02). I = ((φ1 − φ2) + E1) / r01.</translation>
+    </message>
+    <message>
+        <source>Система уравнений: −I·r01 = (φ1 − φ2) + E1; I·r02 = (φ1 − φ2) + E2. Выражаем ток и складываем уравнения: −I = ((φ1 − φ2) + E1) / r01; I = ((φ1 − φ2) + E2) / r02. 0 = ((φ1 − φ2) + E1) / r01 + ((φ1 − φ2) + E2) / r02. Приводим к общему знаменателю r01·r02 с дополнительными множителями r02 и r01: 0 = (r02·[(φ1 − φ2) + E1] + r01·[(φ1 − φ2) + E2]) / (r01·r02). r01·r02 ≠ 0 (отбрасываем). r02(φ1 − φ2) + r02·E1 + r01(φ1 − φ2) + r01·E2 = 0. (r01 + r02)(φ1 − φ2) = −r01·E2 − r02·E1. (φ1 − φ2) = (−r01·E2 − r02·E1) / (r01 + r02). I = ((φ1 − φ2) + E2) / r02.</source>
+        <translation>System of equations: −I·r01 = (φ1 − φ2) + E1; I·r02 = (φ1 − φ2) + E2. Express the current from each and add the equations: −I = ((φ1 − φ2) + E1) / r01; I = ((φ1 − φ2) + E2) / r02. 0 = ((φ1 − φ2) + E1) / r01 + ((φ1 − φ2) + E2) / r02. Bring to the common denominator r01·r02 with the extra factors r02 and r01: 0 = (r02·[(φ1 − φ2) + E1] + r01·[(φ1 − φ2) + E2]) / (r01·r02). r01·r02 ≠ 0 (discarded). r02(φ1 − φ2) + r02·E1 + r01(φ1 − φ2) + r01·E2 = 0. (r01 + r02)(φ1 − φ2) = −r01·E2 − r02·E1. (φ1 − φ2) = (−r01·E2 − r02·E1) / (r01 + r02). I = ((φ1 − φ2) + E2) / r02.</translation>
+    </message>
+    <message>
+        <source>Система уравнений: I·(r01 + r1) = (φ1 − φ2) + E1; −I·r02 = (φ1 − φ2) − E2. Выражаем ток и складываем уравнения: I = ((φ1 − φ2) + E1) / (r01 + r1); −I = ((φ1 − φ2) − E2) / r02. 0 = ((φ1 − φ2) + E1) / (r01 + r1) + ((φ1 − φ2) − E2) / r02. Приводим к общему знаменателю (r01 + r1)·r02 с дополнительными множителями r02 и (r01 + r1): 0 = (r02·[(φ1 − φ2) + E1] + (r01 + r1)·[(φ1 − φ2) − E2]) / ((r01 + r1)·r02). (r01 + r1)·r02 ≠ 0 (отбрасываем). r02·(φ1 − φ2) + r02·E1 + (r01 + r1)·(φ1 − φ2) − (r01 + r1)·E2 = 0. (r01 + r02 + r1)·(φ1 − φ2) = (r01 + r1)·E2 − r02·E1. (φ1 − φ2) = ((r01 + r1)·E2 − r02·E1) / (r01 + r02 + r1). I = ((φ1 − φ2) + E1) / (r01 + r1).</source>
+        <translation>System of equations: I·(r01 + r1) = (φ1 − φ2) + E1; −I·r02 = (φ1 − φ2) − E2. Express the current from each and add the equations: I = ((φ1 − φ2) + E1) / (r01 + r1); −I = ((φ1 − φ2) − E2) / r02. 0 = ((φ1 − φ2) + E1) / (r01 + r1) + ((φ1 − φ2) − E2) / r02. Bring to the common denominator (r01 + r1)·r02 with the extra factors r02 and (r01 + r1): 0 = (r02·[(φ1 − φ2) + E1] + (r01 + r1)·[(φ1 − φ2) − E2]) / ((r01 + r1)·r02). (r01 + r1)·r02 ≠ 0 (discarded). r02·(φ1 − φ2) + r02·E1 + (r01 + r1)·(φ1 − φ2) − (r01 + r1)·E2 = 0. (r01 + r02 + r1)·(φ1 − φ2) = (r01 + r1)·E2 − r02·E1. (φ1 − φ2) = ((r01 + r1)·E2 − r02·E1) / (r01 + r02 + r1). I = ((φ1 − φ2) + E1) / (r01 + r1).</translation>
+    </message>
+    <message>
+        <source>Система уравнений: −I·(r01 + r1) = (φ1 − φ2) + E1; I·r02 = (φ1 − φ2) − E2. Выражаем ток и складываем уравнения: −I = ((φ1 − φ2) + E1) / (r01 + r1); I = ((φ1 − φ2) − E2) / r02. 0 = ((φ1 − φ2) + E1) / (r01 + r1) + ((φ1 − φ2) − E2) / r02. Приводим к общему знаменателю (r01 + r1)·r02 с дополнительными множителями r02 и (r01 + r1): 0 = (r02·[(φ1 − φ2) + E1] + (r01 + r1)·[(φ1 − φ2) − E2]) / ((r01 + r1)·r02). (r01 + r1)·r02 ≠ 0 (отбрасываем). r02·(φ1 − φ2) + r02·E1 + (r01 + r1)·(φ1 − φ2) − (r01 + r1)·E2 = 0. (r01 + r02 + r1)·(φ1 − φ2) = (r01 + r1)·E2 − r02·E1. (φ1 − φ2) = ((r01 + r1)·E2 − r02·E1) / (r01 + r02 + r1). I = ((φ1 − φ2) − E2) / r02.</source>
+        <translation>System of equations: −I·(r01 + r1) = (φ1 − φ2) + E1; I·r02 = (φ1 − φ2) − E2. Express the current from each and add the equations: −I = ((φ1 − φ2) + E1) / (r01 + r1); I = ((φ1 − φ2) − E2) / r02. 0 = ((φ1 − φ2) + E1) / (r01 + r1) + ((φ1 − φ2) − E2) / r02. Bring to the common denominator (r01 + r1)·r02 with the extra factors r02 and (r01 + r1): 0 = (r02·[(φ1 − φ2) + E1] + (r01 + r1)·[(φ1 − φ2) − E2]) / ((r01 + r1)·r02). (r01 + r1)·r02 ≠ 0 (discarded). r02·(φ1 − φ2) + r02·E1 + (r01 + r1)·(φ1 − φ2) − (r01 + r1)·E2 = 0. (r01 + r02 + r1)·(φ1 − φ2) = (r01 + r1)·E2 − r02·E1. (φ1 − φ2) = ((r01 + r1)·E2 − r02·E1) / (r01 + r02 + r1). I = ((φ1 − φ2) − E2) / r02.</translation>
+    </message>
+    <message>
+        <source>Система уравнений: I·r01 = (φ1 − φ2) + E1; −I·(r02 + r2) = (φ1 − φ2) − E2. Выражаем ток и складываем уравнения: I = ((φ1 − φ2) + E1) / r01; −I = ((φ1 − φ2) − E2) / (r02 + r2). 0 = ((φ1 − φ2) + E1) / r01 + ((φ1 − φ2) − E2) / (r02 + r2). Приводим к общему знаменателю r01·(r02 + r2) с дополнительными множителями (r02 + r2) и r01: 0 = ((r02 + r2)·[(φ1 − φ2) + E1] + r01·[(φ1 − φ2) − E2]) / (r01·(r02 + r2)). (r02 + r2)·r01 ≠ 0 (отбрасываем). (r02 + r2)·(φ1 − φ2) + (r02 + r2)·E1 + r01·(φ1 − φ2) − r01·E2 = 0. (r01 + r02 + r2)·(φ1 − φ2) = r01·E2 − (r02 + r2)·E1. (φ1 − φ2) = (r01·E2 − (r02 + r2)·E1) / (r01 + r02 + r2). I = ((φ1 − φ2) + E1) / r01.</source>
+        <translation>System of equations: I·r01 = (φ1 − φ2) + E1; −I·(r02 + r2) = (φ1 − φ2) − E2. Express the current from each and add the equations: I = ((φ1 − φ2) + E1) / r01; −I = ((φ1 − φ2) − E2) / (r02 + r2). 0 = ((φ1 − φ2) + E1) / r01 + ((φ1 − φ2) − E2) / (r02 + r2). Bring to the common denominator r01·(r02 + r2) with the extra factors (r02 + r2) and r01: 0 = ((r02 + r2)·[(φ1 − φ2) + E1] + r01·[(φ1 − φ2) − E2]) / (r01·(r02 + r2)). (r02 + r2)·r01 ≠ 0 (discarded). (r02 + r2)·(φ1 − φ2) + (r02 + r2)·E1 + r01·(φ1 − φ2) − r01·E2 = 0. (r01 + r02 + r2)·(φ1 − φ2) = r01·E2 − (r02 + r2)·E1. (φ1 − φ2) = (r01·E2 − (r02 + r2)·E1) / (r01 + r02 + r2). I = ((φ1 − φ2) + E1) / r01.</translation>
+    </message>
+    <message>
+        <source>Система уравнений: −I·r01 = (φ1 − φ2) + E1; I·(r02 + r2) = (φ1 − φ2) − E2. Выражаем ток и складываем уравнения: −I = ((φ1 − φ2) + E1) / r01; I = ((φ1 − φ2) − E2) / (r02 + r2). 0 = ((φ1 − φ2) + E1) / r01 + ((φ1 − φ2) − E2) / (r02 + r2). Приводим к общему знаменателю r01·(r02 + r2) с дополнительными множителями (r02 + r2) и r01: 0 = ((r02 + r2)·[(φ1 − φ2) + E1] + r01·[(φ1 − φ2) − E2]) / (r01·(r02 + r2)). (r02 + r2)·r01 ≠ 0 (отбрасываем). (r02 + r2)·(φ1 − φ2) + (r02 + r2)·E1 + r01·(φ1 − φ2) − r01·E2 = 0. (r01 + r02 + r2)·(φ1 − φ2) = r01·E2 − (r02 + r2)·E1. (φ1 − φ2) = (r01·E2 − (r02 + r2)·E1) / (r01 + r02 + r2). I = ((φ1 − φ2) − E2) / (r02 + r2).</source>
+        <translation>System of equations: −I·r01 = (φ1 − φ2) + E1; I·(r02 + r2) = (φ1 − φ2) − E2. Express the current from each and add the equations: −I = ((φ1 − φ2) + E1) / r01; I = ((φ1 − φ2) − E2) / (r02 + r2). 0 = ((φ1 − φ2) + E1) / r01 + ((φ1 − φ2) − E2) / (r02 + r2). Bring to the common denominator r01·(r02 + r2) with the extra factors (r02 + r2) and r01: 0 = ((r02 + r2)·[(φ1 − φ2) + E1] + r01·[(φ1 − φ2) − E2]) / (r01·(r02 + r2)). (r02 + r2)·r01 ≠ 0 (discarded). (r02 + r2)·(φ1 − φ2) + (r02 + r2)·E1 + r01·(φ1 − φ2) − r01·E2 = 0. (r01 + r02 + r2)·(φ1 − φ2) = r01·E2 − (r02 + r2)·E1. (φ1 − φ2) = (r01·E2 − (r02 + r2)·E1) / (r01 + r02 + r2). I = ((φ1 − φ2) − E2) / (r02 + r2).</translation>
+    </message>
+    <message>
+        <source>Система уравнений: I·(r01 + r1) = (φ1 − φ2) + E1; −I·r02 = (φ1 − φ2) + E2. Выражаем ток и складываем уравнения: I = ((φ1 − φ2) + E1) / (r01 + r1); −I = ((φ1 − φ2) + E2) / r02. 0 = ((φ1 − φ2) + E1) / (r01 + r1) + ((φ1 − φ2) + E2) / r02. Приводим к общему знаменателю (r01 + r1)·r02 с дополнительными множителями r02 и (r01 + r1): 0 = (r02·[(φ1 − φ2) + E1] + (r01 + r1)·[(φ1 − φ2) + E2]) / ((r01 + r1)·r02). (r01 + r1)·r02 ≠ 0 (отбрасываем). r02·(φ1 − φ2) + r02·E1 + (r01 + r1)·(φ1 − φ2) + (r01 + r1)·E2 = 0. (r01 + r02 + r1)·(φ1 − φ2) = −(r01 + r1)·E2 − r02·E1. (φ1 − φ2) = (−(r01 + r1)·E2 − r02·E1) / (r01 + r02 + r1). I = ((φ1 − φ2) + E1) / (r01 + r1).</source>
+        <translation>System of equations: I·(r01 + r1) = (φ1 − φ2) + E1; −I·r02 = (φ1 − φ2) + E2. Express the current from each and add the equations: I = ((φ1 − φ2) + E1) / (r01 + r1); −I = ((φ1 − φ2) + E2) / r02. 0 = ((φ1 − φ2) + E1) / (r01 + r1) + ((φ1 − φ2) + E2) / r02. Bring to the common denominator (r01 + r1)·r02 with the extra factors r02 and (r01 + r1): 0 = (r02·[(φ1 − φ2) + E1] + (r01 + r1)·[(φ1 − φ2) + E2]) / ((r01 + r1)·r02). (r01 + r1)·r02 ≠ 0 (discarded). r02·(φ1 − φ2) + r02·E1 + (r01 + r1)·(φ1 − φ2) + (r01 + r1)·E2 = 0. (r01 + r02 + r1)·(φ1 − φ2) = −(r01 + r1)·E2 − r02·E1. (φ1 − φ2) = (−(r01 + r1)·E2 − r02·E1) / (r01 + r02 + r1). I = ((φ1 − φ2) + E1) / (r01 + r1).</translation>
+    </message>
+    <message>
+        <source>Система уравнений: −I·(r01 + r1) = (φ1 − φ2) + E1; I·r02 = (φ1 − φ2) + E2. Выражаем ток и складываем уравнения: −I = ((φ1 − φ2) + E1) / (r01 + r1); I = ((φ1 − φ2) + E2) / r02. 0 = ((φ1 − φ2) + E1) / (r01 + r1) + ((φ1 − φ2) + E2) / r02. Приводим к общему знаменателю (r01 + r1)·r02 с дополнительными множителями r02 и (r01 + r1): 0 = (r02·[(φ1 − φ2) + E1] + (r01 + r1)·[(φ1 − φ2) + E2]) / ((r01 + r1)·r02). (r01 + r1)·r02 ≠ 0 (отбрасываем). r02·(φ1 − φ2) + r02·E1 + (r01 + r1)·(φ1 − φ2) + (r01 + r1)·E2 = 0. (r01 + r02 + r1)·(φ1 − φ2) = −(r01 + r1)·E2 − r02·E1. (φ1 − φ2) = (−(r01 + r1)·E2 − r02·E1) / (r01 + r02 + r1). I = ((φ1 − φ2) + E2) / r02.</source>
+        <translation>System of equations: −I·(r01 + r1) = (φ1 − φ2) + E1; I·r02 = (φ1 − φ2) + E2. Express the current from each and add the equations: −I = ((φ1 − φ2) + E1) / (r01 + r1); I = ((φ1 − φ2) + E2) / r02. 0 = ((φ1 − φ2) + E1) / (r01 + r1) + ((φ1 − φ2) + E2) / r02. Bring to the common denominator (r01 + r1)·r02 with the extra factors r02 and (r01 + r1): 0 = (r02·[(φ1 − φ2) + E1] + (r01 + r1)·[(φ1 − φ2) + E2]) / ((r01 + r1)·r02). (r01 + r1)·r02 ≠ 0 (discarded). r02·(φ1 − φ2) + r02·E1 + (r01 + r1)·(φ1 − φ2) + (r01 + r1)·E2 = 0. (r01 + r02 + r1)·(φ1 − φ2) = −(r01 + r1)·E2 − r02·E1. (φ1 − φ2) = (−(r01 + r1)·E2 − r02·E1) / (r01 + r02 + r1). I = ((φ1 − φ2) + E2) / r02.</translation>
+    </message>
+    <message>
+        <source>Система уравнений: I·r01 = (φ1 − φ2) + E1; −I·(r02 + r2) = (φ1 − φ2) + E2. Выражаем ток и складываем уравнения: I = ((φ1 − φ2) + E1) / r01; −I = ((φ1 − φ2) + E2) / (r02 + r2). 0 = ((φ1 − φ2) + E1) / r01 + ((φ1 − φ2) + E2) / (r02 + r2). Приводим к общему знаменателю (r02 + r2)·r01 с дополнительными множителями (r02 + r2) и r01: 0 = ((r02 + r2)·[(φ1 − φ2) + E1] + r01·[(φ1 − φ2) + E2]) / ((r02 + r2)·r01). (r02 + r2)·r01 ≠ 0 (отбрасываем). (r02 + r2)·(φ1 − φ2) + (r02 + r2)·E1 + r01·(φ1 − φ2) + r01·E2 = 0. (r01 + r02 + r2)·(φ1 − φ2) = −r01·E2 − (r02 + r2)·E1. (φ1 − φ2) = (−r01·E2 − (r02 + r2)·E1) / (r01 + r02 + r2). I = ((φ1 − φ2) + E1) / r01.</source>
+        <translation>System of equations: I·r01 = (φ1 − φ2) + E1; −I·(r02 + r2) = (φ1 − φ2) + E2. Express the current from each and add the equations: I = ((φ1 − φ2) + E1) / r01; −I = ((φ1 − φ2) + E2) / (r02 + r2). 0 = ((φ1 − φ2) + E1) / r01 + ((φ1 − φ2) + E2) / (r02 + r2). Bring to the common denominator (r02 + r2)·r01 with the extra factors (r02 + r2) and r01: 0 = ((r02 + r2)·[(φ1 − φ2) + E1] + r01·[(φ1 − φ2) + E2]) / ((r02 + r2)·r01). (r02 + r2)·r01 ≠ 0 (discarded). (r02 + r2)·(φ1 − φ2) + (r02 + r2)·E1 + r01·(φ1 − φ2) + r01·E2 = 0. (r01 + r02 + r2)·(φ1 − φ2) = −r01·E2 − (r02 + r2)·E1. (φ1 − φ2) = (−r01·E2 − (r02 + r2)·E1) / (r01 + r02 + r2). I = ((φ1 − φ2) + E1) / r01.</translation>
+    </message>
+    <message>
+        <source>Система уравнений: −I·r01 = (φ1 − φ2) + E1; I·(r02 + r2) = (φ1 − φ2) + E2. Выражаем ток и складываем уравнения: −I = ((φ1 − φ2) + E1) / r01; I = ((φ1 − φ2) + E2) / (r02 + r2). 0 = ((φ1 − φ2) + E1) / r01 + ((φ1 − φ2) + E2) / (r02 + r2). Приводим к общему знаменателю (r02 + r2)·r01 с дополнительными множителями (r02 + r2) и r01: 0 = ((r02 + r2)·[(φ1 − φ2) + E1] + r01·[(φ1 − φ2) + E2]) / ((r02 + r2)·r01). (r02 + r2)·r01 ≠ 0 (отбрасываем). (r02 + r2)·(φ1 − φ2) + (r02 + r2)·E1 + r01·(φ1 − φ2) + r01·E2 = 0. (r01 + r02 + r2)·(φ1 − φ2) = −r01·E2 − (r02 + r2)·E1. (φ1 − φ2) = (−r01·E2 − (r02 + r2)·E1) / (r01 + r02 + r2). I = ((φ1 − φ2) + E2) / (r02 + r2).</source>
+        <translation>System of equations: −I·r01 = (φ1 − φ2) + E1; I·(r02 + r2) = (φ1 − φ2) + E2. Express the current from each and add the equations: −I = ((φ1 − φ2) + E1) / r01; I = ((φ1 − φ2) + E2) / (r02 + r2). 0 = ((φ1 − φ2) + E1) / r01 + ((φ1 − φ2) + E2) / (r02 + r2). Bring to the common denominator (r02 + r2)·r01 with the extra factors (r02 + r2) and r01: 0 = ((r02 + r2)·[(φ1 − φ2) + E1] + r01·[(φ1 − φ2) + E2]) / ((r02 + r2)·r01). (r02 + r2)·r01 ≠ 0 (discarded). (r02 + r2)·(φ1 − φ2) + (r02 + r2)·E1 + r01·(φ1 − φ2) + r01·E2 = 0. (r01 + r02 + r2)·(φ1 − φ2) = −r01·E2 − (r02 + r2)·E1. (φ1 − φ2) = (−r01·E2 − (r02 + r2)·E1) / (r01 + r02 + r2). I = ((φ1 − φ2) + E2) / (r02 + r2).</translation>
+    </message>
+    <message>
+        <source>Система уравнений: I·(r01 + r1) = (φ1 − φ2) + E1; −I·(r02 + r2) = (φ1 − φ2) − E2. Выражаем ток и складываем уравнения: I = ((φ1 − φ2) + E1) / (r01 + r1); −I = ((φ1 − φ2) − E2) / (r02 + r2). 0 = ((φ1 − φ2) + E1) / (r01 + r1) + ((φ1 − φ2) − E2) / (r02 + r2). Приводим к общему знаменателю (r01 + r1)(r02 + r2) с дополнительными множителями (r02 + r2) и (r01 + r1): 0 = ((r02 + r2)·[(φ1 − φ2) + E1] + (r01 + r1)·[(φ1 − φ2) − E2]) / ((r01 + r1)(r02 + r2)). (r02 + r2)(r01 + r1) ≠ 0 (отбрасываем). (r02 + r2)(φ1 − φ2) + (r02 + r2)E1 + (r01 + r1)(φ1 − φ2) − (r01 + r1)E2 = 0. (r01 + r02 + r1 + r2)(φ1 − φ2) = (r01 + r1)E2 − (r02 + r2)E1. (φ1 − φ2) = ((r01 + r1)E2 − (r02 + r2)E1) / (r01 + r02 + r1 + r2). I = ((φ1 − φ2) + E1) / (r01 + r1).</source>
+        <translation>System of equations: I·(r01 + r1) = (φ1 − φ2) + E1; −I·(r02 + r2) = (φ1 − φ2) − E2. Express the current from each and add the equations: I = ((φ1 − φ2) + E1) / (r01 + r1); −I = ((φ1 − φ2) − E2) / (r02 + r2). 0 = ((φ1 − φ2) + E1) / (r01 + r1) + ((φ1 − φ2) − E2) / (r02 + r2). Bring to the common denominator (r01 + r1)(r02 + r2) with the extra factors (r02 + r2) and (r01 + r1): 0 = ((r02 + r2)·[(φ1 − φ2) + E1] + (r01 + r1)·[(φ1 − φ2) − E2]) / ((r01 + r1)(r02 + r2)). (r02 + r2)(r01 + r1) ≠ 0 (discarded). (r02 + r2)(φ1 − φ2) + (r02 + r2)E1 + (r01 + r1)(φ1 − φ2) − (r01 + r1)E2 = 0. (r01 + r02 + r1 + r2)(φ1 − φ2) = (r01 + r1)E2 − (r02 + r2)E1. (φ1 − φ2) = ((r01 + r1)E2 − (r02 + r2)E1) / (r01 + r02 + r1 + r2). I = ((φ1 − φ2) + E1) / (r01 + r1).</translation>
+    </message>
+    <message>
+        <source>Система уравнений: −I·(r01 + r1) = (φ1 − φ2) + E1; I·(r02 + r2) = (φ1 − φ2) − E2. Выражаем ток и складываем уравнения: −I = ((φ1 − φ2) + E1) / (r01 + r1); I = ((φ1 − φ2) − E2) / (r02 + r2). 0 = ((φ1 − φ2) + E1) / (r01 + r1) + ((φ1 − φ2) − E2) / (r02 + r2). Приводим к общему знаменателю (r01 + r1)(r02 + r2) с дополнительными множителями (r02 + r2) и (r01 + r1): 0 = ((r02 + r2)·[(φ1 − φ2) + E1] + (r01 + r1)·[(φ1 − φ2) − E2]) / ((r01 + r1)(r02 + r2)). (r02 + r2)(r01 + r1) ≠ 0 (отбрасываем). (r02 + r2)(φ1 − φ2) + (r02 + r2)E1 + (r01 + r1)(φ1 − φ2) − (r01 + r1)E2 = 0. (r01 + r02 + r1 + r2)(φ1 − φ2) = (r01 + r1)E2 − (r02 + r2)E1. (φ1 − φ2) = ((r01 + r1)E2 − (r02 + r2)E1) / (r01 + r02 + r1 + r2). I = ((φ1 − φ2) − E2) / (r02 + r2).</source>
+        <translation>System of equations: −I·(r01 + r1) = (φ1 − φ2) + E1; I·(r02 + r2) = (φ1 − φ2) − E2. Express the current from each and add the equations: −I = ((φ1 − φ2) + E1) / (r01 + r1); I = ((φ1 − φ2) − E2) / (r02 + r2). 0 = ((φ1 − φ2) + E1) / (r01 + r1) + ((φ1 − φ2) − E2) / (r02 + r2). Bring to the common denominator (r01 + r1)(r02 + r2) with the extra factors (r02 + r2) and (r01 + r1): 0 = ((r02 + r2)·[(φ1 − φ2) + E1] + (r01 + r1)·[(φ1 − φ2) − E2]) / ((r01 + r1)(r02 + r2)). (r02 + r2)(r01 + r1) ≠ 0 (discarded). (r02 + r2)(φ1 − φ2) + (r02 + r2)E1 + (r01 + r1)(φ1 − φ2) − (r01 + r1)E2 = 0. (r01 + r02 + r1 + r2)(φ1 − φ2) = (r01 + r1)E2 − (r02 + r2)E1. (φ1 − φ2) = ((r01 + r1)E2 − (r02 + r2)E1) / (r01 + r02 + r1 + r2). I = ((φ1 − φ2) − E2) / (r02 + r2).</translation>
+    </message>
+    <message>
+        <source>Система уравнений: I·(r01 + r1) = (φ1 − φ2) + E1; −I·(r02 + r2) = (φ1 − φ2) + E2. Выражаем ток и складываем уравнения: I = ((φ1 − φ2) + E1) / (r01 + r1); −I = ((φ1 − φ2) + E2) / (r02 + r2). 0 = ((φ1 − φ2) + E1) / (r01 + r1) + ((φ1 − φ2) + E2) / (r02 + r2). Приводим к общему знаменателю (r01 + r1)(r02 + r2) с дополнительными множителями (r02 + r2) и (r01 + r1): 0 = ((r02 + r2)·[(φ1 − φ2) + E1] + (r01 + r1)·[(φ1 − φ2) + E2]) / ((r01 + r1)(r02 + r2)). (r02 + r2)(r01 + r1) ≠ 0 (отбрасываем). (r02 + r2)(φ1 − φ2) + (r02 + r2)E1 + (r01 + r1)(φ1 − φ2) + (r01 + r1)E2 = 0. (r01 + r02 + r1 + r2)(φ1 − φ2) = −(r01 + r1)E2 − (r02 + r2)E1. (φ1 − φ2) = (−(r01 + r1)E2 − (r02 + r2)E1) / (r01 + r02 + r1 + r2). I = ((φ1 − φ2) + E1) / (r01 + r1).</source>
+        <translation>System of equations: I·(r01 + r1) = (φ1 − φ2) + E1; −I·(r02 + r2) = (φ1 − φ2) + E2. Express the current from each and add the equations: I = ((φ1 − φ2) + E1) / (r01 + r1); −I = ((φ1 − φ2) + E2) / (r02 + r2). 0 = ((φ1 − φ2) + E1) / (r01 + r1) + ((φ1 − φ2) + E2) / (r02 + r2). Bring to the common denominator (r01 + r1)(r02 + r2) with the extra factors (r02 + r2) and (r01 + r1): 0 = ((r02 + r2)·[(φ1 − φ2) + E1] + (r01 + r1)·[(φ1 − φ2) + E2]) / ((r01 + r1)(r02 + r2)). (r02 + r2)(r01 + r1) ≠ 0 (discarded). (r02 + r2)(φ1 − φ2) + (r02 + r2)E1 + (r01 + r1)(φ1 − φ2) + (r01 + r1)E2 = 0. (r01 + r02 + r1 + r2)(φ1 − φ2) = −(r01 + r1)E2 − (r02 + r2)E1. (φ1 − φ2) = (−(r01 + r1)E2 − (r02 + r2)E1) / (r01 + r02 + r1 + r2). I = ((φ1 − φ2) + E1) / (r01 + r1).</translation>
+    </message>
+    <message>
+        <source>Система уравнений: −I·(r01 + r1) = (φ1 − φ2) + E1; I·(r02 + r2) = (φ1 − φ2) + E2. Выражаем ток и складываем уравнения: −I = ((φ1 − φ2) + E1) / (r01 + r1); I = ((φ1 − φ2) + E2) / (r02 + r2). 0 = ((φ1 − φ2) + E1) / (r01 + r1) + ((φ1 − φ2) + E2) / (r02 + r2). Приводим к общему знаменателю (r01 + r1)(r02 + r2) с дополнительными множителями (r02 + r2) и (r01 + r1): 0 = ((r02 + r2)·[(φ1 − φ2) + E1] + (r01 + r1)·[(φ1 − φ2) + E2]) / ((r01 + r1)(r02 + r2)). (r02 + r2)(r01 + r1) ≠ 0 (отбрасываем). (r02 + r2)(φ1 − φ2) + (r02 + r2)E1 + (r01 + r1)(φ1 − φ2) + (r01 + r1)E2 = 0. (r01 + r02 + r1 + r2)(φ1 − φ2) = −(r01 + r1)E2 − (r02 + r2)E1. (φ1 − φ2) = (−(r01 + r1)E2 − (r02 + r2)E1) / (r01 + r02 + r1 + r2). I = ((φ1 − φ2) + E2) / (r02 + r2).</source>
+        <translation>System of equations: −I·(r01 + r1) = (φ1 − φ2) + E1; I·(r02 + r2) = (φ1 − φ2) + E2. Express the current from each and add the equations: −I = ((φ1 − φ2) + E1) / (r01 + r1); I = ((φ1 − φ2) + E2) / (r02 + r2). 0 = ((φ1 − φ2) + E1) / (r01 + r1) + ((φ1 − φ2) + E2) / (r02 + r2). Bring to the common denominator (r01 + r1)(r02 + r2) with the extra factors (r02 + r2) and (r01 + r1): 0 = ((r02 + r2)·[(φ1 − φ2) + E1] + (r01 + r1)·[(φ1 − φ2) + E2]) / ((r01 + r1)(r02 + r2)). (r02 + r2)(r01 + r1) ≠ 0 (discarded). (r02 + r2)(φ1 − φ2) + (r02 + r2)E1 + (r01 + r1)(φ1 − φ2) + (r01 + r1)E2 = 0. (r01 + r02 + r1 + r2)(φ1 − φ2) = −(r01 + r1)E2 − (r02 + r2)E1. (φ1 − φ2) = (−(r01 + r1)E2 − (r02 + r2)E1) / (r01 + r02 + r1 + r2). I = ((φ1 − φ2) + E2) / (r02 + r2).</translation>
+    </message>
+</context>
+<context>
+    <name>ui</name>
+    <message>
+        <source>Подробное решение</source>
+        <translation>Worked solution</translation>
+    </message>
+    <message>
+        <source>Копировать</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Правая кнопка мыши или Ctrl+D — подробное решение</source>
+        <translation>Right mouse button or Ctrl+D: worked solution</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Не удалось передать страницу на печать. Проверьте, что принтер и служба печати включены.</source>
+        <translation>The page could not be handed over for printing. Check that the printer and the printing service are on.</translation>
+    </message>
+    <message>
+        <source>Принтер не ответил, страница не напечатана. Проверьте, что принтер и служба печати включены.</source>
+        <translation>The printer did not answer; the page was not printed. Check that the printer and the printing service are on.</translation>
+    </message>
+</context>
+<context>
+    <name>worked</name>
+    <message>
+        <source>Дано:</source>
+        <translation>Given:</translation>
+    </message>
+    <message>
+        <source>Решение:</source>
+        <translation>Solution:</translation>
+    </message>
+    <message>
+        <source>(пусто)</source>
+        <translation>(empty)</translation>
+    </message>
+    <message>
+        <source>Поле %1 пустое: введите число.</source>
+        <translation>Box %1 is empty: type a number.</translation>
+    </message>
+    <message>
+        <source>Значение в поле %1 (%2) по модулю больше, чем %3: переполнение.</source>
+        <translation>The value in box %1 (%2) is larger in magnitude than %3: overflow.</translation>
+    </message>
+    <message>
+        <source>%1 по модулю больше, чем %2: переполнение.</source>
+        <translation>%1 is larger in magnitude than %2: overflow.</translation>
+    </message>
+    <message>
+        <source>Знаменатель: %1 = 0: деление на ноль невозможно.</source>
+        <translation>Denominator: %1 = 0: division by zero is impossible.</translation>
+    </message>
+    <message>
+        <source>Числитель и знаменатель оба равны нулю (%1 = 0): 0/0 не имеет определённого значения.</source>
+        <translation>Numerator and denominator are both zero (%1 = 0): 0/0 has no definite value.</translation>
+    </message>
+    <message>
+        <source>Сообщение программы: «%1».</source>
+        <translation>The program&apos;s message: “%1”.</translation>
+    </message>
+</context>
+</TS>
