@@ -91,7 +91,8 @@ inline constexpr const char* kHintValue = QT_TRANSLATE_NOOP("deltastar", "Пол
 
 // The command line. %1 the program's name
 inline constexpr const char* kUsage = QT_TRANSLATE_NOOP(
-    "deltastar", "Запуск: %1 [--practice [--variant N]]\n"
+    "deltastar", "Запуск: %1 [--lang ru|en] [--practice [--variant N]]\n"
+                 "  --lang ru|en  язык интерфейса\n"
                  "  --practice    «Проверь себя»: задача для самопроверки\n"
                  "  --variant N   номер варианта задачи (1–1000000); без него — случайный\n");
 // %1 the program, %2 what was given

@@ -32,11 +32,7 @@ public:
         // As the window draws them: at their natural sizes, in boxes of its design.
         for (const auto& [art, size] :
              {std::pair("delta", QSize(265, 233)), std::pair("star", QSize(217, 273))}) {
-            ui::PracticePicture p{QStringLiteral(":/deltastar/%1.svg").arg(QLatin1String(art)),
-                                  size,
-                                  ui::Picture::Fit::Natural,
-                                  {},
-                                  {}};
+            ui::PracticePicture p{converterArt(art), size, ui::Picture::Fit::Natural, {}, {}};
             for (const text::PictureWords& w : phrases::kPictures)
                 if (QLatin1String(art) == QLatin1String(w.art))
                     p.name = words(w.name), p.description = words(w.description);

@@ -69,6 +69,8 @@ void describePictures(const QList<std::pair<ui::Picture*, QString>>& pictures) {
 
 }  // namespace
 
+QString converterArt(const char* name) { return art(name); }
+
 TForm1::TForm1() : ui::Form(design()) {}
 
 void TForm1::build() {

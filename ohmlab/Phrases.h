@@ -232,7 +232,8 @@ inline constexpr const char* kHintValue = QT_TRANSLATE_NOOP("ohmlab", "Полу�
 
 // The command line. %1 the program's name
 inline constexpr const char* kUsage = QT_TRANSLATE_NOOP(
-    "ohmlab", "Запуск: %1 [--practice [ФОРМА] [--variant N]]\n"
+    "ohmlab", "Запуск: %1 [--lang ru|en] [--practice [ФОРМА] [--variant N]]\n"
+              "  --lang ru|en  язык интерфейса\n"
               "  --practice    «Проверь себя»: задача для самопроверки по схеме формы ФОРМА\n"
               "                (3–6, 8–15, 17–20); без ФОРМЫ — случайная схема\n"
               "  --variant N   номер варианта задачи (1–1000000); без него — случайный\n");

@@ -191,7 +191,7 @@ private slots:
                                         << "deltastar: неизвестный параметр «3».";
         QTest::newRow("variant not a number") << QStringList{"--practice", "--variant=x"} << 2
             << "deltastar: «x» — не номер варианта: вариант — целое число от 1 до 1000000.";
-        QTest::newRow("help") << QStringList{"-h"} << 0 << "Запуск: deltastar [--practice [--variant N]]";
+        QTest::newRow("help") << QStringList{"-h"} << 0 << "Запуск: deltastar [--lang ru|en] [--practice [--variant N]]";
     }
     void commandLine() {
         QFETCH(QStringList, args);

@@ -152,13 +152,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Запуск: %1 [--practice [--variant N]]
-  --practice    «Проверь себя»: задача для самопроверки
-  --variant N   номер варианта задачи (1–1000000); без него — случайный
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1: неизвестный параметр «%2».</source>
         <translation type="unfinished"></translation>
     </message>
@@ -172,6 +165,14 @@
     </message>
     <message>
         <source>%1: после --variant нужен номер варианта.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Запуск: %1 [--lang ru|en] [--practice [--variant N]]
+  --lang ru|en  язык интерфейса
+  --practice    «Проверь себя»: задача для самопроверки
+  --variant N   номер варианта задачи (1–1000000); без него — случайный
+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -415,7 +415,7 @@ private slots:
                                         << "ohmlab: «16» — не форма со схемой: ФОРМА — одно из чисел 3–6, 8–15, 17–20.";
         QTest::newRow("variant 0") << QStringList{"--practice", "3", "--variant", "0"} << 2
                                    << "ohmlab: «0» — не номер варианта: вариант — целое число от 1 до 1000000.";
-        QTest::newRow("help") << QStringList{"--help"} << 0 << "Запуск: ohmlab [--practice [ФОРМА] [--variant N]]";
+        QTest::newRow("help") << QStringList{"--help"} << 0 << "Запуск: ohmlab [--lang ru|en] [--practice [ФОРМА] [--variant N]]";
     }
     void commandLine() {
         QFETCH(QStringList, args);
@@ -432,7 +432,7 @@ private slots:
         // Qt may say something of its own before.
         const QString out = QString::fromUtf8(status ? p.readAllStandardError() : p.readAllStandardOutput());
         QVERIFY2(out.startsWith(said) || out.contains(u'\n' + said), qPrintable(out));
-        if (status) QVERIFY2(out.contains(said + QStringLiteral("\nЗапуск: ohmlab [--practice")), qPrintable(out));
+        if (status) QVERIFY2(out.contains(said + QStringLiteral("\nЗапуск: ohmlab [--lang ru|en] [--practice")), qPrintable(out));
     }
 };
 

@@ -140,14 +140,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>B</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>мкВ</source>
         <translation type="unfinished"></translation>
     </message>
@@ -704,14 +696,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Запуск: %1 [--practice [ФОРМА] [--variant N]]
-  --practice    «Проверь себя»: задача для самопроверки по схеме формы ФОРМА
-                (3–6, 8–15, 17–20); без ФОРМЫ — случайная схема
-  --variant N   номер варианта задачи (1–1000000); без него — случайный
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1: неизвестный параметр «%2».</source>
         <translation type="unfinished"></translation>
     </message>
@@ -729,6 +713,23 @@
     </message>
     <message>
         <source>%1: после --variant нужен номер варианта.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Запуск: %1 [--lang ru|en] [--practice [ФОРМА] [--variant N]]
+  --lang ru|en  язык интерфейса
+  --practice    «Проверь себя»: задача для самопроверки по схеме формы ФОРМА
+                (3–6, 8–15, 17–20); без ФОРМЫ — случайная схема
+  --variant N   номер варианта задачи (1–1000000); без него — случайный
+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
