@@ -189,7 +189,6 @@ void PracticeWindow::build() {
     feedback_ = plainLabel(this, "Feedback", QString(), true);
     feedback_->setFrameShape(QFrame::StyledPanel);
     feedback_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    feedback_->setMinimumHeight(feedback_->fontMetrics().lineSpacing() * 7);
     feedback_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     right->addWidget(feedback_);
 
@@ -273,6 +272,9 @@ std::optional<bool> PracticeWindow::choiceAnswer() const {
 void PracticeWindow::setFeedback(const QString& text) {
     feedback_->setText(text);
     feedback_->setAccessibleName(text.isEmpty() ? words(phrases::kPracticeNotChecked) : text);
+    // A long verdict makes room for itself: the window grows rather than cut it.
+    const int lines = feedback_->fontMetrics().lineSpacing() * 7;
+    feedback_->setMinimumHeight(qMax(lines, feedback_->heightForWidth(feedback_->width())));
 }
 
 void PracticeWindow::check() {
