@@ -245,6 +245,21 @@ private slots:
         QCOMPARE(in<QLabel>(w, "Summary")->text(), QStringLiteral("Верно: 1 из 1, подсказок: 0"));
     }
 
+    // A verdict of ten lines and more is shown whole: the window makes room.
+    void longVerdictIsShownWhole() {
+        ui::PracticeWindow* w = ohm::openPractice(17, 3);
+        QVERIFY(waitActive(w));
+        const ohm::Outcome right = solved(17, 3);
+        typeAnswer(w, "PhiAnswer", number(-right.phi).replace(u',', u'.'));
+        typeAnswer(w, "CurrentAnswer", number(-right.current).replace(u',', u'.'));
+        click(in(w, right.current > 0 ? "DirectionNo" : "DirectionYes"));
+        click(in(w, "Check"));
+        auto* feedback = in<QLabel>(w, "Feedback");
+        QCOMPARE(feedback->property("mistake").toString(), QStringLiteral("phi-sign"));
+        QVERIFY(feedback->heightForWidth(feedback->width()) > feedback->fontMetrics().lineSpacing() * 8);
+        QTRY_VERIFY(feedback->height() >= feedback->heightForWidth(feedback->width()));
+    }
+
     // Typed text stays text: no markup, no pictures.
     void typedTextIsPlain() {
         ui::PracticeWindow* w = ohm::openPractice(4, 1);
