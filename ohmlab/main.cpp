@@ -1,8 +1,8 @@
-#include "forms/Designs.h"
+#include "forms/Practice.h"
 #include "ui/application.h"
 
 int main(int argc, char* argv[]) {
     ui::Application app(argc, argv);
     app.setDesktopEntry(QStringLiteral(OHM_DESKTOP_ID));
-    return app.run([&] { ohm::createForms(app); });
+    return ohm::run(app);
 }
