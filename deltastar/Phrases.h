@@ -43,6 +43,67 @@ inline constexpr const char* kNotANumber = QT_TRANSLATE_NOOP(
 inline constexpr const char* kLargestDouble =
     QT_TRANSLATE_NOOP("deltastar", "наибольшее 64-битное число, около 1%18E308");
 
+// --- «Проверь себя»: practice with generated problems ---------------------
+
+inline constexpr const char* kPracticeMenu = QT_TRANSLATE_NOOP("deltastar", "Проверь себя");
+// %1 the variant
+inline constexpr const char* kPracticeTitle = QT_TRANSLATE_NOOP("deltastar", "Проверь себя — вариант %1");
+inline constexpr const char* kPracticeFind =
+    QT_TRANSLATE_NOOP("deltastar", "Найти: Ra, Rb, Rc — сопротивления эквивалентной звезды.");
+// %1 the decimal separator
+inline constexpr const char* kPracticeRule = QT_TRANSLATE_NOOP(
+    "deltastar", "Число засчитывается, если отличается от точного не больше чем на 0%15 % (три значащие "
+                 "цифры). Десятичный разделитель — «%1».");
+inline constexpr const char* kOhm = QT_TRANSLATE_NOOP("deltastar", "Ом");
+// %1 a star resistance: "Ответ: Ra, в омах"
+inline constexpr const char* kPracticeBox = QT_TRANSLATE_NOOP("deltastar", "Ответ: %1, в омах");
+
+// The verdict on each answer. %1 the answer's name (Ra …)
+inline constexpr const char* kPracticeEmpty = QT_TRANSLATE_NOOP("deltastar", "%1: ответа нет.");
+// %2 the text typed
+inline constexpr const char* kPracticeNotANumber = QT_TRANSLATE_NOOP("deltastar", "%1: «%2» — не число.");
+inline constexpr const char* kPracticeRight = QT_TRANSLATE_NOOP("deltastar", "%1: верно.");
+// %2 the mistake
+inline constexpr const char* kPracticeWrongNamed = QT_TRANSLATE_NOOP("deltastar", "%1: неверно. %2");
+// %2 how far off, in per cent
+inline constexpr const char* kPracticeOff =
+    QT_TRANSLATE_NOOP("deltastar", "%1: неверно, отличается от верного ответа на %2 %.");
+// %1 the text typed, %2 the separator in it, %3 the decimal separator
+inline constexpr const char* kPracticeOtherSeparator = QT_TRANSLATE_NOOP(
+    "deltastar", "В ответе «%1» стоит «%2» вместо «%3»: ответ прочитан, но десятичный разделитель здесь «%3».");
+// Mistakes. %1 the result, %2 the pair taken, %3 the right pair, %4 its corner
+inline constexpr const char* kSlipPair = QT_TRANSLATE_NOOP(
+    "deltastar", "Похоже, в числителе не та пара: %2 вместо %3 (перемножаются две стороны треугольника, "
+                 "сходящиеся в вершине %4). Шаг: формула для %1.");
+// %1 the result, %2 its numerator
+inline constexpr const char* kSlipSum = QT_TRANSLATE_NOOP(
+    "deltastar", "Похоже, произведение %2 не разделено на сумму R1 + R2 + R3. Шаг: формула для %1.");
+// Hints
+inline constexpr const char* kHintIdea = QT_TRANSLATE_NOOP(
+    "deltastar", "Сопротивление луча звезды равно произведению двух сторон треугольника, сходящихся в его "
+                 "вершине, делённому на сумму всех трёх сторон.");
+// %1 a formula in letters
+inline constexpr const char* kHintLetters = QT_TRANSLATE_NOOP("deltastar", "Формула: %1");
+// %1 the formula with the numbers
+inline constexpr const char* kHintNumbers = QT_TRANSLATE_NOOP("deltastar", "Подставим числа: %1");
+// %1 the value
+inline constexpr const char* kHintValue = QT_TRANSLATE_NOOP("deltastar", "Получаем: %1");
+
+// The command line. %1 the program's name
+inline constexpr const char* kUsage = QT_TRANSLATE_NOOP(
+    "deltastar", "Запуск: %1 [--lang ru|en] [--practice [--variant N]]\n"
+                 "  --lang ru|en  язык интерфейса\n"
+                 "  --practice    «Проверь себя»: задача для самопроверки\n"
+                 "  --variant N   номер варианта задачи (1–1000000); без него — случайный\n");
+// %1 the program, %2 what was given
+inline constexpr const char* kBadOption = QT_TRANSLATE_NOOP("deltastar", "%1: неизвестный параметр «%2».");
+inline constexpr const char* kBadVariant = QT_TRANSLATE_NOOP(
+    "deltastar", "%1: «%2» — не номер варианта: вариант — целое число от 1 до 1000000.");
+inline constexpr const char* kVariantAlone =
+    QT_TRANSLATE_NOOP("deltastar", "%1: --variant задаётся только вместе с --practice.");
+inline constexpr const char* kNoVariant =
+    QT_TRANSLATE_NOOP("deltastar", "%1: после --variant нужен номер варианта.");
+
 // --- the pictures -------------------------------------------------------------
 
 // What a screen reader says of each picture: its name and a description.

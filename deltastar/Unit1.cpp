@@ -8,6 +8,7 @@
 #include "calc/Calculation.h"
 #include "calc/Worked.h"
 #include "Phrases.h"
+#include "Practice.h"
 #include "ui/guard.h"
 #include "ui/language.h"
 #include "ui/phrases.h"
@@ -68,6 +69,8 @@ void describePictures(const QList<std::pair<ui::Picture*, QString>>& pictures) {
 
 }  // namespace
 
+QString converterArt(const char* name) { return art(name); }
+
 TForm1::TForm1() : ui::Form(design()) {}
 
 void TForm1::build() {
@@ -99,6 +102,7 @@ void TForm1::build() {
 
     ui::onClick(calculateButton_, [this] { Button1Click(); });
     attachWorked();
+    ::star::offerPractice(this, {delta, star});
 }
 
 // R1 lies opposite corner a, R2 opposite b, R3 opposite c.

@@ -45,3 +45,7 @@ private:
 };
 
 extern TForm1* Form1;
+
+// A picture of the window in the interface's language ("delta" -> its SVG
+// resource), for the practice window's copy of it.
+QString converterArt(const char* name);

@@ -1,8 +1,8 @@
-#include "Unit1.h"
+#include "Practice.h"
 #include "ui/application.h"
 
 int main(int argc, char* argv[]) {
     ui::Application app(argc, argv);
     app.setDesktopEntry(QStringLiteral(OHM_DESKTOP_ID));
-    return app.run([&] { app.createForm(Form1); });
+    return star::run(app);
 }

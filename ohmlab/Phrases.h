@@ -139,6 +139,114 @@ inline constexpr const char* kLargestFloat =
 inline constexpr const char* kScaledOverflow = QT_TRANSLATE_NOOP(
     "ohmlab", "%1 = %2 %3: после пересчёта в %4 значение по модулю больше, чем %5: переполнение.");
 
+// --- «Проверь себя»: practice with generated problems ---------------------
+
+// The entries that open it: a solver form's context menu, and Form1's.
+inline constexpr const char* kPracticeMenu = QT_TRANSLATE_NOOP("ohmlab", "Проверь себя");
+inline constexpr const char* kPracticeRandom = QT_TRANSLATE_NOOP("ohmlab", "Проверь себя: случайная схема");
+// %1 the variant
+inline constexpr const char* kPracticeTitle = QT_TRANSLATE_NOOP("ohmlab", "Проверь себя — вариант %1");
+inline constexpr const char* kPracticeFind = QT_TRANSLATE_NOOP(
+    "ohmlab", "Найти: φ1 − φ2, I. Совпадает ли направление тока, выбранное на схеме, с истинным?");
+// %1 the decimal separator
+inline constexpr const char* kPracticeRule = QT_TRANSLATE_NOOP(
+    "ohmlab", "Число засчитывается, если отличается от точного не больше чем на 0%15 % (три значащие цифры). "
+              "Десятичный разделитель — «%1».");
+inline constexpr const char* kPracticeDirection = QT_TRANSLATE_NOOP("ohmlab", "Совпадает:");
+inline constexpr const char* kPracticeYes = QT_TRANSLATE_NOOP("ohmlab", "да");
+inline constexpr const char* kPracticeNo = QT_TRANSLATE_NOOP("ohmlab", "нет");
+// What a screen reader says of the answer boxes and the two buttons.
+inline constexpr const char* kPracticePhiBox = QT_TRANSLATE_NOOP("ohmlab", "Ответ: φ1 − φ2, в вольтах");
+inline constexpr const char* kPracticeCurrentBox = QT_TRANSLATE_NOOP("ohmlab", "Ответ: I, в амперах");
+inline constexpr const char* kPracticeYesName =
+    QT_TRANSLATE_NOOP("ohmlab", "Направление тока на схеме совпадает с истинным: да");
+inline constexpr const char* kPracticeNoName =
+    QT_TRANSLATE_NOOP("ohmlab", "Направление тока на схеме совпадает с истинным: нет");
+inline constexpr const char* kPracticeDirectionAnswer = QT_TRANSLATE_NOOP("ohmlab", "направление совпадает");
+
+// The verdict on each answer. %1 the answer's name (φ1 − φ2, I)
+inline constexpr const char* kPracticeEmpty = QT_TRANSLATE_NOOP("ohmlab", "%1: ответа нет.");
+// %2 the text typed
+inline constexpr const char* kPracticeNotANumber = QT_TRANSLATE_NOOP("ohmlab", "%1: «%2» — не число.");
+inline constexpr const char* kPracticeRight = QT_TRANSLATE_NOOP("ohmlab", "%1: верно.");
+// %2 the mistake (a kSlip… sentence)
+inline constexpr const char* kPracticeWrongNamed = QT_TRANSLATE_NOOP("ohmlab", "%1: неверно. %2");
+// %2 how far off, in per cent
+inline constexpr const char* kPracticeOff =
+    QT_TRANSLATE_NOOP("ohmlab", "%1: неверно, отличается от верного ответа на %2 %.");
+// %2 how far off, %3 its unit (the right value is 0)
+inline constexpr const char* kPracticeOffBy =
+    QT_TRANSLATE_NOOP("ohmlab", "%1: неверно, отличается от верного ответа на %2 %3.");
+inline constexpr const char* kPracticeMethodRight = QT_TRANSLATE_NOOP(
+    "ohmlab", "%1: неверно, но найден верным способом из вашего φ1 − φ2: исправьте φ1 − φ2, и I тоже будет "
+              "верным.");
+// %1 the text typed, %2 the separator in it, %3 the decimal separator
+inline constexpr const char* kPracticeOtherSeparator = QT_TRANSLATE_NOOP(
+    "ohmlab", "В ответе «%1» стоит «%2» вместо «%3»: ответ прочитан, но десятичный разделитель здесь «%3».");
+inline constexpr const char* kPracticeDirectionRight = QT_TRANSLATE_NOOP("ohmlab", "Направление: верно.");
+inline constexpr const char* kPracticeDirectionWrong = QT_TRANSLATE_NOOP(
+    "ohmlab", "Направление: неверно. Выбранное направление совпадает с истинным, когда I > 0.");
+inline constexpr const char* kPracticeNoDirection = QT_TRANSLATE_NOOP("ohmlab", "Направление: не выбрано.");
+
+// Typical mistakes, in the student's words, each with the step of the
+// solution where it happens. %1 the given concerned.
+inline constexpr const char* kSlipPhiSign = QT_TRANSLATE_NOOP(
+    "ohmlab", "Похоже, найдено φ2 − φ1 вместо φ1 − φ2: знак перепутан. Шаг: формула для φ1 − φ2.");
+inline constexpr const char* kSlipPhiSignInCurrent = QT_TRANSLATE_NOOP(
+    "ohmlab", "Похоже, в формулу для I подставлено φ2 − φ1 вместо φ1 − φ2. Шаг: формула для I.");
+inline constexpr const char* kSlipEmfSign = QT_TRANSLATE_NOOP(
+    "ohmlab", "Похоже, ЭДС %1 взята с неверным знаком (со знаком плюс берётся ЭДС, которую выбранное "
+              "направление тока проходит от минуса к плюсу). Шаг: уравнения ветвей.");
+inline constexpr const char* kSlipEmfSignInCurrent = QT_TRANSLATE_NOOP(
+    "ohmlab", "Похоже, в формуле для I ЭДС %1 взята с неверным знаком. Шаг: формула для I.");
+inline constexpr const char* kSlipR0Missing = QT_TRANSLATE_NOOP(
+    "ohmlab", "Похоже, не учтено внутреннее сопротивление %1. Шаг: уравнения ветвей.");
+inline constexpr const char* kSlipR0MissingInCurrent = QT_TRANSLATE_NOOP(
+    "ohmlab", "Похоже, в формуле для I не учтено внутреннее сопротивление %1. Шаг: формула для I.");
+inline constexpr const char* kSlipRMissing =
+    QT_TRANSLATE_NOOP("ohmlab", "Похоже, не учтён резистор %1. Шаг: уравнения ветвей.");
+inline constexpr const char* kSlipRMissingInCurrent =
+    QT_TRANSLATE_NOOP("ohmlab", "Похоже, в формуле для I не учтён резистор %1. Шаг: формула для I.");
+inline constexpr const char* kSlipRMovedDown = QT_TRANSLATE_NOOP(
+    "ohmlab", "Похоже, резистор %1 отнесён к нижней ветви, а он стоит в верхней, вместе с E1. "
+              "Шаг: уравнения ветвей.");
+inline constexpr const char* kSlipRMovedUp = QT_TRANSLATE_NOOP(
+    "ohmlab", "Похоже, резистор %1 отнесён к верхней ветви, а он стоит в нижней, вместе с E2. "
+              "Шаг: уравнения ветвей.");
+// %2 the text typed, %3 its unit, %4 the value in the base unit, %5 the base unit
+inline constexpr const char* kSlipPrefix = QT_TRANSLATE_NOOP(
+    "ohmlab", "Похоже, не учтена приставка: %1 = %2 %3, это %4 %5. Шаг: перевод данных в основные единицы.");
+inline constexpr const char* kSlipBranch = QT_TRANSLATE_NOOP(
+    "ohmlab", "Похоже, I найден из уравнения другой ветви, но без его знака «−» (в той ветви ток входит в "
+              "уравнение как −I). Шаг: формула для I.");
+
+// Hints, step by step. %1, %2 the two branches' equations
+inline constexpr const char* kHintEquations =
+    QT_TRANSLATE_NOOP("ohmlab", "Уравнения двух ветвей (обобщённый закон Ома): %1;  %2");
+// %1 a formula in letters
+inline constexpr const char* kHintLetters = QT_TRANSLATE_NOOP("ohmlab", "Отсюда: %1");
+// %1 the formula with the numbers
+inline constexpr const char* kHintNumbers = QT_TRANSLATE_NOOP("ohmlab", "Подставим числа: %1");
+// %1 the value
+inline constexpr const char* kHintValue = QT_TRANSLATE_NOOP("ohmlab", "Получаем: %1");
+
+// The command line. %1 the program's name
+inline constexpr const char* kUsage = QT_TRANSLATE_NOOP(
+    "ohmlab", "Запуск: %1 [--lang ru|en] [--practice [ФОРМА] [--variant N]]\n"
+              "  --lang ru|en  язык интерфейса\n"
+              "  --practice    «Проверь себя»: задача для самопроверки по схеме формы ФОРМА\n"
+              "                (3–6, 8–15, 17–20); без ФОРМЫ — случайная схема\n"
+              "  --variant N   номер варианта задачи (1–1000000); без него — случайный\n"
+              "       %1 --worksheet …  задания для класса в PDF или на принтер (%1 --worksheet --help)\n");
+// %1 the program, %2 what was given
+inline constexpr const char* kBadOption = QT_TRANSLATE_NOOP("ohmlab", "%1: неизвестный параметр «%2».");
+inline constexpr const char* kBadForm = QT_TRANSLATE_NOOP(
+    "ohmlab", "%1: «%2» — не форма со схемой: ФОРМА — одно из чисел 3–6, 8–15, 17–20.");
+inline constexpr const char* kBadVariant =
+    QT_TRANSLATE_NOOP("ohmlab", "%1: «%2» — не номер варианта: вариант — целое число от 1 до 1000000.");
+inline constexpr const char* kVariantAlone =
+    QT_TRANSLATE_NOOP("ohmlab", "%1: --variant задаётся только вместе с --practice.");
+inline constexpr const char* kNoVariant = QT_TRANSLATE_NOOP("ohmlab", "%1: после --variant нужен номер варианта.");
 // --- worksheets for a class ------------------------------------------------
 
 // Form1's context menu, and the dialog's caption.

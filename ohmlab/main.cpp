@@ -1,4 +1,4 @@
-#include "forms/Designs.h"
+#include "forms/Practice.h"
 #include "ui/application.h"
 #include "worksheet/Command.h"
 
@@ -7,5 +7,5 @@ int main(int argc, char* argv[]) {
     ui::Application app(argc, argv);
     if (worksheet) return ohm::worksheet::runWorksheetCommand(app.arguments());
     app.setDesktopEntry(QStringLiteral(OHM_DESKTOP_ID));
-    return app.run([&] { ohm::createForms(app); });
+    return ohm::run(app);
 }

@@ -54,12 +54,8 @@ private:
             w_.line({text::math(kNames[i]), text::words(after)});
     }
 
-    text::Leaf letters() const {
-        return [](std::uint8_t i) { return kNames[i]; };
-    }
-    text::Leaf numbers() const {
-        return [this](std::uint8_t i) { return text::operand(shortest(c_.r[i])); };
-    }
+    text::Leaf letters() const { return star::letters(); }
+    text::Leaf numbers() const { return star::numbers(c_.r, sep_); }
 
     void step(int k, bool storedOnly) {
         const StarFormula& f = kFormulas[size_t(k)];
@@ -103,6 +99,14 @@ private:
 };
 
 }  // namespace
+
+text::Leaf letters() {
+    return [](std::uint8_t i) { return kNames[i]; };
+}
+
+text::Leaf numbers(const std::array<double, 3>& r, std::string_view sep) {
+    return [r, sep = std::string(sep)](std::uint8_t i) { return text::operand(numeric::shortestText(r[i], sep)); };
+}
 
 WorkedText worked(const std::array<std::string, 3>& typed, const Calculation& c, std::string_view sep) {
     const text::Worked w = Writer(typed, c, sep).run();

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "calc/Calculation.h"
+#include "text/worked.h"
 
 namespace star {
 
@@ -22,5 +23,11 @@ struct WorkedText {
 };
 
 WorkedText worked(const std::array<std::string, 3>& typed, const Calculation& c, std::string_view separator);
+
+// A formula's letters, and stored values in their place:
+//   text::formula(kFormulas[0].f, letters())           -> R2·R3 / (R1 + R2 + R3)
+//   text::formula(kFormulas[0].f, numbers(c.r, ","))   -> 2·3 / (1 + 2 + 3)
+text::Leaf letters();
+text::Leaf numbers(const std::array<double, 3>& r, std::string_view separator);
 
 }  // namespace star

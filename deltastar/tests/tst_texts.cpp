@@ -9,6 +9,7 @@
 #include <QMenu>
 
 #include "Fixture.h"
+#include "Practice.h"
 #include "ui/application.h"
 #include "ui/language.h"
 #include "ui/test_language.h"
@@ -101,11 +102,33 @@ void TextsTest::walk() {
         QTRY_VERIFY(!QApplication::activeModalWidget());
         walk_.record();
     }
+
+    // «Проверь себя», variant 1 (a variant fixes the problem): a check with
+    // mistakes, a hint, the solution, the copy.
+    walk_.scene(QStringLiteral("practice, variant 1"));
+    ui::PracticeWindow* practice = star::openPractice(Form1, 1);
+    activateWindow(practice);
+    walk_.record();
+    walk_.scene(QStringLiteral("practice: 1.506 1,506 x, Check, a hint, the solution, the copy"));
+    const QStringList typed{QStringLiteral("1.506"), QStringLiteral("1,506"), QStringLiteral("x")};
+    for (int k = 0; k < 3; ++k) {
+        ui::testing::clickAt(practice->findChild<QWidget*>(QStringLiteral("R%1Answer").arg(QChar(u'a' + k))));
+        ui::testing::replaceText(practice, typed[k]);
+    }
+    ui::testing::clickAt(practice->findChild<QWidget*>(QStringLiteral("Check")));
+    ui::testing::clickAt(practice->findChild<QWidget*>(QStringLiteral("Hint")));
+    ui::testing::clickAt(practice->findChild<QWidget*>(QStringLiteral("Solution")));
+    QTRY_VERIFY(ui::testing::workedWindow(QStringLiteral("Form1PracticeSolution"))->isVisible());
+    walk_.record();
+    activateWindow(practice);
+    ui::testing::clickAt(practice->findChild<QWidget*>(QStringLiteral("CopyReport")));
+    walk_.recordClipboard();
     closeWindow();
 }
 
 void TextsTest::walkedEveryWindow() {
-    for (const QString& name : {QStringLiteral("Form1"), kWorked})
+    for (const QString& name : {QStringLiteral("Form1"), kWorked, QStringLiteral("Form1Practice"),
+                                QStringLiteral("Form1PracticeSolution")})
         QVERIFY2(walk_.walked().contains(name), qPrintable(name));
 }
 

@@ -79,6 +79,106 @@
         <source>Треугольник: Ra,b. Т.к. (R1_R2) ⇒ R1,2 = R1 + R2. Т.к. (R3 ‖ R1,2) ⇒ Ra,b = (R3·R1,2) / (R3 + R1,2). Rb,c: R2_R3 ⇒ R2,3 = R2 + R3. Т.к. R1 ‖ R2,3 ⇒ Rb,c = (R1·R2,3) / (R1 + R2 + R3). Rc,a = (R2·R1,3) / (R1 + R2 + R3). Звезда: Ra,b = Ra + Rb т.к. Ra_Rb. Rb,c = Rb + Rc т.к. Rb_Rc. Rc,a = Rc + Ra т.к. Rc_Ra. Звезда: Ra,b + Rb,c − Rc,a = Ra + Rb + Rb + Rc − Rc − Ra = 2Rb. Треугольник: Ra,b + Rb,c − Rc,a = (R3·R1 + R3·R2 + R1·R2 + R1·R3 − R2·R1 − R2·R3) / (R1 + R2 + R3) = (2R1·R3) / (R1 + R2 + R3). Звезда = треугольник: 2Rb / 2 = ((2R1·R3) / (R1 + R2 + R3)) / 2 ⇒ Rb = (R1·R3) / (R1 + R2 + R3). Ra = (R2·R3) / (R1 + R2 + R3). Rc = (R2·R1) / (R1 + R2 + R3).</source>
         <translation>Delta: Ra,b. As (R1_R2) ⇒ R1,2 = R1 + R2. As (R3 ‖ R1,2) ⇒ Ra,b = (R3·R1,2) / (R3 + R1,2). Rb,c: R2_R3 ⇒ R2,3 = R2 + R3. As R1 ‖ R2,3 ⇒ Rb,c = (R1·R2,3) / (R1 + R2 + R3). Rc,a = (R2·R1,3) / (R1 + R2 + R3). Star: Ra,b = Ra + Rb as Ra_Rb. Rb,c = Rb + Rc as Rb_Rc. Rc,a = Rc + Ra as Rc_Ra. Star: Ra,b + Rb,c − Rc,a = Ra + Rb + Rb + Rc − Rc − Ra = 2Rb. Delta: Ra,b + Rb,c − Rc,a = (R3·R1 + R3·R2 + R1·R2 + R1·R3 − R2·R1 − R2·R3) / (R1 + R2 + R3) = (2R1·R3) / (R1 + R2 + R3). Star = delta: 2Rb / 2 = ((2R1·R3) / (R1 + R2 + R3)) / 2 ⇒ Rb = (R1·R3) / (R1 + R2 + R3). Ra = (R2·R3) / (R1 + R2 + R3). Rc = (R2·R1) / (R1 + R2 + R3).</translation>
     </message>
+    <message>
+        <source>Проверь себя</source>
+        <translation>Check yourself</translation>
+    </message>
+    <message>
+        <source>Проверь себя — вариант %1</source>
+        <translation>Check yourself — variant %1</translation>
+    </message>
+    <message>
+        <source>Найти: Ra, Rb, Rc — сопротивления эквивалентной звезды.</source>
+        <translation>Find: Ra, Rb, Rc, the resistances of the equivalent star.</translation>
+    </message>
+    <message>
+        <source>Число засчитывается, если отличается от точного не больше чем на 0%15 % (три значащие цифры). Десятичный разделитель — «%1».</source>
+        <translation>A number counts as right when it is within 0%15 % of the exact value (three significant digits). The decimal separator is “%1”.</translation>
+    </message>
+    <message>
+        <source>Ом</source>
+        <translation>Ω</translation>
+    </message>
+    <message>
+        <source>Ответ: %1, в омах</source>
+        <translation>Answer: %1, in ohms</translation>
+    </message>
+    <message>
+        <source>%1: ответа нет.</source>
+        <translation>%1: no answer.</translation>
+    </message>
+    <message>
+        <source>%1: «%2» — не число.</source>
+        <translation>%1: “%2” is not a number.</translation>
+    </message>
+    <message>
+        <source>%1: верно.</source>
+        <translation>%1: right.</translation>
+    </message>
+    <message>
+        <source>%1: неверно. %2</source>
+        <translation>%1: wrong. %2</translation>
+    </message>
+    <message>
+        <source>%1: неверно, отличается от верного ответа на %2 %.</source>
+        <translation>%1: wrong, off from the right answer by %2 %.</translation>
+    </message>
+    <message>
+        <source>В ответе «%1» стоит «%2» вместо «%3»: ответ прочитан, но десятичный разделитель здесь «%3».</source>
+        <translation>The answer “%1” has “%2” instead of “%3”: it was read, but the decimal separator here is “%3”.</translation>
+    </message>
+    <message>
+        <source>Похоже, в числителе не та пара: %2 вместо %3 (перемножаются две стороны треугольника, сходящиеся в вершине %4). Шаг: формула для %1.</source>
+        <translation>It looks as if the numerator has the wrong pair: %2 instead of %3 (multiply the two sides of the triangle that meet at corner %4). Step: the formula for %1.</translation>
+    </message>
+    <message>
+        <source>Похоже, произведение %2 не разделено на сумму R1 + R2 + R3. Шаг: формула для %1.</source>
+        <translation>It looks as if the product %2 was not divided by the sum R1 + R2 + R3. Step: the formula for %1.</translation>
+    </message>
+    <message>
+        <source>Сопротивление луча звезды равно произведению двух сторон треугольника, сходящихся в его вершине, делённому на сумму всех трёх сторон.</source>
+        <translation>A ray of the star has the product of the two triangle sides that meet at its corner, divided by the sum of all three sides.</translation>
+    </message>
+    <message>
+        <source>Формула: %1</source>
+        <translation>Formula: %1</translation>
+    </message>
+    <message>
+        <source>Подставим числа: %1</source>
+        <translation>With the numbers: %1</translation>
+    </message>
+    <message>
+        <source>Получаем: %1</source>
+        <translation>Result: %1</translation>
+    </message>
+    <message>
+        <source>Запуск: %1 [--lang ru|en] [--practice [--variant N]]
+  --lang ru|en  язык интерфейса
+  --practice    «Проверь себя»: задача для самопроверки
+  --variant N   номер варианта задачи (1–1000000); без него — случайный
+</source>
+        <translation>Usage: %1 [--lang ru|en] [--practice [--variant N]]
+  --lang ru|en  the interface’s language
+  --practice    “Check yourself”: a problem to solve
+  --variant N   the problem’s variant (1–1000000); without it a random one
+</translation>
+    </message>
+    <message>
+        <source>%1: неизвестный параметр «%2».</source>
+        <translation>%1: unknown option “%2”.</translation>
+    </message>
+    <message>
+        <source>%1: «%2» — не номер варианта: вариант — целое число от 1 до 1000000.</source>
+        <translation>%1: “%2” is not a variant: a variant is a whole number from 1 to 1000000.</translation>
+    </message>
+    <message>
+        <source>%1: --variant задаётся только вместе с --practice.</source>
+        <translation>%1: --variant goes only with --practice.</translation>
+    </message>
+    <message>
+        <source>%1: после --variant нужен номер варианта.</source>
+        <translation>%1: --variant needs a variant number.</translation>
+    </message>
 </context>
 <context>
     <name>ui</name>
@@ -105,6 +205,78 @@
     <message>
         <source>Принтер не ответил, страница не напечатана. Проверьте, что принтер и служба печати включены.</source>
         <translation>The printer did not answer; the page was not printed. Check that the printer and the printing service are on.</translation>
+    </message>
+    <message>
+        <source>Дано:</source>
+        <translation>Given:</translation>
+    </message>
+    <message>
+        <source>Проверить</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Подсказка</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Решение</source>
+        <translation>Solution</translation>
+    </message>
+    <message>
+        <source>Следующая задача</source>
+        <translation>Next problem</translation>
+    </message>
+    <message>
+        <source>Копировать итоги</source>
+        <translation>Copy the results</translation>
+    </message>
+    <message>
+        <source>Проверка: ответы ещё не проверены.</source>
+        <translation>Check: no answers checked yet.</translation>
+    </message>
+    <message>
+        <source>Подсказки</source>
+        <translation>Hints</translation>
+    </message>
+    <message>
+        <source>Подсказка %1 из %2. %3</source>
+        <translation>Hint %1 of %2. %3</translation>
+    </message>
+    <message>
+        <source>Подсказок больше нет: «Решение» покажет решение целиком.</source>
+        <translation>No more hints: “Solution” shows the whole solution.</translation>
+    </message>
+    <message>
+        <source>Верно: %1 из %2, подсказок: %3</source>
+        <translation>Right: %1 of %2, hints: %3</translation>
+    </message>
+    <message>
+        <source>, решений: %1</source>
+        <translation>, solutions: %1</translation>
+    </message>
+    <message>
+        <source>Вариант %1</source>
+        <translation>Variant %1</translation>
+    </message>
+    <message>
+        <source>Ответы: %1</source>
+        <translation>Answers: %1</translation>
+    </message>
+    <message>
+        <source>(нет ответа)</source>
+        <translation>(no answer)</translation>
+    </message>
+    <message>
+        <source>Ответы не проверялись.</source>
+        <translation>The answers were not checked.</translation>
+    </message>
+    <message>
+        <source>Подсказок: %1.</source>
+        <translation>Hints: %1.</translation>
+    </message>
+    <message>
+        <source>Решение показано.</source>
+        <translation>Solution shown.</translation>
     </message>
 </context>
 <context>

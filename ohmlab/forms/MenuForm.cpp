@@ -2,6 +2,7 @@
 
 #include "Phrases.h"
 #include "forms/Artwork.h"
+#include "forms/Practice.h"
 #include "ui/application.h"
 #include "ui/guard.h"
 #include "ui/phrases.h"
@@ -44,6 +45,7 @@ void MenuForm::build() {
         addLabel(
             l.name, l.pos, ui::phrase(phrases::kContext, l.text),
             ui::FontSpec{.family = QStringLiteral("Times New Roman"), .pixelHeight = l.pixels, .bold = true});
+    if (d_.number == 1) offerRandomPractice(this);
 }
 
 }  // namespace ohm

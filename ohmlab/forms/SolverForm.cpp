@@ -6,6 +6,7 @@
 
 #include "Phrases.h"
 #include "forms/Artwork.h"
+#include "forms/Practice.h"
 #include "solve/Worked.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
@@ -86,6 +87,7 @@ void SolverForm::build() {
     nameForScreenReader();
     attachWorked();
     worked_->keepClear(leftColumn);  // the worked window may cover the circuit side, never the givens
+    offerPractice(this, d_.problem.form, findChild<ui::Picture*>(QStringLiteral("Image6")), leftColumn);
     ui::onClick(solveButton_, [this] { Button1Click(); });
     ui::onClick(printButton_, [this] { Button2Click(); });
 }

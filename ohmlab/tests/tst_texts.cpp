@@ -14,6 +14,7 @@
 #include <QMenu>
 
 #include "Fixture.h"
+#include "forms/Practice.h"
 #include "ui/language.h"
 #include "ui/test_language.h"
 #include "ui/text_walk.h"
@@ -73,6 +74,7 @@ private slots:
 private:
     void solverScenes(int number);
     void failureScenes();
+    void practiceScenes();
     void solve(int number, const QString& givens);
     void pressCtrlD(int number);
     void openByMenu(int number);
@@ -234,6 +236,38 @@ void TextsTest::walk() {
         form(menu)->close();
     }
     failureScenes();
+    practiceScenes();
+}
+
+// «Проверь себя» on Form17, variant 3 (a variant fixes the problem, so the
+// snapshot holds): a check with mistakes, two hints, the solution, the copy.
+void TextsTest::practiceScenes() {
+    walk_.scene(QStringLiteral("Form17: practice, variant 3"));
+    ui::PracticeWindow* w = ohm::openPractice(17, 3);
+    activateWindow(w);
+    walk_.record();
+
+    walk_.scene(QStringLiteral("Form17 practice: -33.05 0,5 and no, Check"));
+    const auto type = [w](const char* box, const QString& text) {
+        clickInto(w->findChild<QWidget*>(QString::fromLatin1(box)));
+        ui::testing::replaceText(w, text);
+    };
+    type("PhiAnswer", QStringLiteral("-33.05"));
+    type("CurrentAnswer", QStringLiteral("0,5"));
+    click(w->findChild<QWidget*>(QStringLiteral("DirectionNo")));
+    click(w->findChild<QWidget*>(QStringLiteral("Check")));
+    walk_.record();
+
+    walk_.scene(QStringLiteral("Form17 practice: two hints, the solution, the copy"));
+    click(w->findChild<QWidget*>(QStringLiteral("Hint")));
+    click(w->findChild<QWidget*>(QStringLiteral("Hint")));
+    click(w->findChild<QWidget*>(QStringLiteral("Solution")));
+    QTRY_VERIFY(ui::testing::workedWindow(QStringLiteral("Form17PracticeSolution"))->isVisible());
+    walk_.record();
+    activateWindow(w);
+    click(w->findChild<QWidget*>(QStringLiteral("CopyReport")));
+    walk_.recordClipboard();
+    w->close();
 }
 
 // Every window the program made was on the screen in some scene.

@@ -544,6 +544,182 @@
         <translation>System of equations: −I·(r01 + r1) = (φ1 − φ2) + E1; I·(r02 + r2) = (φ1 − φ2) + E2. Express the current from each and add the equations: −I = ((φ1 − φ2) + E1) / (r01 + r1); I = ((φ1 − φ2) + E2) / (r02 + r2). 0 = ((φ1 − φ2) + E1) / (r01 + r1) + ((φ1 − φ2) + E2) / (r02 + r2). Bring to the common denominator (r01 + r1)(r02 + r2) with the extra factors (r02 + r2) and (r01 + r1): 0 = ((r02 + r2)·[(φ1 − φ2) + E1] + (r01 + r1)·[(φ1 − φ2) + E2]) / ((r01 + r1)(r02 + r2)). (r02 + r2)(r01 + r1) ≠ 0 (discarded). (r02 + r2)(φ1 − φ2) + (r02 + r2)E1 + (r01 + r1)(φ1 − φ2) + (r01 + r1)E2 = 0. (r01 + r02 + r1 + r2)(φ1 − φ2) = −(r01 + r1)E2 − (r02 + r2)E1. (φ1 − φ2) = (−(r01 + r1)E2 − (r02 + r2)E1) / (r01 + r02 + r1 + r2). I = ((φ1 − φ2) + E2) / (r02 + r2).</translation>
     </message>
     <message>
+        <source>Проверь себя</source>
+        <translation>Check yourself</translation>
+    </message>
+    <message>
+        <source>Проверь себя: случайная схема</source>
+        <translation>Check yourself: a random circuit</translation>
+    </message>
+    <message>
+        <source>Проверь себя — вариант %1</source>
+        <translation>Check yourself — variant %1</translation>
+    </message>
+    <message>
+        <source>Найти: φ1 − φ2, I. Совпадает ли направление тока, выбранное на схеме, с истинным?</source>
+        <translation>Find: φ1 − φ2, I. Is the current direction chosen in the circuit the true one?</translation>
+    </message>
+    <message>
+        <source>Число засчитывается, если отличается от точного не больше чем на 0%15 % (три значащие цифры). Десятичный разделитель — «%1».</source>
+        <translation>A number counts as right when it is within 0%15 % of the exact value (three significant digits). The decimal separator is “%1”.</translation>
+    </message>
+    <message>
+        <source>Совпадает:</source>
+        <translation>The true one:</translation>
+    </message>
+    <message>
+        <source>да</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Ответ: φ1 − φ2, в вольтах</source>
+        <translation>Answer: φ1 − φ2, in volts</translation>
+    </message>
+    <message>
+        <source>Ответ: I, в амперах</source>
+        <translation>Answer: I, in amperes</translation>
+    </message>
+    <message>
+        <source>Направление тока на схеме совпадает с истинным: да</source>
+        <translation>The current direction in the circuit is the true one: yes</translation>
+    </message>
+    <message>
+        <source>Направление тока на схеме совпадает с истинным: нет</source>
+        <translation>The current direction in the circuit is the true one: no</translation>
+    </message>
+    <message>
+        <source>направление совпадает</source>
+        <translation>the direction is the true one</translation>
+    </message>
+    <message>
+        <source>%1: ответа нет.</source>
+        <translation>%1: no answer.</translation>
+    </message>
+    <message>
+        <source>%1: «%2» — не число.</source>
+        <translation>%1: “%2” is not a number.</translation>
+    </message>
+    <message>
+        <source>%1: верно.</source>
+        <translation>%1: right.</translation>
+    </message>
+    <message>
+        <source>%1: неверно. %2</source>
+        <translation>%1: wrong. %2</translation>
+    </message>
+    <message>
+        <source>%1: неверно, отличается от верного ответа на %2 %.</source>
+        <translation>%1: wrong, off from the right answer by %2 %.</translation>
+    </message>
+    <message>
+        <source>%1: неверно, отличается от верного ответа на %2 %3.</source>
+        <translation>%1: wrong, off from the right answer by %2 %3.</translation>
+    </message>
+    <message>
+        <source>%1: неверно, но найден верным способом из вашего φ1 − φ2: исправьте φ1 − φ2, и I тоже будет верным.</source>
+        <translation>%1: wrong, but found by the right method from your φ1 − φ2: correct φ1 − φ2, and I will be right too.</translation>
+    </message>
+    <message>
+        <source>В ответе «%1» стоит «%2» вместо «%3»: ответ прочитан, но десятичный разделитель здесь «%3».</source>
+        <translation>The answer “%1” has “%2” instead of “%3”: it was read, but the decimal separator here is “%3”.</translation>
+    </message>
+    <message>
+        <source>Направление: верно.</source>
+        <translation>Direction: right.</translation>
+    </message>
+    <message>
+        <source>Направление: неверно. Выбранное направление совпадает с истинным, когда I &gt; 0.</source>
+        <translation>Direction: wrong. The chosen direction is the true one when I &gt; 0.</translation>
+    </message>
+    <message>
+        <source>Направление: не выбрано.</source>
+        <translation>Direction: not chosen.</translation>
+    </message>
+    <message>
+        <source>Похоже, найдено φ2 − φ1 вместо φ1 − φ2: знак перепутан. Шаг: формула для φ1 − φ2.</source>
+        <translation>It looks as if φ2 − φ1 was found instead of φ1 − φ2: the sign is swapped. Step: the formula for φ1 − φ2.</translation>
+    </message>
+    <message>
+        <source>Похоже, в формулу для I подставлено φ2 − φ1 вместо φ1 − φ2. Шаг: формула для I.</source>
+        <translation>It looks as if φ2 − φ1 went into the formula for I instead of φ1 − φ2. Step: the formula for I.</translation>
+    </message>
+    <message>
+        <source>Похоже, ЭДС %1 взята с неверным знаком (со знаком плюс берётся ЭДС, которую выбранное направление тока проходит от минуса к плюсу). Шаг: уравнения ветвей.</source>
+        <translation>It looks as if the EMF %1 was taken with the wrong sign (an EMF is taken with a plus when the chosen current direction passes its source from minus to plus). Step: the branch equations.</translation>
+    </message>
+    <message>
+        <source>Похоже, в формуле для I ЭДС %1 взята с неверным знаком. Шаг: формула для I.</source>
+        <translation>It looks as if the EMF %1 was taken with the wrong sign in the formula for I. Step: the formula for I.</translation>
+    </message>
+    <message>
+        <source>Похоже, не учтено внутреннее сопротивление %1. Шаг: уравнения ветвей.</source>
+        <translation>It looks as if the internal resistance %1 was left out. Step: the branch equations.</translation>
+    </message>
+    <message>
+        <source>Похоже, в формуле для I не учтено внутреннее сопротивление %1. Шаг: формула для I.</source>
+        <translation>It looks as if the internal resistance %1 was left out of the formula for I. Step: the formula for I.</translation>
+    </message>
+    <message>
+        <source>Похоже, не учтён резистор %1. Шаг: уравнения ветвей.</source>
+        <translation>It looks as if the resistor %1 was left out. Step: the branch equations.</translation>
+    </message>
+    <message>
+        <source>Похоже, в формуле для I не учтён резистор %1. Шаг: формула для I.</source>
+        <translation>It looks as if the resistor %1 was left out of the formula for I. Step: the formula for I.</translation>
+    </message>
+    <message>
+        <source>Похоже, резистор %1 отнесён к нижней ветви, а он стоит в верхней, вместе с E1. Шаг: уравнения ветвей.</source>
+        <translation>It looks as if the resistor %1 was put into the lower branch, but it is in the upper one, with E1. Step: the branch equations.</translation>
+    </message>
+    <message>
+        <source>Похоже, резистор %1 отнесён к верхней ветви, а он стоит в нижней, вместе с E2. Шаг: уравнения ветвей.</source>
+        <translation>It looks as if the resistor %1 was put into the upper branch, but it is in the lower one, with E2. Step: the branch equations.</translation>
+    </message>
+    <message>
+        <source>Похоже, не учтена приставка: %1 = %2 %3, это %4 %5. Шаг: перевод данных в основные единицы.</source>
+        <translation>It looks as if a prefix was not applied: %1 = %2 %3 is %4 %5. Step: the givens in base units.</translation>
+    </message>
+    <message>
+        <source>Похоже, I найден из уравнения другой ветви, но без его знака «−» (в той ветви ток входит в уравнение как −I). Шаг: формула для I.</source>
+        <translation>It looks as if I was found from the other branch’s equation without its “−” (in that branch the current enters the equation as −I). Step: the formula for I.</translation>
+    </message>
+    <message>
+        <source>Уравнения двух ветвей (обобщённый закон Ома): %1;  %2</source>
+        <translation>The equations of the two branches (generalized Ohm’s law): %1;  %2</translation>
+    </message>
+    <message>
+        <source>Отсюда: %1</source>
+        <translation>Hence: %1</translation>
+    </message>
+    <message>
+        <source>Подставим числа: %1</source>
+        <translation>With the numbers: %1</translation>
+    </message>
+    <message>
+        <source>Получаем: %1</source>
+        <translation>Result: %1</translation>
+    </message>
+    <message>
+        <source>%1: неизвестный параметр «%2».</source>
+        <translation>%1: unknown option “%2”.</translation>
+    </message>
+    <message>
+        <source>%1: «%2» — не форма со схемой: ФОРМА — одно из чисел 3–6, 8–15, 17–20.</source>
+        <translation>%1: “%2” is not a form with a circuit: FORM is one of 3–6, 8–15, 17–20.</translation>
+    </message>
+    <message>
+        <source>%1: «%2» — не номер варианта: вариант — целое число от 1 до 1000000.</source>
+        <translation>%1: “%2” is not a variant: a variant is a whole number from 1 to 1000000.</translation>
+    </message>
+    <message>
+        <source>%1: --variant задаётся только вместе с --practice.</source>
+        <translation>%1: --variant goes only with --practice.</translation>
+    </message>
+    <message>
         <source>Задания для класса…</source>
         <translation>Worksheets for a class…</translation>
     </message>
@@ -727,6 +903,26 @@
         <source>Задания не напечатаны: %1</source>
         <translation>The worksheets were not printed: %1</translation>
     </message>
+    <message>
+        <source>Запуск: %1 [--lang ru|en] [--practice [ФОРМА] [--variant N]]
+  --lang ru|en  язык интерфейса
+  --practice    «Проверь себя»: задача для самопроверки по схеме формы ФОРМА
+                (3–6, 8–15, 17–20); без ФОРМЫ — случайная схема
+  --variant N   номер варианта задачи (1–1000000); без него — случайный
+       %1 --worksheet …  задания для класса в PDF или на принтер (%1 --worksheet --help)
+</source>
+        <translation>Usage: %1 [--lang ru|en] [--practice [FORM] [--variant N]]
+  --lang ru|en  the interface’s language
+  --practice    “Check yourself”: a problem to solve on the circuit of form FORM
+                (3–6, 8–15, 17–20); without FORM a random circuit
+  --variant N   the problem’s variant (1–1000000); without it a random one
+       %1 --worksheet …  worksheets for a class as a PDF or on the printer (%1 --worksheet --help)
+</translation>
+    </message>
+    <message>
+        <source>%1: после --variant нужен номер варианта.</source>
+        <translation>%1: --variant needs a variant number.</translation>
+    </message>
 </context>
 <context>
     <name>ui</name>
@@ -753,6 +949,78 @@
     <message>
         <source>Принтер не ответил, страница не напечатана. Проверьте, что принтер и служба печати включены.</source>
         <translation>The printer did not answer; the page was not printed. Check that the printer and the printing service are on.</translation>
+    </message>
+    <message>
+        <source>Дано:</source>
+        <translation>Given:</translation>
+    </message>
+    <message>
+        <source>Проверить</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Подсказка</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Решение</source>
+        <translation>Solution</translation>
+    </message>
+    <message>
+        <source>Следующая задача</source>
+        <translation>Next problem</translation>
+    </message>
+    <message>
+        <source>Копировать итоги</source>
+        <translation>Copy the results</translation>
+    </message>
+    <message>
+        <source>Проверка: ответы ещё не проверены.</source>
+        <translation>Check: no answers checked yet.</translation>
+    </message>
+    <message>
+        <source>Подсказки</source>
+        <translation>Hints</translation>
+    </message>
+    <message>
+        <source>Подсказка %1 из %2. %3</source>
+        <translation>Hint %1 of %2. %3</translation>
+    </message>
+    <message>
+        <source>Подсказок больше нет: «Решение» покажет решение целиком.</source>
+        <translation>No more hints: “Solution” shows the whole solution.</translation>
+    </message>
+    <message>
+        <source>Верно: %1 из %2, подсказок: %3</source>
+        <translation>Right: %1 of %2, hints: %3</translation>
+    </message>
+    <message>
+        <source>, решений: %1</source>
+        <translation>, solutions: %1</translation>
+    </message>
+    <message>
+        <source>Вариант %1</source>
+        <translation>Variant %1</translation>
+    </message>
+    <message>
+        <source>Ответы: %1</source>
+        <translation>Answers: %1</translation>
+    </message>
+    <message>
+        <source>(нет ответа)</source>
+        <translation>(no answer)</translation>
+    </message>
+    <message>
+        <source>Ответы не проверялись.</source>
+        <translation>The answers were not checked.</translation>
+    </message>
+    <message>
+        <source>Подсказок: %1.</source>
+        <translation>Hints: %1.</translation>
+    </message>
+    <message>
+        <source>Решение показано.</source>
+        <translation>Solution shown.</translation>
     </message>
 </context>
 <context>

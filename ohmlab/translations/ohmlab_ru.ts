@@ -727,6 +727,196 @@
         <source>A</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Проверь себя</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Проверь себя: случайная схема</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Проверь себя — вариант %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Найти: φ1 − φ2, I. Совпадает ли направление тока, выбранное на схеме, с истинным?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Число засчитывается, если отличается от точного не больше чем на 0%15 % (три значащие цифры). Десятичный разделитель — «%1».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Совпадает:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>да</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ответ: φ1 − φ2, в вольтах</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ответ: I, в амперах</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Направление тока на схеме совпадает с истинным: да</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Направление тока на схеме совпадает с истинным: нет</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>направление совпадает</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: ответа нет.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: «%2» — не число.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: верно.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: неверно. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: неверно, отличается от верного ответа на %2 %.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: неверно, отличается от верного ответа на %2 %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: неверно, но найден верным способом из вашего φ1 − φ2: исправьте φ1 − φ2, и I тоже будет верным.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В ответе «%1» стоит «%2» вместо «%3»: ответ прочитан, но десятичный разделитель здесь «%3».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Направление: верно.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Направление: неверно. Выбранное направление совпадает с истинным, когда I &gt; 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Направление: не выбрано.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Похоже, найдено φ2 − φ1 вместо φ1 − φ2: знак перепутан. Шаг: формула для φ1 − φ2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Похоже, в формулу для I подставлено φ2 − φ1 вместо φ1 − φ2. Шаг: формула для I.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Похоже, ЭДС %1 взята с неверным знаком (со знаком плюс берётся ЭДС, которую выбранное направление тока проходит от минуса к плюсу). Шаг: уравнения ветвей.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Похоже, в формуле для I ЭДС %1 взята с неверным знаком. Шаг: формула для I.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Похоже, не учтено внутреннее сопротивление %1. Шаг: уравнения ветвей.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Похоже, в формуле для I не учтено внутреннее сопротивление %1. Шаг: формула для I.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Похоже, не учтён резистор %1. Шаг: уравнения ветвей.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Похоже, в формуле для I не учтён резистор %1. Шаг: формула для I.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Похоже, резистор %1 отнесён к нижней ветви, а он стоит в верхней, вместе с E1. Шаг: уравнения ветвей.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Похоже, резистор %1 отнесён к верхней ветви, а он стоит в нижней, вместе с E2. Шаг: уравнения ветвей.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Похоже, не учтена приставка: %1 = %2 %3, это %4 %5. Шаг: перевод данных в основные единицы.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Похоже, I найден из уравнения другой ветви, но без его знака «−» (в той ветви ток входит в уравнение как −I). Шаг: формула для I.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Уравнения двух ветвей (обобщённый закон Ома): %1;  %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отсюда: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Подставим числа: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Получаем: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Запуск: %1 [--lang ru|en] [--practice [ФОРМА] [--variant N]]
+  --lang ru|en  язык интерфейса
+  --practice    «Проверь себя»: задача для самопроверки по схеме формы ФОРМА
+                (3–6, 8–15, 17–20); без ФОРМЫ — случайная схема
+  --variant N   номер варианта задачи (1–1000000); без него — случайный
+       %1 --worksheet …  задания для класса в PDF или на принтер (%1 --worksheet --help)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: неизвестный параметр «%2».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: «%2» — не форма со схемой: ФОРМА — одно из чисел 3–6, 8–15, 17–20.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: «%2» — не номер варианта: вариант — целое число от 1 до 1000000.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: --variant задаётся только вместе с --practice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: после --variant нужен номер варианта.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ui</name>
@@ -752,6 +942,78 @@
     </message>
     <message>
         <source>Принтер не ответил, страница не напечатана. Проверьте, что принтер и служба печати включены.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дано:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Проверить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Подсказка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Решение</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Следующая задача</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Копировать итоги</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Проверка: ответы ещё не проверены.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Подсказки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Подсказка %1 из %2. %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Подсказок больше нет: «Решение» покажет решение целиком.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Верно: %1 из %2, подсказок: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, решений: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вариант %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ответы: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(нет ответа)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ответы не проверялись.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Подсказок: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Решение показано.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -170,6 +170,10 @@ bool isWorksheetCommand(int argc, char** argv) {
 }
 
 int runWorksheetCommand(const QStringList& arguments) {
+    if (arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"))) {
+        std::printf("%s\n", words(phrases::kSheetUsage).toLocal8Bit().constData());
+        return 0;
+    }
     Command c;
     try {
         c = parse(arguments);

@@ -95,7 +95,8 @@ public:
 QAccessibleInterface* describe(const QString& className, QObject* object) {
     if (className == QLatin1String("ui::Picture"))
         return new PictureAccessible(static_cast<Picture*>(object));
-    if (className == QLatin1String("ui::Form")) return new FormAccessible(static_cast<Form*>(object));
+    if (className == QLatin1String("ui::Form") || className == QLatin1String("ui::PracticeWindow"))
+        return new FormAccessible(static_cast<QWidget*>(object));
     if (className == QLatin1String("ui::ComboBox")) return new SelectorAccessible(static_cast<ComboBox*>(object));
     // Any other selector (a dialog's lists) is called by its name just the same.
     if (className == QLatin1String("QComboBox")) return new SelectorAccessible(static_cast<QComboBox*>(object));

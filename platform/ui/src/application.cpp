@@ -154,10 +154,13 @@ Form* Application::form(const QString& name) const {
     return nullptr;
 }
 
-int Application::run(const std::function<void()>& createForms) {
+int Application::run(const std::function<void()>& createForms, const std::function<void()>& start) {
     try {
         createForms();
-        if (mainForm_) {
+        if (start) {
+            start();
+            exec();
+        } else if (mainForm_) {
             mainForm_->showForm();
             exec();
         }

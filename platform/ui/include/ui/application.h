@@ -55,8 +55,11 @@ public:
     void setDesktopEntry(const QString& desktopId);
 
     // Guarded start-up: createForms(), show the main form, loop until it closes.
+    // Given `start`, that runs instead of showing the main form (it shows what
+    // the program starts with), and the loop runs until the main form closes
+    // or the program quits.
     // Returns 0, also after a start-up failure (shown in the error box).
-    int run(const std::function<void()>& createForms);
+    int run(const std::function<void()>& createForms, const std::function<void()>& start = {});
 
 private:
     void adopt(std::unique_ptr<Form> form, std::function<void()> clearGlobal);

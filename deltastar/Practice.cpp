@@ -1,0 +1,156 @@
+#include "Practice.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLocale>
+#include <QShortcut>
+#include <cstdio>
+
+#include "Phrases.h"
+#include "Unit1.h"
+#include "calc/Calculation.h"
+#include "calc/Worked.h"
+#include "practice/Generator.h"
+#include "practice/Grade.h"
+#include "practice/Launch.h"
+#include "ui/application.h"
+#include "ui/form.h"
+#include "ui/guard.h"
+#include "ui/phrases.h"
+
+namespace star {
+
+namespace {
+
+QString words(const char* phrase) { return ui::phrase(phrases::kContext, phrase); }
+QString fromUtf8(const std::string& s) { return QString::fromStdString(s); }
+
+class ConverterExercise : public ui::Exercise {
+public:
+    QList<ui::PracticePicture> pictures() const override {
+        QList<ui::PracticePicture> out;
+        // As the window draws them: at their natural sizes, in boxes of its design.
+        for (const auto& [art, size] :
+             {std::pair("delta", QSize(265, 233)), std::pair("star", QSize(217, 273))}) {
+            ui::PracticePicture p{converterArt(art), size, ui::Picture::Fit::Natural, {}, {}};
+            for (const text::PictureWords& w : phrases::kPictures)
+                if (QLatin1String(art) == QLatin1String(w.art))
+                    p.name = words(w.name), p.description = words(w.description);
+            out << p;
+        }
+        return out;
+    }
+
+    QList<ui::PracticeAnswer> answers() const override {
+        static const char* const kNames[] = {"RaAnswer", "RbAnswer", "RcAnswer"};
+        QList<ui::PracticeAnswer> out;
+        for (size_t k = 0; k < 3; ++k) {
+            const QString name = QString::fromLatin1(kFormulas[k].name);
+            out.append({kNames[k], name + QStringLiteral(" ="), words(phrases::kOhm),
+                        words(phrases::kPracticeBox).arg(name)});
+        }
+        return out;
+    }
+
+    QString find() const override { return words(phrases::kPracticeFind); }
+    QString rule() const override {
+        return fromUtf8(text::say(phrases::kContext, phrases::kPracticeRule, {separator()}));
+    }
+    QString title(int variant) const override { return words(phrases::kPracticeTitle).arg(variant); }
+
+    void setVariant(int variant) override {
+        sep_ = separator();
+        generated_ = practice::generate(variant);
+        typed_ = generated_.texts(sep_);
+        right_ = calculate(typed_, sep_);
+    }
+
+    QString code() const override { return fromUtf8(generated_.code()); }
+
+    QStringList givens() const override {
+        QStringList lines;
+        for (size_t i = 0; i < 3; ++i)
+            lines << QStringLiteral("R%1 = ").arg(i + 1) + fromUtf8(typed_[i]) + u' ' + words(phrases::kOhm);
+        return lines;
+    }
+
+    ui::PracticeVerdict check(const QStringList& typed, std::optional<bool>) const override {
+        const practice::Check c = practice::check(
+            right_,
+            {typed.value(0).toStdString(), typed.value(1).toStdString(), typed.value(2).toStdString()}, sep_);
+        QStringList correct;
+        for (const std::string& s : c.correct()) correct << fromUtf8(s);
+        return {fromUtf8(practice::feedback(c, sep_)), correct, fromUtf8(c.mistakeKey()), c.allRight()};
+    }
+
+    QStringList hints() const override {
+        QStringList out;
+        for (const std::string& h : practice::hints(right_, sep_)) out << fromUtf8(h);
+        return out;
+    }
+
+    ui::WorkedText solution() const override {
+        const WorkedText t = worked(typed_, right_, sep_);
+        return {fromUtf8(t.plain), fromUtf8(t.latex)};
+    }
+
+private:
+    static std::string separator() { return QLocale().decimalPoint().toStdString(); }
+
+    std::string sep_;
+    practice::Generated generated_;
+    std::array<std::string, 3> typed_;
+    Calculation right_;
+};
+
+}  // namespace
+
+ui::PracticeWindow* openPractice(ui::Form* owner, int variant) {
+    const QString name = QStringLiteral("Form1Practice");
+    auto* window = owner->findChild<ui::PracticeWindow*>(name, Qt::FindDirectChildrenOnly);
+    if (window && window->isVisible()) {
+        if (variant > 0 && variant != window->variant()) window->start(variant);
+        window->raise();
+        window->activateWindow();
+        return window;
+    }
+    if (!window) window = new ui::PracticeWindow(owner, name, std::make_unique<ConverterExercise>());
+    window->start(variant);
+    return window;
+}
+
+void offerPractice(ui::Form* form, const QList<QWidget*>& pictures) {
+    const auto open = [form] { openPractice(form); };
+    ui::addContextEntry(
+        form,
+        [pictures](QPoint at) {
+            for (QWidget* p : pictures)
+                if (p->geometry().contains(at)) return true;
+            return false;
+        },
+        words(phrases::kPracticeMenu), open);
+    QObject::connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), form), &QShortcut::activated, form,
+                     [open] { ui::guard(open); });
+}
+
+int run(ui::Application& app) {
+    const QStringList list = app.arguments();
+    const std::string program = QFileInfo(list.value(0)).fileName().toStdString();
+    std::vector<std::string> args;
+    for (qsizetype i = 1; i < list.size(); ++i) args.push_back(list[i].toStdString());
+    const text::Launch launch = practice::readArguments(args, program);
+    if (!launch.error.empty()) {
+        std::fprintf(stderr, "%s\n%s", launch.error.c_str(), practice::usage(program).c_str());
+        return 2;
+    }
+    if (launch.help) {
+        std::fputs(practice::usage(program).c_str(), stdout);
+        return 0;
+    }
+    if (!launch.practice) return app.run([&] { app.createForm(Form1); });
+    return app.run(
+        [&] { app.createForm(Form1); },
+        [&] { openPractice(Form1, launch.variant)->setWhenClosedAlone([] { QCoreApplication::quit(); }); });
+}
+
+}  // namespace star

@@ -1,0 +1,159 @@
+#include "Grade.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "Phrases.h"
+#include "calc/Worked.h"
+#include "numeric/answer.h"
+#include "numeric/fault.h"
+#include "numeric/shortest.h"
+#include "text/worked.h"
+
+namespace star::practice {
+
+namespace {
+
+using numeric::Extended;
+
+std::string say(const char* phrase, std::initializer_list<std::string_view> args = {}) {
+    return text::say(phrases::kContext, phrase, args);
+}
+
+bool within(Extended answer, Extended value) { return numeric::withinHalfPercent(answer, value, 0); }
+
+std::array<Extended, 3> values(const Calculation& c) { return {c.r[0], c.r[1], c.r[2]}; }
+
+std::string percent(double off, std::string_view sep) {
+    const double p = off * 100;
+    return numeric::shortestText(p >= 10 ? std::round(p) : std::round(p * 10) / 10, sep);
+}
+
+// Four significant digits, the separator given: 0,9583.
+std::string fourDigits(double v, std::string_view sep) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.4g", v);
+    std::string s = buf;
+    if (const size_t dot = s.find('.'); dot != std::string::npos) s.replace(dot, 1, sep);
+    return s;
+}
+
+std::string product(int k) { return text::expression(kFormulas[size_t(k)].f.num, letters()).plain; }
+
+}  // namespace
+
+std::string_view keyOf(Mistake m) { return m == Mistake::Pair ? "pair" : "sum"; }
+
+std::vector<Slip> slips(const Calculation& right, int k) {
+    std::vector<Slip> out;
+    const std::array<Extended, 3> r = values(right);
+    const numeric::Fraction& f = kFormulas[size_t(k)].f;
+    for (int j = 0; j < 3; ++j) {
+        if (j == k) continue;
+        numeric::FloatEnv env;
+        try {
+            const double v = env.storeDouble(numeric::evaluate({kFormulas[size_t(j)].f.num, f.den}, r, env));
+            out.push_back({Mistake::Pair, k, j, v});
+        } catch (const numeric::Fault&) {
+        }
+    }
+    numeric::FloatEnv env;
+    out.push_back({Mistake::Sum, k, -1, env.storeDouble(numeric::evaluate(f.num, r))});
+    return out;
+}
+
+std::vector<std::string> Check::correct() const {
+    std::vector<std::string> names;
+    for (size_t k = 0; k < 3; ++k)
+        if (results[k].mark == Mark::Right) names.push_back(kFormulas[k].name);
+    return names;
+}
+
+std::string Check::mistakeKey() const {
+    for (const ResultMark& m : results)
+        if (m.slip) return std::string(keyOf(m.slip->mistake));
+    return "";
+}
+
+bool Check::allRight() const {
+    for (const ResultMark& m : results)
+        if (m.mark != Mark::Right) return false;
+    return true;
+}
+
+Check check(const Calculation& right, const std::array<std::string, 3>& typed, std::string_view sep) {
+    Check c;
+    for (int k = 0; k < 3; ++k) {
+        ResultMark& m = c.results[size_t(k)];
+        m.typed = typed[size_t(k)];
+        const numeric::Answer a = numeric::readAnswer(m.typed, sep);
+        m.otherSeparator = a.otherSeparator;
+        if (a.kind != numeric::Answer::Kind::Number) {
+            m.mark = a.kind == numeric::Answer::Kind::Empty ? Mark::Empty : Mark::NotANumber;
+            continue;
+        }
+        m.value = a.value;
+        const double value = right.results[size_t(k)];
+        if (within(a.value, value)) {
+            m.mark = Mark::Right;
+            continue;
+        }
+        m.mark = Mark::Wrong;
+        m.off = double(std::fabs(a.value - value) / value);
+        for (const Slip& s : slips(right, k))
+            if (!within(s.value, value) && within(a.value, s.value)) {
+                m.slip = s;
+                break;
+            }
+    }
+    return c;
+}
+
+std::string feedback(const Check& c, std::string_view sep) {
+    std::string out;
+    const std::string other = sep == "," ? "." : ",";
+    const auto line = [&out](const std::string& l) { out += (out.empty() ? "" : "\n") + l; };
+    for (int k = 0; k < 3; ++k) {
+        const ResultMark& m = c.results[size_t(k)];
+        const std::string name = kFormulas[size_t(k)].name;
+        switch (m.mark) {
+            case Mark::Empty:
+                line(say(phrases::kPracticeEmpty, {name}));
+                continue;
+            case Mark::NotANumber:
+                line(say(phrases::kPracticeNotANumber, {name, m.typed}));
+                continue;
+            case Mark::Right:
+                line(say(phrases::kPracticeRight, {name}));
+                break;
+            case Mark::Wrong:
+                if (!m.slip)
+                    line(say(phrases::kPracticeOff, {name, percent(m.off, sep)}));
+                else if (m.slip->mistake == Mistake::Pair)
+                    line(say(phrases::kPracticeWrongNamed,
+                             {name, say(phrases::kSlipPair,
+                                        {name, product(m.slip->pair), product(k), name.substr(1)})}));
+                else
+                    line(say(phrases::kPracticeWrongNamed,
+                             {name, say(phrases::kSlipSum, {name, product(k)})}));
+                break;
+        }
+        if (m.otherSeparator) line(say(phrases::kPracticeOtherSeparator, {m.typed, other, sep}));
+    }
+    return out;
+}
+
+std::vector<std::string> hints(const Calculation& right, std::string_view sep) {
+    std::vector<std::string> out{say(phrases::kHintIdea)};
+    for (size_t k = 0; k < 3; ++k) {
+        const StarFormula& f = kFormulas[k];
+        const std::string lhs = std::string(f.name) + " = ";
+        out.push_back(say(phrases::kHintLetters, {lhs + text::formula(f.f, letters()).plain}));
+        out.push_back(say(phrases::kHintNumbers, {lhs + text::formula(f.f, numbers(right.r, sep)).plain}));
+        out.push_back(
+            say(phrases::kHintValue, {lhs + fourDigits(right.results[k], sep) + " " + say(phrases::kOhm)}));
+    }
+    return out;
+}
+
+}  // namespace star::practice

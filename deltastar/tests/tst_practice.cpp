@@ -1,0 +1,220 @@
+// The converter's «Проверь себя», driven as a student drives it: opened with
+// the right mouse button on the delta or the star, or with Ctrl+T; the three
+// answers typed, checked, hints and the solution shown, the next problem, all
+// with the mouse or the keyboard alone. The program started with wrong
+// arguments, as a process.
+
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include "Fixture.h"
+#include "Practice.h"
+#include "calc/Calculation.h"
+#include "calc/Worked.h"
+#include "numeric/shortest.h"
+#include "practice/Generator.h"
+#include "ui/application.h"
+#include "ui/practice.h"
+#include "ui/worked_window.h"
+
+using namespace startest;
+using ui::testing::pressKey;
+using ui::testing::typeText;
+using ui::testing::waitActive;
+
+namespace {
+
+ui::PracticeWindow* practice() { return Form1->findChild<ui::PracticeWindow*>(QStringLiteral("Form1Practice")); }
+
+template <class T = QWidget>
+T* in(QWidget* window, const char* name) {
+    return window->findChild<T*>(QString::fromLatin1(name));
+}
+
+int variantOf(QWidget* w) {
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("^Проверь себя — вариант (\\d+)$")).match(w->windowTitle());
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+QString givensOf(int variant) {
+    const auto t = star::practice::generate(variant).texts(",");
+    return QStringLiteral("R1 = %1 Ом\nR2 = %2 Ом\nR3 = %3 Ом")
+        .arg(QString::fromStdString(t[0]), QString::fromStdString(t[1]), QString::fromStdString(t[2]));
+}
+
+star::Calculation solved(int variant) { return star::calculate(star::practice::generate(variant).texts(","), ","); }
+
+QString number(double v) { return QString::fromStdString(numeric::shortestText(v, ",")); }
+
+void rightClick(QWidget* target, QPoint local) {
+    QWidget* top = target->window();
+    QTest::mouseClick(top->windowHandle(), Qt::RightButton, {}, target->mapTo(top, local));
+}
+
+QStringList menuEntries() {
+    QMenu* menu = nullptr;
+    if (!QTest::qWaitFor([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }))
+        return {};
+    QStringList texts;
+    for (QAction* a : menu->actions()) texts << a->text();
+    return texts;
+}
+
+ui::PracticeWindow* waitForPractice() {
+    ui::PracticeWindow* w = nullptr;
+    if (!QTest::qWaitFor([&] { return (w = practice()) && w->isVisible(); })) return nullptr;
+    return waitActive(w) ? w : nullptr;
+}
+
+void typeAnswer(QWidget* window, const char* box, const QString& text) {
+    ui::testing::clickAt(in(window, box));
+    ui::testing::replaceText(window, text);
+}
+
+}  // namespace
+
+class PracticeTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QVERIFY(openWindow()); }
+    void cleanup() { closeWindow(); }
+
+    void opensFromTheWindow_data() {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("the delta") << "Image1";
+        QTest::newRow("the star") << "Image2";
+        QTest::newRow("Ctrl+T") << "Ctrl+T";
+    }
+    void opensFromTheWindow() {
+        QFETCH(QString, where);
+        if (where == u"Ctrl+T") {
+            pressKey(Form1, Qt::Key_T, Qt::ControlModifier);
+        } else {
+            rightClick(control(where), QPoint(30, 30));
+            QCOMPARE(menuEntries(), QStringList{"Проверь себя"});
+            pressKey(Form1, Qt::Key_Down);
+            pressKey(Form1, Qt::Key_Return);
+        }
+        ui::PracticeWindow* w = waitForPractice();
+        QVERIFY(w);
+        const int variant = variantOf(w);
+        QVERIFY2(variant >= 1 && variant <= 1000, qPrintable(w->windowTitle()));
+        QCOMPARE(in<QLabel>(w, "Givens")->text(), givensOf(variant));
+        QCOMPARE(in(w, "Picture1")->accessibleName(), control("Image1")->accessibleName());
+        QCOMPARE(in(w, "Picture2")->accessibleName(), control("Image2")->accessibleName());
+        QCOMPARE(QApplication::focusWidget(), in(w, "RaAnswer"));
+    }
+
+    // The boxes keep their own menu; the rest of the window has none.
+    void menusStayWhereTheyWere() {
+        rightClick(edit(0), edit(0)->rect().center());
+        const QStringList editMenu = menuEntries();
+        QVERIFY(!editMenu.isEmpty() && !editMenu.contains(u"Проверь себя"));
+        pressKey(Form1, Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        rightClick(calculateButton(), QPoint(-40, 20));
+        QTest::qWait(50);
+        QVERIFY(!QApplication::activePopupWidget());
+    }
+
+    // Right answers, then the sum left out in Rc.
+    void answers() {
+        ui::PracticeWindow* w = star::openPractice(Form1, 4);
+        QVERIFY(waitActive(w));
+        const star::Calculation right = solved(4);
+        typeAnswer(w, "RaAnswer", number(right.results[0]));
+        typeAnswer(w, "RbAnswer", number(right.results[1]));
+        typeAnswer(w, "RcAnswer", number(right.results[2]));
+        ui::testing::clickAt(in(w, "Check"));
+        auto* feedback = in<QLabel>(w, "Feedback");
+        QCOMPARE(feedback->property("correct").toString(), QStringLiteral("Ra,Rb,Rc"));
+        QCOMPARE(feedback->text(), QStringLiteral("Ra: верно.\nRb: верно.\nRc: верно."));
+        QCOMPARE(in<QLabel>(w, "Summary")->text(), QStringLiteral("Верно: 1 из 1, подсказок: 0"));
+
+        typeAnswer(w, "RcAnswer", number(right.r[0] * right.r[1]));
+        pressKey(w, Qt::Key_Return);
+        QCOMPARE(feedback->property("correct").toString(), QStringLiteral("Ra,Rb"));
+        QCOMPARE(feedback->property("mistake").toString(), QStringLiteral("sum"));
+        QVERIFY(feedback->text().contains(u"Rc: неверно. Похоже, произведение R2·R1 не разделено"));
+    }
+
+    void hintsAndSolution() {
+        ui::PracticeWindow* w = star::openPractice(Form1, 9);
+        QVERIFY(waitActive(w));
+        ui::testing::clickAt(in(w, "Hint"));
+        ui::testing::clickAt(in(w, "Hint"));
+        const QStringList hints = in<QPlainTextEdit>(w, "Hints")->toPlainText().split(u'\n');
+        QCOMPARE(hints.size(), 2);
+        QCOMPARE(hints[1], QStringLiteral("Подсказка 2 из 10. Формула: Ra = R2·R3 / (R1 + R2 + R3)"));
+        ui::testing::clickAt(in(w, "Solution"));
+        const QString name = QStringLiteral("Form1PracticeSolution");
+        QVERIFY(ui::testing::workedWindow(name) && ui::testing::workedWindow(name)->isVisible());
+        QCOMPARE(ui::testing::workedText(name),
+                 QString::fromStdString(star::worked(star::practice::generate(9).texts(","), solved(9), ",").plain));
+        QCOMPARE(in<QLabel>(w, "Summary")->text(), QStringLiteral("Верно: 0 из 1, подсказок: 2, решений: 1"));
+    }
+
+    // Ctrl+T, the three answers with Tab between them, Enter to check, a
+    // hint and the next problem by Tab and Space or Enter, Escape to close.
+    void keyboardOnly() {
+        pressKey(Form1, Qt::Key_T, Qt::ControlModifier);
+        ui::PracticeWindow* w = waitForPractice();
+        QVERIFY(w);
+        const int variant = variantOf(w);
+        const star::Calculation right = solved(variant);
+        for (int k = 0; k < 3; ++k) {
+            if (k) pressKey(w, Qt::Key_Tab);
+            typeText(w, number(right.results[size_t(k)]));
+        }
+        pressKey(w, Qt::Key_Return);
+        QCOMPARE(in(w, "Feedback")->property("correct").toString(), QStringLiteral("Ra,Rb,Rc"));
+        QVERIFY(ui::testing::tabTo(in(w, "Hint")));
+        pressKey(w, Qt::Key_Space);
+        QVERIFY(in<QPlainTextEdit>(w, "Hints")->toPlainText().startsWith(u"Подсказка 1 из 10."));
+        QVERIFY(ui::testing::tabTo(in(w, "Next")));
+        pressKey(w, Qt::Key_Return);
+        QVERIFY(variantOf(w) != variant);
+        QCOMPARE(in<QLabel>(w, "Givens")->text(), givensOf(variantOf(w)));
+        QCOMPARE(in<QLabel>(w, "Summary")->text(), QStringLiteral("Верно: 1 из 1, подсказок: 1"));
+        pressKey(w, Qt::Key_Escape);
+        QTRY_VERIFY(!w->isVisible());
+    }
+
+    void commandLine_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("unknown option") << QStringList{"--practice", "3"} << 2
+                                        << "deltastar: неизвестный параметр «3».";
+        QTest::newRow("variant not a number") << QStringList{"--practice", "--variant=x"} << 2
+            << "deltastar: «x» — не номер варианта: вариант — целое число от 1 до 1000000.";
+        QTest::newRow("help") << QStringList{"-h"} << 0 << "Запуск: deltastar [--lang ru|en] [--practice [--variant N]]";
+    }
+    void commandLine() {
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QFETCH(QString, said);
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(DELTASTAR_PROGRAM), args);
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), status);
+        // Qt may say something of its own before.
+        const QString out = QString::fromUtf8(status ? p.readAllStandardError() : p.readAllStandardOutput());
+        QVERIFY2(out.startsWith(said) || out.contains(u'\n' + said), qPrintable(out));
+        if (status) QVERIFY2(out.contains(said + QStringLiteral("\nЗапуск: deltastar")), qPrintable(out));
+    }
+};
+
+int main(int argc, char* argv[]) {
+    ui::Application app(argc, argv);
+    PracticeTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_practice.moc"

@@ -1,0 +1,221 @@
+// The converter's «Проверь себя» without a window: the same delta for the
+// same variant everywhere (a golden table), every generated delta within its
+// ranges, answers at the 0,5 % edges, the two mistakes made here by hand and
+// named, the words, the hints, the command line.
+
+#include <QFile>
+#include <QTest>
+#include <cmath>
+#include <cstdio>
+
+#include "calc/Calculation.h"
+#include "numeric/splitmix64.h"
+#include "practice/Generator.h"
+#include "practice/Grade.h"
+#include "practice/Launch.h"
+
+using namespace star;
+using namespace star::practice;
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+std::string exact(long double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.18Lg", v);
+    std::string s = buf;
+    for (char& c : s)
+        if (c == '.') c = ',';
+    return s;
+}
+
+Calculation calculated(int variant) { return calculate(generate(variant).texts(","), ","); }
+
+}  // namespace
+
+class PracticeCalcTest : public QObject {
+    Q_OBJECT
+private slots:
+    // The published SplitMix64 sequence for seed 0.
+    void splitMix64() {
+        numeric::SplitMix64 r(0);
+        QCOMPARE(r.next(), 0xe220a8397b1dcdafULL);
+        QCOMPARE(r.next(), 0x6e789e6aa1b965f4ULL);
+        QCOMPARE(r.next(), 0x06c45d188009454fULL);
+    }
+
+    // The golden table: variant → exactly these R1, R2, R3.
+    void sameEverywhere() {
+        QFile file(QStringLiteral(STAR_TEST_DATA "/variants.tsv"));
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        int rows = 0;
+        for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+            if (line.startsWith(u'#')) continue;
+            const QStringList cells = line.split(u'\t');
+            const Generated g = generate(cells[0].toInt());
+            const auto t = g.texts(",");
+            QCOMPARE((QStringList{QString::number(g.variant), q(t[0]), q(t[1]), q(t[2])}), cells);
+            ++rows;
+        }
+        QVERIFY(rows >= 20);
+    }
+
+    // 1–990 Ом, at most three significant digits, read back exactly as
+    // generated, and a calculation that finishes.
+    void everyVariantInRange() {
+        for (int variant = 1; variant <= 3000; ++variant) {
+            const Generated g = generate(variant);
+            const auto texts = g.texts(",");
+            for (size_t i = 0; i < 3; ++i) {
+                const QString where = QStringLiteral("variant %1, R%2 = %3").arg(variant).arg(i + 1).arg(q(texts[i]));
+                QVERIFY2(g.r[i] >= 1 && g.r[i] <= 990, qPrintable(where));
+                QString digits = q(texts[i]).remove(u',');
+                while (digits.startsWith(u'0')) digits.remove(0, 1);
+                while (digits.endsWith(u'0')) digits.chop(1);
+                QVERIFY2(digits.size() <= 3, qPrintable(where));
+            }
+            const Calculation c = calculate(texts, ",");
+            QVERIFY(c.done());
+            for (size_t i = 0; i < 3; ++i) QCOMPARE(c.r[i], g.r[i]);
+        }
+    }
+
+    // Right within 0,5 % of each stored result, the edge included.
+    void edges() {
+        for (int variant = 1; variant <= 50; ++variant) {
+            const Calculation right = calculated(variant);
+            const auto marks = [&](long double k) {
+                const Check c = check(right, {exact(right.results[0] * k), exact(right.results[1] * k),
+                                              exact(right.results[2] * k)}, ",");
+                return c.correct().size();
+            };
+            QCOMPARE(marks(1.005L), size_t(3));
+            QCOMPARE(marks(0.995L), size_t(3));
+            QCOMPARE(marks(1.0051L), size_t(0));
+            QCOMPARE(marks(0.9949L), size_t(0));
+        }
+    }
+
+    // A wrong pair in the numerator, and the sum left out, made here from
+    // the resistances, are named wherever they differ from the right value.
+    void mistakesAreNamed() {
+        int pairs = 0, sums = 0;
+        for (int variant = 1; variant <= 200; ++variant) {
+            const Calculation right = calculated(variant);
+            const long double r1 = right.r[0], r2 = right.r[1], r3 = right.r[2], sum = r1 + r2 + r3;
+            // Ra = R2·R3 / Σ, Rb = R1·R3 / Σ, Rc = R1·R2 / Σ: each result with the other products.
+            const long double products[3] = {r2 * r3, r1 * r3, r1 * r2};
+            for (int k = 0; k < 3; ++k) {
+                const auto named = [&](long double answer) {
+                    std::array<std::string, 3> typed{"", "", ""};
+                    typed[size_t(k)] = exact(answer);
+                    return check(right, typed, ",");
+                };
+                const long double value = right.results[size_t(k)];
+                for (int j = 0; j < 3; ++j) {
+                    if (j == k || std::fabs(products[j] / sum - value) <= value * 0.005L) continue;
+                    const Check c = named(products[j] / sum);
+                    QCOMPARE(q(c.mistakeKey()), QStringLiteral("pair"));
+                    ++pairs;
+                }
+                if (std::fabs(products[k] - value) > value * 0.005L) {
+                    const Check c = named(products[k]);
+                    QCOMPARE(q(c.mistakeKey()), QStringLiteral("sum"));
+                    ++sums;
+                }
+            }
+        }
+        QVERIFY(pairs > 500 && sums > 300);
+    }
+
+    // The whole verdict, word for word: R1 = 6, R2 = 1,5, R3 = 2,2
+    // (Ra = 0,34, Rb = 1,36, Rc = 0,93, to two decimals).
+    void feedbackWords_data() {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("correct");
+        QTest::addColumn<QString>("mistake");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("all right") << QStringList{"0,3402", "1,361", "0,9278"} << "Ra,Rb,Rc" << ""
+                                   << "Ra: верно.\nRb: верно.\nRc: верно.";
+        QTest::newRow("a wrong pair") << QStringList{"1,361", "1,361", ""} << "Rb" << "pair"
+            << "Ra: неверно. Похоже, в числителе не та пара: R1·R3 вместо R2·R3 (перемножаются две стороны "
+               "треугольника, сходящиеся в вершине a). Шаг: формула для Ra.\nRb: верно.\nRc: ответа нет.";
+        QTest::newRow("the sum left out") << QStringList{"0,34", "1,36", "9"} << "Ra,Rb" << "sum"
+            << "Ra: верно.\nRb: верно.\nRc: неверно. Похоже, произведение R2·R1 не разделено на сумму R1 + R2 + R3. "
+               "Шаг: формула для Rc.";
+        QTest::newRow("off, a point, no number") << QStringList{"0,4", "1.361", "x"} << "Rb" << ""
+            << "Ra: неверно, отличается от верного ответа на 18 %.\nRb: верно.\nВ ответе «1.361» стоит «.» "
+               "вместо «,»: ответ прочитан, но десятичный разделитель здесь «,».\nRc: «x» — не число.";
+    }
+    void feedbackWords() {
+        QFETCH(QStringList, typed);
+        QFETCH(QString, correct);
+        QFETCH(QString, mistake);
+        QFETCH(QString, said);
+        const Calculation right = calculate({"6", "1,5", "2,2"}, ",");
+        const Check c = check(right, {typed[0].toStdString(), typed[1].toStdString(), typed[2].toStdString()}, ",");
+        QStringList got;
+        for (const std::string& s : c.correct()) got << q(s);
+        QCOMPARE(got.join(u','), correct);
+        QCOMPARE(q(c.mistakeKey()), mistake);
+        QCOMPARE(q(feedback(c, ",")), said);
+    }
+
+    // Two equal sides: Ra's wrong pair R1·R3 gives Ra itself, so is never named.
+    void equalSidesNameNoPair() {
+        const Calculation right = calculate({"2", "2", "5"}, ",");  // Ra = Rb = 10/9
+        const Check c = check(right, {"1,11", exact(right.results[2]), ""}, ",");
+        QCOMPARE(q(c.correct().front()), QStringLiteral("Ra"));
+        for (const Slip& s : slips(right, 1))
+            if (s.mistake == Mistake::Pair && s.pair == 0) QVERIFY(std::fabs(s.value - right.results[1]) < 1e-12);
+        const Check wrong = check(right, {"", exact(right.results[2]), ""}, ",");
+        QCOMPARE(wrong.results[1].mark, Mark::Wrong);
+        QCOMPARE(q(wrong.mistakeKey()), QStringLiteral("pair"));  // R1·R2, Rc's product, still tells
+    }
+
+    void hints() {
+        const Calculation right = calculate({"6", "1,5", "2,2"}, ",");
+        QStringList got;
+        for (const std::string& h : practice::hints(right, ",")) got << q(h);
+        QCOMPARE(got, (QStringList{
+                          "Сопротивление луча звезды равно произведению двух сторон треугольника, сходящихся в его "
+                          "вершине, делённому на сумму всех трёх сторон.",
+                          "Формула: Ra = R2·R3 / (R1 + R2 + R3)", "Подставим числа: Ra = 1,5·2,2 / (6 + 1,5 + 2,2)",
+                          "Получаем: Ra = 0,3402 Ом", "Формула: Rb = R1·R3 / (R3 + R1 + R2)",
+                          "Подставим числа: Rb = 6·2,2 / (2,2 + 6 + 1,5)", "Получаем: Rb = 1,361 Ом",
+                          "Формула: Rc = R2·R1 / (R3 + R1 + R2)", "Подставим числа: Rc = 1,5·6 / (2,2 + 6 + 1,5)",
+                          "Получаем: Rc = 0,9278 Ом"}));
+    }
+
+    void commandLine_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("practice");
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("nothing") << QStringList{} << false << 0 << "";
+        QTest::newRow("practice, a variant") << QStringList{"--practice", "--variant", "7"} << true << 7 << "";
+        QTest::newRow("with =") << QStringList{"--variant=8", "--practice"} << true << 8 << "";
+        QTest::newRow("no form here") << QStringList{"--practice", "17"} << true << 0
+                                      << "deltastar: неизвестный параметр «17».";
+        QTest::newRow("a variant too large") << QStringList{"--practice", "--variant", "1000001"} << true << 0
+            << "deltastar: «1000001» — не номер варианта: вариант — целое число от 1 до 1000000.";
+        QTest::newRow("variant alone") << QStringList{"--variant", "2"} << false << 2
+                                       << "deltastar: --variant задаётся только вместе с --practice.";
+    }
+    void commandLine() {
+        QFETCH(QStringList, args);
+        QFETCH(bool, practice);
+        QFETCH(int, variant);
+        QFETCH(QString, error);
+        std::vector<std::string> list;
+        for (const QString& a : args) list.push_back(a.toStdString());
+        const text::Launch l = readArguments(list, "deltastar");
+        QCOMPARE(q(l.error), error);
+        QCOMPARE(l.practice, practice);
+        if (error.isEmpty()) QCOMPARE(l.variant, variant);
+    }
+};
+
+QTEST_APPLESS_MAIN(PracticeCalcTest)
+#include "tst_practice_calc.moc"

@@ -1,0 +1,185 @@
+#include "Practice.h"
+
+#include <QFileInfo>
+#include <QLocale>
+#include <QRandomGenerator>
+#include <QShortcut>
+#include <cstdio>
+
+#include "Phrases.h"
+#include "forms/Artwork.h"
+#include "forms/Designs.h"
+#include "practice/Generator.h"
+#include "practice/Grade.h"
+#include "practice/Hints.h"
+#include "practice/Launch.h"
+#include "solve/Circuits.h"
+#include "solve/Worked.h"
+#include "ui/application.h"
+#include "ui/guard.h"
+#include "ui/phrases.h"
+
+namespace ohm {
+
+namespace {
+
+QString words(const char* phrase) { return ui::phrase(phrases::kContext, phrase); }
+QString fromUtf8(const std::string& s) { return QString::fromStdString(s); }
+
+// One solver form's circuit, its problems generated.
+class CircuitExercise : public ui::Exercise {
+public:
+    explicit CircuitExercise(int form) : problem_(problem(form)) {}
+
+    QList<ui::PracticePicture> pictures() const override {
+        const QString art = QStringLiteral("circuit%1").arg(problem_.form);
+        ui::PracticePicture p{
+            artResource(art), solverDesign(problem_.form)->circuit.size(), ui::Picture::Fit::Stretch, {}, {}};
+        for (const text::PictureWords& w : phrases::kPictures)
+            if (art == QLatin1String(w.art)) p.name = words(w.name), p.description = words(w.description);
+        return {p};
+    }
+
+    QList<ui::PracticeAnswer> answers() const override {
+        return {{"PhiAnswer", QStringLiteral("φ1 − φ2 ="), words(phrases::kVolt),
+                 words(phrases::kPracticePhiBox)},
+                {"CurrentAnswer", QStringLiteral("I ="), words(phrases::kAmpere),
+                 words(phrases::kPracticeCurrentBox)}};
+    }
+
+    std::optional<ui::PracticeChoice> choice() const override {
+        return ui::PracticeChoice{words(phrases::kPracticeDirection),
+                                  "DirectionYes",
+                                  "DirectionNo",
+                                  words(phrases::kPracticeYes),
+                                  words(phrases::kPracticeNo),
+                                  words(phrases::kPracticeYesName),
+                                  words(phrases::kPracticeNoName),
+                                  words(phrases::kPracticeDirectionAnswer)};
+    }
+
+    QString find() const override { return words(phrases::kPracticeFind); }
+    QString rule() const override {
+        return fromUtf8(text::say(phrases::kContext, phrases::kPracticeRule, {separator()}));
+    }
+    QString title(int variant) const override { return words(phrases::kPracticeTitle).arg(variant); }
+
+    void setVariant(int variant) override {
+        sep_ = separator();
+        generated_ = practice::generate(problem_.form, variant);
+        rows_ = practice::entries(generated_, sep_);
+        right_ = solve(problem_, rows_, sep_);
+    }
+
+    QString code() const override { return fromUtf8(generated_.code()); }
+
+    QStringList givens() const override {
+        QStringList lines;
+        for (int row = 0; row < int(rows_.size()); ++row)
+            lines << fromUtf8(letter(problem_.symbolOf(row)).plain + " = " + rows_[size_t(row)].typed + " " +
+                              rows_[size_t(row)].unit);
+        return lines;
+    }
+
+    ui::PracticeVerdict check(const QStringList& typed, std::optional<bool> choice) const override {
+        const practice::Answers a{typed.value(0).toStdString(), typed.value(1).toStdString(),
+                                  !choice   ? practice::Direction::None
+                                  : *choice ? practice::Direction::With
+                                            : practice::Direction::Against};
+        const practice::Check c = practice::check(problem_, rows_, right_, a, sep_);
+        QStringList correct;
+        for (const std::string& s : c.correct()) correct << fromUtf8(s);
+        return {fromUtf8(practice::feedback(problem_, rows_, c, sep_)), correct, fromUtf8(c.mistakeKey()),
+                c.allRight()};
+    }
+
+    QStringList hints() const override {
+        QStringList out;
+        for (const std::string& h : practice::hints(problem_, right_, sep_)) out << fromUtf8(h);
+        return out;
+    }
+
+    ui::WorkedText solution() const override {
+        const WorkedText t = worked(problem_, rows_, right_, sep_);
+        return {fromUtf8(t.plain), fromUtf8(t.latex)};
+    }
+
+private:
+    static std::string separator() { return QLocale().decimalPoint().toStdString(); }
+
+    const Problem& problem_;
+    std::string sep_;
+    practice::Generated generated_;
+    std::vector<Entry> rows_;
+    Outcome right_;
+};
+
+QString windowName(int form) { return QStringLiteral("Form%1Practice").arg(form); }
+
+int randomForm() {
+    const std::span<const Problem> all = problems();
+    return all[size_t(QRandomGenerator::global()->bounded(int(all.size())))].form;
+}
+
+}  // namespace
+
+ui::PracticeWindow* openPractice(int number, int variant) {
+    ui::Form* form = ui::Application::instance()->form(QStringLiteral("Form%1").arg(number));
+    auto* window = form->findChild<ui::PracticeWindow*>(windowName(number), Qt::FindDirectChildrenOnly);
+    if (window && window->isVisible()) {
+        if (variant > 0 && variant != window->variant()) window->start(variant);
+        window->raise();
+        window->activateWindow();
+        return window;
+    }
+    if (!window)
+        window = new ui::PracticeWindow(form, windowName(number), std::make_unique<CircuitExercise>(number));
+    window->start(variant);
+    return window;
+}
+
+void offerPractice(ui::Form* form, int number, QWidget* circuit, const QList<QWidget*>& leftColumn) {
+    const auto open = [number] { openPractice(number); };
+    ui::addContextEntry(
+        form,
+        [circuit, leftColumn](QPoint at) {
+            QRect column;
+            for (QWidget* w : leftColumn) column |= w->geometry();
+            column.setLeft(0);
+            return circuit->geometry().contains(at) || column.contains(at);
+        },
+        words(phrases::kPracticeMenu), open);
+    QObject::connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), form), &QShortcut::activated, form,
+                     [open] { ui::guard(open); });
+}
+
+void offerRandomPractice(ui::Form* form) {
+    ui::addContextEntry(
+        form, [](QPoint) { return true; }, words(phrases::kPracticeRandom),
+        [] { openPractice(randomForm()); });
+}
+
+int run(ui::Application& app) {
+    QStringList list = app.arguments();
+    const std::string program = QFileInfo(list.value(0)).fileName().toStdString();
+    std::vector<std::string> args;
+    for (qsizetype i = 1; i < list.size(); ++i) args.push_back(list[i].toStdString());
+    const practice::Launch launch = practice::readArguments(args, program);
+    if (!launch.error.empty()) {
+        std::fprintf(stderr, "%s\n%s", launch.error.c_str(), practice::usage(program).c_str());
+        return 2;
+    }
+    if (launch.help) {
+        std::fputs(practice::usage(program).c_str(), stdout);
+        return 0;
+    }
+    if (!launch.practice) return app.run([&] { createForms(app); });
+    return app.run([&] { createForms(app); },
+                   [&] {
+                       ui::PracticeWindow* w =
+                           openPractice(launch.form ? launch.form : randomForm(), launch.variant);
+                       w->setWhenClosedAlone([] { QCoreApplication::quit(); });
+                   });
+}
+
+}  // namespace ohm

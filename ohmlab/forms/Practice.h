@@ -1,0 +1,37 @@
+#pragma once
+// «Проверь себя» in ohmlab: the practice window of each solver form
+// (FormNPractice, built the first time it opens), and the ways to it: the
+// context menu of a solver form's circuit picture and left column and Ctrl+T
+// there, Form1's context menu (a random circuit), the command line.
+
+#include <QList>
+
+#include "ui/practice.h"
+
+namespace ui {
+class Application;
+class Form;
+}  // namespace ui
+
+namespace ohm {
+
+// Opens FormNPractice on a variant (0: a random one), in front; already open,
+// it only comes to the front.
+ui::PracticeWindow* openPractice(int form, int variant = 0);
+
+// «Проверь себя» in the context menu of `circuit` and of the area the
+// left-column widgets span (their edit boxes and selectors keep their own
+// menus), and Ctrl+T in the form.
+void offerPractice(ui::Form* form, int number, QWidget* circuit, const QList<QWidget*>& leftColumn);
+
+// «Проверь себя: случайная схема» in the form's context menu.
+void offerRandomPractice(ui::Form* form);
+
+// The program's start: `ohmlab` shows Form1 as designed; `ohmlab --practice
+// [FORM] [--variant N]` shows the practice window alone (Form1 and the other
+// windows exist, hidden), and closing it ends the program unless a designed
+// window is on the screen. A wrong argument: its sentence and the usage on
+// stderr, status 2; --help: the usage on stdout, status 0.
+int run(ui::Application& app);
+
+}  // namespace ohm

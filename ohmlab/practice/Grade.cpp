@@ -1,0 +1,349 @@
+#include "Grade.h"
+
+#include <cmath>
+
+#include "Phrases.h"
+#include "numeric/answer.h"
+#include "numeric/conversion.h"
+#include "numeric/shortest.h"
+#include "solve/Circuits.h"
+#include "solve/Worked.h"
+
+namespace ohm::practice {
+
+namespace {
+
+using numeric::Extended;
+
+std::string say(const char* phrase, std::initializer_list<std::string_view> args = {}) {
+    return text::say(phrases::kContext, phrase, args);
+}
+
+std::string name(Symbol s) { return letter(s).plain; }
+
+bool same(const numeric::Expr& a, const numeric::Expr& b) {
+    if (a.size != b.size) return false;
+    for (int i = 0; i < a.size; ++i) {
+        const numeric::Step &x = a.steps[size_t(i)], &y = b.steps[size_t(i)];
+        if (x.op != y.op || (x.op == numeric::Op::Push && x.symbol != y.symbol)) return false;
+    }
+    return true;
+}
+bool same(const Fraction& a, const Fraction& b) { return same(a.num, b.num) && same(a.den, b.den); }
+
+bool uses(const Fraction& f, Symbol s) {
+    for (const numeric::Expr* e : {&f.num, &f.den})
+        for (int i = 0; i < e->size; ++i)
+            if (e->steps[size_t(i)].op == numeric::Op::Push && e->steps[size_t(i)].symbol == std::uint8_t(s))
+                return true;
+    return false;
+}
+
+// The solve's last steps on changed values or formulas: φ1 − φ2 stored, then
+// I from it, each a 32-bit store as the form makes it. Nothing where a step
+// faults or a store overflows.
+struct Result {
+    std::optional<float> phi, current;
+};
+
+std::optional<float> stored(const Fraction& f, const Values& v) {
+    numeric::FloatEnv env;
+    try {
+        const float x = env.storeSingle(evaluate(f, v, env));
+        if (env.overflowPending()) return std::nullopt;
+        return x;
+    } catch (const numeric::Fault&) {
+        return std::nullopt;
+    }
+}
+
+Result resolve(const Formulas& f, Values v) {
+    Result r;
+    r.phi = stored(f.phi, v);
+    if (!r.phi) return r;
+    v.phi = *r.phi;
+    r.current = stored(f.current, v);
+    return r;
+}
+
+// I's step alone, from the right φ1 − φ2.
+std::optional<float> currentOnly(const Fraction& current, const Values& v) { return stored(current, v); }
+
+constexpr Symbol kSources[] = {Symbol::E1, Symbol::E2};
+constexpr Symbol kInternal[] = {Symbol::r01, Symbol::r02};
+
+// The branch a resistance belongs to: r1 lies in the upper one with r01, r2
+// in the lower one with r02; moved, it joins the other's internal resistance.
+Symbol otherBranchInternal(Symbol external) { return external == Symbol::r1 ? Symbol::r02 : Symbol::r01; }
+
+NumberMark mark(const std::string& typed, float right, std::string_view sep) {
+    NumberMark m;
+    m.typed = typed;
+    const numeric::Answer a = numeric::readAnswer(typed, sep);
+    m.otherSeparator = a.otherSeparator;
+    if (a.kind != numeric::Answer::Kind::Number) {
+        m.mark = a.kind == numeric::Answer::Kind::Empty ? Mark::Empty : Mark::NotANumber;
+        return m;
+    }
+    m.value = a.value;
+    if (within(a.value, right)) {
+        m.mark = Mark::Right;
+        return m;
+    }
+    m.mark = Mark::Wrong;
+    const Extended diff = std::fabs(a.value - Extended(right));
+    m.offAbsolute = right == 0;
+    m.off = double(m.offAbsolute ? diff : diff / std::fabs(Extended(right)));
+    return m;
+}
+
+// The first slip whose result for the quantity matches the answer and that
+// a right answer could not be taken for.
+std::optional<Slip> matching(const std::vector<Slip>& slips, Extended answer, float right,
+                             std::optional<float> Slip::*quantity, bool (*wanted)(const Slip&)) {
+    for (const Slip& s : slips) {
+        const std::optional<float>& v = s.*quantity;
+        if (!v || !wanted(s) || within(*v, right)) continue;
+        if (within(answer, *v)) return s;
+    }
+    return std::nullopt;
+}
+
+// The mistake in the student's words, with the step where it happens.
+std::string sentence(const Problem& p, std::span<const Entry> rows, const Slip& s, bool forCurrent,
+                     std::string_view sep) {
+    const bool inCurrent = s.step == Step::CurrentFormula;
+    const std::string given = name(s.symbol);
+    switch (s.mistake) {
+        case Mistake::PhiSign:
+            return say(forCurrent ? phrases::kSlipPhiSignInCurrent : phrases::kSlipPhiSign);
+        case Mistake::EmfSign:
+            return say(inCurrent ? phrases::kSlipEmfSignInCurrent : phrases::kSlipEmfSign, {given});
+        case Mistake::R0Missing:
+            return say(inCurrent ? phrases::kSlipR0MissingInCurrent : phrases::kSlipR0Missing, {given});
+        case Mistake::RMissing:
+            if (s.moved)
+                return say(s.symbol == Symbol::r1 ? phrases::kSlipRMovedDown : phrases::kSlipRMovedUp,
+                           {given});
+            return say(inCurrent ? phrases::kSlipRMissingInCurrent : phrases::kSlipRMissing, {given});
+        case Mistake::Prefix:
+            for (int row = 0; row < int(rows.size()); ++row) {
+                if (p.symbolOf(row) != s.symbol) continue;
+                const Entry& e = rows[size_t(row)];
+                numeric::FloatEnv env;
+                const float value =
+                    numeric::applyPrefix(env, env.storeSingle(numeric::toExtended(env, e.typed, sep)),
+                                         prefixOf(e.unit, rowQuantity(row)));
+                const std::string base =
+                    say(rowQuantity(row) == Quantity::Voltage ? phrases::kVolt : phrases::kOhm);
+                return say(phrases::kSlipPrefix,
+                           {given, e.typed, e.unit, numeric::shortestText(value, sep), base});
+            }
+            return "";
+        case Mistake::Branch:
+            return say(phrases::kSlipBranch);
+    }
+    return "";
+}
+
+std::string percent(double off, std::string_view sep) {
+    const double p = off * 100;
+    return numeric::shortestText(p >= 10 ? std::round(p) : std::round(p * 10) / 10, sep);
+}
+
+}  // namespace
+
+std::string_view keyOf(Mistake m) {
+    switch (m) {
+        case Mistake::PhiSign:
+            return "phi-sign";
+        case Mistake::EmfSign:
+            return "emf-sign";
+        case Mistake::R0Missing:
+            return "r0-missing";
+        case Mistake::RMissing:
+            return "r-missing";
+        case Mistake::Prefix:
+            return "prefix";
+        case Mistake::Branch:
+            return "branch";
+    }
+    return "";
+}
+
+const Problem& twin(const Problem& p) {
+    for (const Problem& q : problems())
+        if (same(q.formulas.phi, p.formulas.phi) && !same(q.formulas.current, p.formulas.current)) return q;
+    return p;  // every circuit has one (tst_grade checks it)
+}
+
+bool within(Extended answer, Extended value) { return numeric::withinHalfPercent(answer, value, 0.000005L); }
+
+std::vector<Slip> slips(const Problem& p, std::span<const Entry> rows, const Outcome& right,
+                        std::string_view sep) {
+    std::vector<Slip> out;
+    const Values& v = right.values;
+    const Formulas& f = p.formulas;
+    const auto whole = [&](Mistake m, Step step, Symbol s, const Formulas& formulas, const Values& values,
+                           bool moved = false) {
+        const Result r = resolve(formulas, values);
+        out.push_back({m, step, s, moved, r.phi, r.current});
+    };
+    const auto inCurrent = [&](Mistake m, Symbol s, const Fraction& current, const Values& values) {
+        out.push_back({m, Step::CurrentFormula, s, false, std::nullopt, currentOnly(current, values)});
+    };
+    const auto with = [&v](Symbol s, Extended x) {
+        Values changed = v;
+        changed.set(s, x);
+        return changed;
+    };
+    const std::span<const Symbol> externals = [&] {
+        static constexpr Symbol both[] = {Symbol::r1, Symbol::r2};
+        if (p.externals.size() == 2) return std::span<const Symbol>(both);
+        if (p.externals.size() == 0) return std::span<const Symbol>();
+        return std::span<const Symbol>(p.externals[0] == External::r1 ? both : both + 1, 1);
+    }();
+
+    // φ2 − φ1: the numerator negated.
+    whole(Mistake::PhiSign, Step::PhiFormula, Symbol::Phi,
+          {{numeric::Expr(-f.phi.num), f.phi.den}, f.current}, v);
+
+    for (Symbol e : kSources) whole(Mistake::EmfSign, Step::Equations, e, f, with(e, -v[e]));
+    for (Symbol e : kSources)
+        if (uses(f.current, e)) inCurrent(Mistake::EmfSign, e, f.current, with(e, -v[e]));
+
+    for (Symbol r : kInternal) whole(Mistake::R0Missing, Step::Equations, r, f, with(r, 0));
+    for (Symbol r : kInternal)
+        if (uses(f.current, r)) inCurrent(Mistake::R0Missing, r, f.current, with(r, 0));
+
+    for (Symbol r : externals) whole(Mistake::RMissing, Step::Equations, r, f, with(r, 0));
+    for (Symbol r : externals) {
+        Values moved = with(r, 0);
+        const Symbol to = otherBranchInternal(r);
+        moved.set(to, v[to] + v[r]);
+        whole(Mistake::RMissing, Step::Equations, r, f, moved, true);
+    }
+    for (Symbol r : externals)
+        if (uses(f.current, r)) inCurrent(Mistake::RMissing, r, f.current, with(r, 0));
+
+    // The typed value taken as it stands, without its unit's factor.
+    for (int row = 0; row < int(rows.size()); ++row) {
+        if (prefixOf(rows[size_t(row)].unit, rowQuantity(row)) == numeric::Prefix::None) continue;
+        numeric::FloatEnv env;
+        const float typed = env.storeSingle(numeric::toExtended(env, rows[size_t(row)].typed, sep));
+        whole(Mistake::Prefix, Step::Units, p.symbolOf(row), f, with(p.symbolOf(row), typed));
+    }
+
+    inCurrent(Mistake::Branch, Symbol::Phi, twin(p).formulas.current, v);
+    return out;
+}
+
+std::vector<std::string> Check::correct() const {
+    std::vector<std::string> names;
+    if (phi.mark == Mark::Right) names.push_back("phi");
+    if (current.mark == Mark::Right) names.push_back("current");
+    if (direction == Mark::Right) names.push_back("direction");
+    return names;
+}
+
+std::string Check::mistakeKey() const {
+    for (const NumberMark* m : {&phi, &current})
+        if (m->slip) return std::string(keyOf(m->slip->mistake));
+    return "";
+}
+
+bool Check::allRight() const {
+    return phi.mark == Mark::Right && current.mark == Mark::Right && direction == Mark::Right;
+}
+
+Check check(const Problem& p, std::span<const Entry> rows, const Outcome& right, const Answers& a,
+            std::string_view sep) {
+    Check c;
+    c.phi = mark(a.phi, right.phi, sep);
+    c.current = mark(a.current, right.current, sep);
+    if (a.direction != Direction::None)
+        c.direction = (a.direction == Direction::With) == (right.current > 0) ? Mark::Right : Mark::Wrong;
+    if (c.phi.mark != Mark::Wrong && c.current.mark != Mark::Wrong) return c;
+
+    const std::vector<Slip> all = slips(p, rows, right, sep);
+    const auto any = [](const Slip&) { return true; };
+    // A slip that explains both numbers before one that explains φ1 − φ2 alone.
+    if (c.phi.mark == Mark::Wrong) {
+        for (const Slip& s : all)
+            if ((c.current.mark == Mark::Wrong || c.current.mark == Mark::Right) && s.phi && s.current &&
+                !within(*s.phi, right.phi) && within(c.phi.value, *s.phi) &&
+                within(c.current.value, *s.current)) {
+                c.phi.slip = s;
+                break;
+            }
+        if (!c.phi.slip) c.phi.slip = matching(all, c.phi.value, right.phi, &Slip::phi, any);
+    }
+    if (c.current.mark != Mark::Wrong) return c;
+
+    // I from the student's own φ1 − φ2 by the form's formula: the method is right.
+    if (c.phi.mark == Mark::Wrong) {
+        Values own = right.values;
+        own.phi = float(c.phi.value);
+        const std::optional<float> follows = currentOnly(p.formulas.current, own);
+        if (follows && within(c.current.value, *follows)) {
+            c.current.methodRight = true;
+            return c;
+        }
+    }
+    // The slip named for φ1 − φ2 first; with φ1 − φ2 right, a slip in I's
+    // step alone before one that would have changed φ1 − φ2 too.
+    if (c.phi.slip) {
+        const Slip named = *c.phi.slip;
+        const auto same = [](const Slip&) { return true; };
+        if (auto s = matching({named}, c.current.value, right.current, &Slip::current, same)) {
+            c.current.slip = s;
+            return c;
+        }
+    }
+    if (c.phi.mark == Mark::Right)
+        c.current.slip = matching(all, c.current.value, right.current, &Slip::current,
+                                  [](const Slip& s) { return s.step == Step::CurrentFormula; });
+    if (!c.current.slip) c.current.slip = matching(all, c.current.value, right.current, &Slip::current, any);
+    return c;
+}
+
+std::string feedback(const Problem& p, std::span<const Entry> rows, const Check& c, std::string_view sep) {
+    std::vector<std::string> lines;
+    const std::string other = sep == "," ? "." : ",";
+    const auto number = [&](const NumberMark& m, const std::string& what, const char* unit, bool current) {
+        switch (m.mark) {
+            case Mark::Empty:
+                lines.push_back(say(phrases::kPracticeEmpty, {what}));
+                return;
+            case Mark::NotANumber:
+                lines.push_back(say(phrases::kPracticeNotANumber, {what, m.typed}));
+                return;
+            case Mark::Right:
+                lines.push_back(say(phrases::kPracticeRight, {what}));
+                break;
+            case Mark::Wrong:
+                if (m.methodRight)
+                    lines.push_back(say(phrases::kPracticeMethodRight, {what}));
+                else if (m.slip)
+                    lines.push_back(
+                        say(phrases::kPracticeWrongNamed, {what, sentence(p, rows, *m.slip, current, sep)}));
+                else if (m.offAbsolute)
+                    lines.push_back(
+                        say(phrases::kPracticeOffBy, {what, numeric::shortestText(m.off, sep), say(unit)}));
+                else
+                    lines.push_back(say(phrases::kPracticeOff, {what, percent(m.off, sep)}));
+                break;
+        }
+        if (m.otherSeparator) lines.push_back(say(phrases::kPracticeOtherSeparator, {m.typed, other, sep}));
+    };
+    number(c.phi, "φ1 − φ2", phrases::kVolt, false);
+    number(c.current, "I", phrases::kAmpere, true);
+    lines.push_back(say(c.direction == Mark::Right   ? phrases::kPracticeDirectionRight
+                        : c.direction == Mark::Wrong ? phrases::kPracticeDirectionWrong
+                                                     : phrases::kPracticeNoDirection));
+    std::string out;
+    for (const std::string& l : lines) out += (out.empty() ? "" : "\n") + l;
+    return out;
+}
+
+}  // namespace ohm::practice

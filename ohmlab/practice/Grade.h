@@ -1,0 +1,137 @@
+#pragma once
+// A student's answers to a problem, graded without a window: each answer on
+// its own against the form's own solve of the same givens, and a wrong number
+// held against the same problem solved with each typical mistake.
+//
+//   const std::vector<Entry> rows{{"10", "В"}, {"1", "Ом"}, {"5", "В"}, {"1", "Ом"}};
+//   const Outcome right = solve(problem(3), rows, ",");  // φ1 − φ2 = -2,5B, I = 7,5A
+//   check(problem(3), rows, right, {"2,5", "12,5", Direction::With}, ",")
+//     -> phi Wrong, its slip PhiSign (φ2 − φ1 found); current Wrong, but
+//        methodRight (12,5 follows from 2,5); direction Right
+//
+// The rule for a number (numeric/answer.h): right when |answer − value| ≤
+// 0,5 % of |value| (three significant digits), the edge included, where value
+// is the solve's stored 32-bit result, widened, and the answer is read in
+// extended precision. Where 0,5 % of |value| is below 0,000005 (half the
+// form's last decimal: |value| < 0,001) the bound is 0,000005 instead, so a
+// φ1 − φ2 of exactly 0 (possible: r01·E2 = r02·E1 in Form3) is answered by
+// what the form shows as 0. I is never 0 in a generated problem: the generator
+// keeps only problems whose I does not show as 0A (tst_generator checks 400
+// variants of every form); it can be below 0,001 (about one problem in 1500),
+// and then the same 0,000005 holds for it.
+//
+// Reading an answer: the separator is the caller's (the locale's); a number
+// written with the other one ("1.5" where it is ",") is read too and marked,
+// and a typographic minus "−" reads as "-". A text without a digit is no number.
+//
+// Mistakes, each a re-solve of the same givens with formulas or values
+// changed programmatically (Slip):
+//   PhiSign    φ2 − φ1 found: the φ formula's numerator negated; I from it
+//   EmfSign    E1 or E2 with the wrong sign: in the loop's equations (both
+//              results), or in I's formula only
+//   R0Missing  r01 or r02 taken as 0: in the equations, or in I's formula only
+//   RMissing   an external resistor taken as 0 (in the equations, or in I's
+//              formula only), or put in the other branch: its resistance added
+//              to the other branch's internal one (r1 belongs to the upper
+//              branch with E1 and r01, r2 to the lower one)
+//   Prefix     a given's kilo or micro not applied: the typed value taken as is
+//   Branch     I from the other branch's equation without its minus: the
+//              current formula of the circuit with the same φ1 − φ2 formula
+//              and the opposite arrow
+// Which is named: for a wrong φ1 − φ2, the first slip (in that order) whose
+// φ1 − φ2 and I both match the answers, else the first whose φ1 − φ2 does.
+// For a wrong I: when φ1 − φ2 is wrong too and I follows from it by the
+// form's own formula, no slip but "the method for I is right"; else the slip
+// named for φ1 − φ2 if its I matches; else, with φ1 − φ2 right, a slip in
+// I's formula alone before any other; else the first that matches. Matching
+// is the same 0,5 % rule, against the slip's own result. A slip whose result
+// would itself pass as right cannot be told from a right answer and is never
+// named; a slip whose re-solve does not finish (a division by zero) gives
+// nothing to match.
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "solve/Solve.h"
+
+namespace ohm::practice {
+
+enum class Mistake : std::uint8_t { PhiSign, EmfSign, R0Missing, RMissing, Prefix, Branch };
+
+// For tools: "phi-sign", "emf-sign", "r0-missing", "r-missing", "prefix", "branch".
+std::string_view keyOf(Mistake mistake);
+
+// Where in the solution a slip happens.
+enum class Step : std::uint8_t {
+    Units,           // the givens in base units
+    Equations,       // the loop's equations, and so both results
+    PhiFormula,      // the formula for φ1 − φ2
+    CurrentFormula,  // the formula for I only; φ1 − φ2 stays right
+};
+
+struct Slip {
+    Mistake mistake;
+    Step step;
+    Symbol symbol = Symbol::Phi;   // the given concerned (E1 for its sign …); Phi where none is
+    bool moved = false;            // RMissing: put in the other branch rather than left out
+    std::optional<float> phi;      // φ1 − φ2 it gives; none for a slip in I's formula only
+    std::optional<float> current;  // I it gives; none where that re-solve does not finish
+};
+
+// Every slip the problem allows, in the order they are tried. right: the
+// form's own solve of rows, finished.
+std::vector<Slip> slips(const Problem& problem, std::span<const Entry> rows, const Outcome& right,
+                        std::string_view separator);
+
+// The current through the other branch, as the form with the same φ1 − φ2
+// formula and the opposite arrow computes it (Form3 <-> Form4 …).
+const Problem& twin(const Problem& problem);
+
+// The 0,5 % rule above.
+bool within(numeric::Extended answer, numeric::Extended value);
+
+enum class Mark : std::uint8_t { Empty, NotANumber, Right, Wrong };
+
+struct NumberMark {
+    Mark mark = Mark::Empty;
+    std::string typed;            // as typed
+    numeric::Extended value = 0;  // as read
+    bool otherSeparator = false;  // read with the other separator
+    double off = 0;               // Wrong: |answer − right| / |right|; |answer − right| where right is 0
+    bool offAbsolute = false;     // right is 0: off is in the unit itself
+    std::optional<Slip> slip;     // Wrong: the mistake it matches, where one does
+    bool methodRight = false;     // I Wrong: but it follows from the student's own wrong φ1 − φ2
+};
+
+// The direction asked: does the arrow of the circuit show the true direction?
+enum class Direction : std::uint8_t { None, With, Against };
+
+struct Answers {
+    std::string phi, current;
+    Direction direction = Direction::None;
+};
+
+struct Check {
+    NumberMark phi, current;
+    Mark direction = Mark::Empty;  // Empty, Right or Wrong
+
+    // The answers judged right: "phi", "current", "direction", in that order.
+    std::vector<std::string> correct() const;
+    // The first named mistake's key (φ1 − φ2's before I's), or "".
+    std::string mistakeKey() const;
+    bool allRight() const;
+};
+
+// right: the form's own solve of rows, finished (a generated problem's always is).
+Check check(const Problem& problem, std::span<const Entry> rows, const Outcome& right, const Answers& answers,
+            std::string_view separator);
+
+// The verdict in the student's words, one answer a line, each mistake with the
+// step where it happens (Phrases.h).
+std::string feedback(const Problem& problem, std::span<const Entry> rows, const Check& check,
+                     std::string_view separator);
+
+}  // namespace ohm::practice

@@ -1,0 +1,53 @@
+#include "numeric/answer.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "numeric/conversion.h"
+#include "numeric/fault.h"
+
+namespace numeric {
+
+namespace {
+
+std::optional<Extended> converted(std::string_view text, std::string_view sep) {
+    try {
+        return toExtended(text, sep);
+    } catch (const Fault&) {
+        return std::nullopt;
+    }
+}
+
+void replaceAll(std::string& s, std::string_view what, std::string_view with) {
+    for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + with.size()))
+        s.replace(at, what.size(), with);
+}
+
+}  // namespace
+
+Answer readAnswer(std::string_view typed, std::string_view sep) {
+    Answer a;
+    std::string t(typed);
+    if (t.find_first_not_of(' ') == std::string::npos) return a;
+    a.kind = Answer::Kind::NotANumber;
+    replaceAll(t, "\u2212", "-");
+    if (t.find_first_of("0123456789") == std::string::npos) return a;
+    std::optional<Extended> v = converted(t, sep);
+    if (!v) {
+        std::string swapped = t;
+        replaceAll(swapped, sep == "," ? "." : ",", sep);
+        if (swapped != t && (v = converted(swapped, sep))) a.otherSeparator = true;
+    }
+    if (!v) return a;
+    a.kind = Answer::Kind::Number;
+    a.value = *v;
+    return a;
+}
+
+bool withinHalfPercent(Extended answer, Extended value, Extended floor) {
+    const Extended bound = std::fmax(std::fabs(value) * (0.005L + 1e-12L), floor);
+    return std::fabs(answer - value) <= bound;
+}
+
+}  // namespace numeric
