@@ -40,12 +40,14 @@ void MenuForm::build() {
     // Tab goes row by row, as the pictures are read, not in the order of their names.
     pictures = ui::readingOrder(pictures);
     for (qsizetype i = 0; i + 1 < pictures.size(); ++i) setTabOrder(pictures[i], pictures[i + 1]);
-    if (d_.number == 1) worksheet::addMenuEntry(this);
     for (const MenuLabel& l : d_.labels)
         addLabel(
             l.name, l.pos, ui::phrase(phrases::kContext, l.text),
             ui::FontSpec{.family = QStringLiteral("Times New Roman"), .pixelHeight = l.pixels, .bold = true});
-    if (d_.number == 1) offerRandomPractice(this);
+    if (d_.number == 1) {
+        offerRandomPractice(this);
+        worksheet::addMenuEntry(this);
+    }
 }
 
 }  // namespace ohm

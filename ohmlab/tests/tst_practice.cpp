@@ -31,12 +31,6 @@ namespace {
 
 QString practiceName(int form) { return QStringLiteral("Form%1Practice").arg(form); }
 
-ui::PracticeWindow* practice(int form) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == practiceName(form)) return qobject_cast<ui::PracticeWindow*>(w);
-    return nullptr;
-}
-
 // The practice window that is open, whatever its form.
 ui::PracticeWindow* openPractice() {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -190,7 +184,7 @@ private slots:
         ui::Form* f = activate(1);
         QVERIFY(f);
         rightClick(control(1, "Label1"), QPoint(4, 4));
-        QCOMPARE(menuEntries(), QStringList{"Проверь себя: случайная схема"});
+        QCOMPARE(menuEntries(), (QStringList{"Проверь себя: случайная схема", "Задания для класса…"}));
         pickWithKeys(f);
         ui::PracticeWindow* w = waitForPractice();
         QVERIFY(w);

@@ -75,6 +75,7 @@ private:
     void solverScenes(int number);
     void failureScenes();
     void practiceScenes();
+    void worksheetScenes();
     void solve(int number, const QString& givens);
     void pressCtrlD(int number);
     void openByMenu(int number);
@@ -237,6 +238,7 @@ void TextsTest::walk() {
     }
     failureScenes();
     practiceScenes();
+    worksheetScenes();
 }
 
 // «Проверь себя» on Form17, variant 3 (a variant fixes the problem, so the
@@ -268,6 +270,31 @@ void TextsTest::practiceScenes() {
     click(w->findChild<QWidget*>(QStringLiteral("CopyReport")));
     walk_.recordClipboard();
     w->close();
+}
+
+// Form1's context menu, and the worksheet dialog it opens with its preview.
+void TextsTest::worksheetScenes() {
+    walk_.scene(QStringLiteral("Form1: context menu"));
+    ui::Form* f = form(1);
+    activateWindow(f);
+    QWidget* label = control(1, "Label1");
+    QTest::mouseClick(f->windowHandle(), Qt::RightButton, {}, label->mapTo(f, QPoint(4, 4)));
+    QMenu* menu = nullptr;
+    QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+    walk_.record();
+    QAction* entry = menu->findChild<QAction*>(QStringLiteral("WorksheetAction"));
+    QVERIFY(entry);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+
+    walk_.scene(QStringLiteral("Form1: the worksheet dialog"));
+    QWidget* dialog = nullptr;
+    QTRY_VERIFY((dialog = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("WorksheetDialog") && w->isActiveWindow()) return w;
+        return static_cast<QWidget*>(nullptr);
+    }()));
+    walk_.record();
+    dialog->close();
 }
 
 // Every window the program made was on the screen in some scene.

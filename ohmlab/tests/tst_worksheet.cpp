@@ -26,6 +26,7 @@
 #include "solve/Circuits.h"
 #include "solve/Worked.h"
 #include "ui/printing.h"
+#include "ui/text_walk.h"
 #include "ui/typeset.h"
 #include "worksheet/Dialog.h"
 #include "worksheet/Worksheet.h"
@@ -126,7 +127,7 @@ WorksheetDialog* openByKeyboard() {
     for (int i = 0; i < 10 && (!menu->activeAction() || menu->activeAction()->objectName() != "WorksheetAction"); ++i)
         ui::testing::pressKey(menu, Qt::Key_Down);
     ui::testing::pressKey(menu, Qt::Key_Return);
-    QTest::qWaitFor([] { return openDialog() && openDialog()->isActiveWindow(); });
+    if (!QTest::qWaitFor([] { return openDialog() && openDialog()->isActiveWindow(); })) return nullptr;
     return openDialog();
 }
 
@@ -144,6 +145,7 @@ private slots:
     void pdfShowsTheSheets();
     void commandLine_data();
     void commandLine();
+    void inEnglish();
     void dialogByKeyboard();
     void printsThroughThePrinter();
     void dialogPrints();
@@ -463,6 +465,42 @@ void WorksheetTest::commandLine() {
         // The locale's decimal comma.
         QVERIFY(text.contains(QRegularExpression(QStringLiteral("\\d,\\d"))));
     }
+}
+
+// --lang en: the same problems, every word of the sheet and its key in
+// English, the decimal separator still the locale's.
+void WorksheetTest::inEnglish() {
+    QTemporaryDir dir;
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("ru_RU.UTF-8"));
+    env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("ru"));
+    const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+    const Run run = runTool(ohmlab(), {"--lang", "en", "--worksheet", "--forms", "all", "--problems", "16",
+                                       "--variants", "2", "--key", "--output", pdf},
+                            env);
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    const QString text = runTool(QStringLiteral("pdftotext"), {pdf, "-"}).out;
+    QStringList cyrillic;
+    for (const QString& line : text.split(u'\n'))
+        if (ui::testing::hasCyrillic(line)) cyrillic << line;
+    QVERIFY2(cyrillic.isEmpty(), qPrintable(cyrillic.mid(0, 10).join(u'\n')));
+    const QString squeezedText = squeezed(text);
+    for (const char* words : {"Variant1", "Variant2", "Name", "Class", "Date", "Problem1(code", "Given:",
+                              "Find:φ1−φ2,I.", "Keytovariant2", "Solution:"})
+        QVERIFY2(squeezedText.contains(QString::fromUtf8(words)), words);
+    // The givens of variant 1, their units in English.
+    const Plan plan{allForms(), 16, 2, 1};
+    const std::pair<const char16_t*, const char16_t*> units[] = {
+        {u"мкОм", u"µΩ"}, {u"кОм", u"kΩ"}, {u"Ом", u"Ω"}, {u"мкВ", u"µV"}, {u"кВ", u"kV"}, {u"В", u"V"}};
+    for (int k = 1; k <= 16; ++k)
+        for (QString given : givensOf(codeOf(plan, 1, k), ",")) {
+            for (const auto& [ru, en] : units)
+                if (given.endsWith(QString::fromUtf16(ru))) {
+                    given = given.chopped(QString::fromUtf16(ru).size()) + QString::fromUtf16(en);
+                    break;
+                }
+            QVERIFY2(squeezedText.contains(given), qPrintable(given));
+        }
 }
 
 // Form1's context menu by the keyboard, the dialog's controls by Tab, a

@@ -50,7 +50,8 @@ def main():
         # The menu (a popup, which Qt does not list among the application's
         # windows) has the keyboard now.
         time.sleep(0.5)
-        key(DOWN)
+        key(DOWN)  # «Проверь себя: случайная схема»
+        key(DOWN)  # «Задания для класса…»
         key(RETURN)
         dialog = sr.new_window(app, seen, "the worksheet dialog")
         checks.equal(dialog.name, "Задания для класса", "the dialog's name")

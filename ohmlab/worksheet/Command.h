@@ -1,7 +1,7 @@
 #pragma once
 // ohmlab --worksheet: a worksheet from the command line, without a display.
 //
-//   ohmlab --worksheet --forms 3,8-15,17 --problems 10 --variants 4 --first 1 \
+//   ohmlab --worksheet --forms 3,8-15,17 --problems 10 --variants 4 --first 1
 //          --key --paper A4 --output sheet.pdf
 //
 // --forms LIST      forms and ranges ("3,8-15,17"), or "all" (the default)

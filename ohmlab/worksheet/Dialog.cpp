@@ -1,6 +1,5 @@
 #include "Dialog.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -9,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMenu>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -24,6 +22,7 @@
 #include "ui/dialogs.h"
 #include "ui/form.h"
 #include "ui/phrases.h"
+#include "ui/practice.h"
 #include "ui/printing.h"
 
 namespace ohm::worksheet {
@@ -304,27 +303,19 @@ void WorksheetDialog::print() {
 }
 
 void addMenuEntry(ui::Form* form) {
-    auto* action = new QAction(words(phrases::kSheetMenu), form);
-    action->setObjectName(QStringLiteral("WorksheetAction"));
-    QObject::connect(action, &QAction::triggered, form, [form] {
-        static QPointer<WorksheetDialog> dialog;
-        if (!dialog) {
-            dialog = new WorksheetDialog(form);
-            dialog->setAttribute(Qt::WA_DeleteOnClose);
-        }
-        dialog->show();
-        dialog->raise();
-        dialog->activateWindow();
-    });
-    // The form's own actions, in a menu that does not hold up the caller.
-    form->addAction(action);
-    form->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(form, &QWidget::customContextMenuRequested, form, [form](QPoint at) {
-        auto* menu = new QMenu(form);
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->addActions(form->actions());
-        menu->popup(form->mapToGlobal(at));
-    });
+    ui::addContextEntry(
+        form, [](QPoint) { return true; }, words(phrases::kSheetMenu),
+        [form] {
+            static QPointer<WorksheetDialog> dialog;
+            if (!dialog) {
+                dialog = new WorksheetDialog(form);
+                dialog->setAttribute(Qt::WA_DeleteOnClose);
+            }
+            dialog->show();
+            dialog->raise();
+            dialog->activateWindow();
+        },
+        QStringLiteral("WorksheetAction"));
 }
 
 }  // namespace ohm::worksheet

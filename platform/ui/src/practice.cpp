@@ -53,23 +53,37 @@ class ContextEntry : public QObject {
 public:
     // On the form itself: its client area moves into a scroll area on a small
     // screen; the events of both reach the form unless a control takes them.
-    ContextEntry(Form* form, std::function<bool(QPoint)> where, QString text, std::function<void()> open)
+    ContextEntry(Form* form, std::function<bool(QPoint)> where, QString text, QString name,
+                 std::function<void()> open)
         : QObject(form),
           form_(form),
           where_(std::move(where)),
           text_(std::move(text)),
+          name_(std::move(name)),
           open_(std::move(open)) {
         form->installEventFilter(this);
     }
 
 protected:
+    // The last entry's filter runs first and shows one menu with every entry
+    // of the form that applies there, in the order they were added.
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() != QEvent::ContextMenu) return false;
         auto* e = static_cast<QContextMenuEvent*>(event);
-        if (!where_(form_->clientArea()->mapFrom(form_, e->pos()))) return false;
+        const QPoint at = form_->clientArea()->mapFrom(form_, e->pos());
         auto* menu = new QMenu(form_);
         menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->addAction(text_, this, [this] { guard(open_); });
+        // Not a Q_OBJECT: findChildren<ContextEntry*> would take every child.
+        for (QObject* child : form_->children()) {
+            auto* entry = dynamic_cast<ContextEntry*>(child);
+            if (!entry || !entry->where_(at)) continue;
+            QAction* action = menu->addAction(entry->text_, entry, [entry] { guard(entry->open_); });
+            action->setObjectName(entry->name_);
+        }
+        if (menu->isEmpty()) {
+            delete menu;
+            return false;
+        }
         menu->popup(e->globalPos());
         return true;
     }
@@ -78,14 +92,15 @@ private:
     Form* form_;
     std::function<bool(QPoint)> where_;
     QString text_;
+    QString name_;
     std::function<void()> open_;
 };
 
 }  // namespace
 
 void addContextEntry(Form* form, std::function<bool(QPoint)> where, const QString& text,
-                     std::function<void()> open) {
-    new ContextEntry(form, std::move(where), text, std::move(open));
+                     std::function<void()> open, const QString& name) {
+    new ContextEntry(form, std::move(where), text, name, std::move(open));
 }
 
 int randomVariant(int except) {

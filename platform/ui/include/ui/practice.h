@@ -186,8 +186,9 @@ int randomVariant(int except = 0);
 // a context-menu event that reaches the form's client area (right button or
 // the menu key, on the area itself or on a control without a menu of its
 // own) at a point where `where` holds (client coordinates) shows a menu with
-// `text`, which runs `open` (guarded).
+// `text`, which runs `open` (guarded). Entries of one form share one menu;
+// `name` is the entry's object name, for tools.
 void addContextEntry(Form* form, std::function<bool(QPoint)> where, const QString& text,
-                     std::function<void()> open);
+                     std::function<void()> open, const QString& name = {});
 
 }  // namespace ui
