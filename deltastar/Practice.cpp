@@ -1,10 +1,8 @@
 #include "Practice.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QLocale>
 #include <QShortcut>
-#include <cstdio>
 
 #include "Phrases.h"
 #include "Unit1.h"
@@ -134,19 +132,9 @@ void offerPractice(ui::Form* form, const QList<QWidget*>& pictures) {
 }
 
 int run(ui::Application& app) {
-    const QStringList list = app.arguments();
-    const std::string program = QFileInfo(list.value(0)).fileName().toStdString();
-    std::vector<std::string> args;
-    for (qsizetype i = 1; i < list.size(); ++i) args.push_back(list[i].toStdString());
-    const text::Launch launch = practice::readArguments(args, program);
-    if (!launch.error.empty()) {
-        std::fprintf(stderr, "%s\n%s", launch.error.c_str(), practice::usage(program).c_str());
-        return 2;
-    }
-    if (launch.help) {
-        std::fputs(practice::usage(program).c_str(), stdout);
-        return 0;
-    }
+    const ui::CommandLine line = ui::commandLine(app.arguments());
+    const text::Launch launch = practice::readArguments(line.args, line.program);
+    if (const auto status = ui::endsEarly(launch.error, launch.help, practice::usage(line.program))) return *status;
     if (!launch.practice) return app.run([&] { app.createForm(Form1); });
     return app.run(
         [&] { app.createForm(Form1); },

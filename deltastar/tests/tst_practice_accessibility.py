@@ -27,8 +27,6 @@ ALL_RIGHT = "Ra: верно.\nRb: верно.\nRc: верно."
 
 def main():
     with PrivateDesktop(os.getcwd()) as desktop:
-        process = desktop.launch([program, "--practice", "--variant", "1"],
-                                 {"LANG": "ru_RU.UTF-8", "LC_ALL": "ru_RU.UTF-8"})
         import screen_reader as sr  # only now: the bus of our desktop
         import pyatspi
         from gi.repository import GLib
@@ -36,6 +34,10 @@ def main():
         names = []
         pyatspi.Registry.registerEventListener(
             lambda e: names.append((sr.role(e.source), e.source.name)), "object:property-change:accessible-name")
+        # Listening before the program starts: a program asks which events are
+        # listened to as it starts, and may miss a listener added meanwhile.
+        process = desktop.launch([program, "--practice", "--variant", "1"],
+                                 {"LANG": "ru_RU.UTF-8", "LC_ALL": "ru_RU.UTF-8"})
 
         app, window = sr.main_window("deltastar", "the practice window")
         checks.equal(window.name, "Проверь себя — вариант 1", "the title")

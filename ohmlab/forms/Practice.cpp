@@ -1,10 +1,8 @@
 #include "Practice.h"
 
-#include <QFileInfo>
 #include <QLocale>
 #include <QRandomGenerator>
 #include <QShortcut>
-#include <cstdio>
 
 #include "Phrases.h"
 #include "forms/Artwork.h"
@@ -160,19 +158,9 @@ void offerRandomPractice(ui::Form* form) {
 }
 
 int run(ui::Application& app) {
-    QStringList list = app.arguments();
-    const std::string program = QFileInfo(list.value(0)).fileName().toStdString();
-    std::vector<std::string> args;
-    for (qsizetype i = 1; i < list.size(); ++i) args.push_back(list[i].toStdString());
-    const practice::Launch launch = practice::readArguments(args, program);
-    if (!launch.error.empty()) {
-        std::fprintf(stderr, "%s\n%s", launch.error.c_str(), practice::usage(program).c_str());
-        return 2;
-    }
-    if (launch.help) {
-        std::fputs(practice::usage(program).c_str(), stdout);
-        return 0;
-    }
+    const ui::CommandLine line = ui::commandLine(app.arguments());
+    const practice::Launch launch = practice::readArguments(line.args, line.program);
+    if (const auto status = ui::endsEarly(launch.error, launch.help, practice::usage(line.program))) return *status;
     if (!launch.practice) return app.run([&] { createForms(app); });
     return app.run([&] { createForms(app); },
                    [&] {

@@ -35,7 +35,6 @@ ALL_RIGHT = "φ1 − φ2: верно.\nI: верно.\nНаправление: �
 
 def main():
     with PrivateDesktop(os.getcwd()) as desktop:
-        process = desktop.launch([program, "--practice", "17", "--variant", "3"], RUSSIAN)
         import screen_reader as sr  # only now: the bus of our desktop
         import pyatspi
         from gi.repository import GLib
@@ -44,6 +43,9 @@ def main():
         names = []
         pyatspi.Registry.registerEventListener(
             lambda e: names.append((sr.role(e.source), e.source.name)), "object:property-change:accessible-name")
+        # Listening before the program starts: a program asks which events are
+        # listened to as it starts, and may miss a listener added meanwhile.
+        process = desktop.launch([program, "--practice", "17", "--variant", "3"], RUSSIAN)
 
         app, window = sr.main_window("ohmlab", "the practice window")
         check_window(sr, checks, window, "Проверь себя — вариант 3")
@@ -59,7 +61,10 @@ def main():
         def heard():
             context.iteration(False)
             return ("label", ALL_RIGHT) in names
-        sr.wait_for(heard, "the feedback, as a name change")
+        try:
+            sr.wait_for(heard, "the feedback, as a name change")
+        except AssertionError as e:
+            raise AssertionError("%s; heard %r" % (e, names)) from None
         checks.expect(ALL_RIGHT in sr.named(window, sr.LABEL), "the feedback label reads it")
 
         sr.press(sr.by_name(window, "Подсказка"))
