@@ -10,8 +10,10 @@
 // A new window is walked once a scene opens it: add its scene to walk()
 // (walkedEveryWindow() fails while a window of the program is never shown).
 
+#include <QFileDialog>
 #include <QLocale>
 #include <QMenu>
+#include <QTimer>
 
 #include "Fixture.h"
 #include "forms/Practice.h"
@@ -293,6 +295,39 @@ void TextsTest::worksheetScenes() {
             if (w->objectName() == QLatin1String("WorksheetDialog") && w->isActiveWindow()) return w;
         return static_cast<QWidget*>(nullptr);
     }()));
+    walk_.record();
+
+    walk_.scene(QStringLiteral("Worksheet dialog: a list with no form in it"));
+    clickInto(dialog->findChild<QWidget*>(QStringLiteral("FormList")));
+    ui::testing::replaceText(dialog, QStringLiteral("3,99"));
+    QTRY_VERIFY(dialog->findChild<QWidget*>(QStringLiteral("FormListError"))->isVisible());
+    walk_.record();
+
+    walk_.scene(QStringLiteral("Worksheet dialog: a file that cannot be written, and Print without a printer"));
+    clickInto(dialog->findChild<QWidget*>(QStringLiteral("FormList")));
+    ui::testing::replaceText(dialog, QStringLiteral("3-6"));
+    QTRY_VERIFY(!dialog->findChild<QWidget*>(QStringLiteral("FormListError"))->isVisible());
+    // The file dialog runs its own loop: typed into once it is up.
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout, [&watch] {
+        auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!files || !files->isActiveWindow()) return;
+        watch.stop();
+        // A folder that is not there (not /proc: the dialog would read its files).
+        ui::testing::replaceText(files, QStringLiteral("/no-such-folder/worksheet.pdf"));
+        ui::testing::pressKey(files, Qt::Key_Return);
+    });
+    watch.start();
+    int boxes = walk_.boxes();
+    click(dialog->findChild<QWidget*>(QStringLiteral("SaveButton")));
+    QTRY_VERIFY(walk_.boxes() > boxes);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    boxes = walk_.boxes();
+    activateWindow(dialog);
+    click(dialog->findChild<QWidget*>(QStringLiteral("PrintButton")));  // the box comes from the printing thread
+    QTRY_VERIFY(walk_.boxes() > boxes);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
     walk_.record();
     dialog->close();
 }

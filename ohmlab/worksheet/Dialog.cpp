@@ -260,6 +260,10 @@ void WorksheetDialog::showPage() {
     const QPageSize paper = chosenPaper().value_or(QPageSize(QPageSize::A4));
     preview_->show(pages_, paper.size(QPageSize::Point), page_->value() - 1);
     const int count = pages_ ? pages_->count() : 0;
+    if (!count) {  // no pages while the list of forms is wrong: say why
+        preview_->setAccessibleDescription(listError_->text());
+        return;
+    }
     preview_->setAccessibleDescription(words(phrases::kSheetPreviewDescription)
                                            .arg(page_->value())
                                            .arg(count)
