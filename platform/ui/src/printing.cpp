@@ -218,21 +218,15 @@ Outcome printPage(Job& job) {
             job.deadline = QDeadlineTimer(job.limit);
         }
         job.drawing = false;
-        if (!painter.end()) return Outcome::HandOverFailed;
-        if (job.givenUp) return Outcome::GivenUp;
-        runHook(Stage::HandOver);
-        const Outcome outcome = handOver(job, printer, info.printerName(), spool.fileName());
-        std::lock_guard lock(job.mutex);
-        job.spoolFile.clear();
-        return outcome;
+    } else {
+        const QRectF area = printer.pageLayout().paintRectPixels(printer.resolution());
+        const double scale = printScale(job.size, area.size(), printer.resolution());
+        // Playing a picture already scales it by the printer's resolution over
+        // the picture's own; keep only what is left of ours.
+        painter.scale(scale * job.recording.logicalDpiX() / printer.logicalDpiX(),
+                      scale * job.recording.logicalDpiY() / printer.logicalDpiY());
+        painter.drawPicture(0, 0, job.recording);
     }
-    const QRectF area = printer.pageLayout().paintRectPixels(printer.resolution());
-    const double scale = printScale(job.size, area.size(), printer.resolution());
-    // Playing a picture already scales it by the printer's resolution over
-    // the picture's own; keep only what is left of ours.
-    painter.scale(scale * job.recording.logicalDpiX() / printer.logicalDpiX(),
-                  scale * job.recording.logicalDpiY() / printer.logicalDpiY());
-    painter.drawPicture(0, 0, job.recording);
     if (!painter.end()) return Outcome::HandOverFailed;
 
     if (job.givenUp) return Outcome::GivenUp;
