@@ -6,7 +6,6 @@
 
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QRegularExpression>
 
 #include "Fixture.h"
@@ -17,6 +16,7 @@
 #include "practice/Generator.h"
 #include "ui/application.h"
 #include "ui/practice.h"
+#include "ui/process.h"
 #include "ui/worked_window.h"
 
 using namespace startest;
@@ -197,16 +197,12 @@ private slots:
         QFETCH(QStringList, args);
         QFETCH(int, status);
         QFETCH(QString, said);
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        p.setProcessEnvironment(env);
-        p.start(QStringLiteral(DELTASTAR_PROGRAM), args);
-        QVERIFY(p.waitForFinished(60000));
-        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(p.exitCode(), status);
+        QProcessEnvironment offscreen;
+        offscreen.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        const ui::testing::Ran run = ui::testing::runProgram(QStringLiteral(DELTASTAR_PROGRAM), args, offscreen, 60000);
+        QCOMPARE(run.status, status);
         // Qt may say something of its own before.
-        const QString out = QString::fromUtf8(status ? p.readAllStandardError() : p.readAllStandardOutput());
+        const QString& out = status ? run.err : run.out;
         QVERIFY2(out.startsWith(said) || out.contains(u'\n' + said), qPrintable(out));
         if (status) QVERIFY2(out.contains(said + QStringLiteral("\nЗапуск: deltastar")), qPrintable(out));
     }

@@ -351,9 +351,7 @@ void TextsTest::languageOfEveryText() {
         QVERIFY2(picture.startsWith(QStringLiteral(":/ohmlab/en/")) == english, qPrintable(picture));
     }
     if (!english) return;
-    QStringList cyrillic;
-    for (const QString& line : walk_.lines())
-        if (ui::testing::hasCyrillic(line)) cyrillic << line;
+    const QStringList cyrillic = ui::testing::cyrillicLines(walk_.lines());
     QVERIFY2(cyrillic.isEmpty(), qPrintable(cyrillic.mid(0, 20).join(u'\n')));
 }
 

@@ -26,6 +26,7 @@
 #include "solve/Circuits.h"
 #include "solve/Worked.h"
 #include "ui/printing.h"
+#include "ui/process.h"
 #include "ui/text_walk.h"
 #include "ui/typeset.h"
 #include "worksheet/Dialog.h"
@@ -36,26 +37,16 @@ using namespace ohm::worksheet;
 
 namespace {
 
-struct Run {
-    int status = -1;
-    QString out, err;
-};
+using ui::testing::Ran;
 
 // Tools print in the user's language: read them in English.
-Run runTool(const QString& program, const QStringList& args, const QProcessEnvironment& extra = {}) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-    for (const QString& key : extra.keys()) env.insert(key, extra.value(key));
-    p.setProcessEnvironment(env);
-    p.start(program, args);
-    if (!p.waitForFinished(120000)) return {-1, {}, QStringLiteral("%1 did not finish").arg(program)};
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
+Ran runTool(const QString& program, const QStringList& args, QProcessEnvironment extra = {}) {
+    if (!extra.contains(QStringLiteral("LC_ALL"))) extra.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    return ui::testing::runProgram(program, args, extra);
 }
 
 int pageCount(const QString& pdf) {
-    const Run info = runTool(QStringLiteral("pdfinfo"), {pdf});
+    const Ran info = runTool(QStringLiteral("pdfinfo"), {pdf});
     return QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info.out).captured(1).toInt();
 }
 
@@ -475,14 +466,12 @@ void WorksheetTest::inEnglish() {
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("ru_RU.UTF-8"));
     env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("ru"));
     const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
-    const Run run = runTool(ohmlab(), {"--lang", "en", "--worksheet", "--forms", "all", "--problems", "16",
+    const Ran run = runTool(ohmlab(), {"--lang", "en", "--worksheet", "--forms", "all", "--problems", "16",
                                        "--variants", "2", "--key", "--output", pdf},
                             env);
     QVERIFY2(run.status == 0, qPrintable(run.err));
     const QString text = runTool(QStringLiteral("pdftotext"), {pdf, "-"}).out;
-    QStringList cyrillic;
-    for (const QString& line : text.split(u'\n'))
-        if (ui::testing::hasCyrillic(line)) cyrillic << line;
+    const QStringList cyrillic = ui::testing::cyrillicLines(text.split(u'\n'));
     QVERIFY2(cyrillic.isEmpty(), qPrintable(cyrillic.mid(0, 10).join(u'\n')));
     const QString squeezedText = squeezed(text);
     for (const char* words : {"Variant1", "Variant2", "Name", "Class", "Date", "Problem1(code", "Given:",
@@ -616,7 +605,7 @@ void WorksheetTest::printsThroughThePrinter() {
     if (output.isEmpty()) QSKIP("no test printer: run this through with-test-printer.sh (ctest does)");
     QVERIFY(QPrinterInfo::defaultPrinter().printerName() == QStringLiteral("PDF"));
     QFile::remove(output);
-    const Run run = runTool(ohmlab(), {"--worksheet", "--forms", "8-15", "--problems", "5", "--variants", "2",
+    const Ran run = runTool(ohmlab(), {"--worksheet", "--forms", "8-15", "--problems", "5", "--variants", "2",
                                        "--key"});
     QVERIFY2(run.status == 0, qPrintable(run.err));
     // The job is done when the queue's file is complete.
@@ -717,7 +706,7 @@ void WorksheetTest::drawingIsNotTheLimit() {
 // Without a default printer the command says so and fails.
 void WorksheetTest::noPrinter() {
     if (!QPrinterInfo::defaultPrinter().isNull()) QSKIP("a default printer is in reach");
-    const Run run = runTool(ohmlab(), {"--worksheet", "--problems", "2"},
+    const Ran run = runTool(ohmlab(), {"--worksheet", "--problems", "2"},
                             [] {
                                 QProcessEnvironment e;
                                 e.insert(QStringLiteral("LC_ALL"), QStringLiteral("ru_RU.UTF-8"));

@@ -109,9 +109,13 @@ inline QStringList textsOf(const QWidget* window) {
     return out;
 }
 
-inline bool hasCyrillic(const QString& text) {
+// The lines with a Cyrillic letter: none may be left in an English text.
+inline QStringList cyrillicLines(const QStringList& lines) {
     static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
-    return text.contains(cyrillic);
+    QStringList out;
+    for (const QString& line : lines)
+        if (line.contains(cyrillic)) out << line;
+    return out;
 }
 
 class TextWalk {
