@@ -63,22 +63,21 @@ public:
           text_(std::move(text)),
           name_(std::move(name)),
           open_(std::move(open)) {
-        form->installEventFilter(this);
+        // The form's first entry listens for all of them.
+        if (entries(form).size() == 1) form->installEventFilter(this);
     }
 
 protected:
-    // The last entry's filter runs first and shows one menu with every entry
-    // of the form that applies there, in the order they were added.
+    // One menu with every entry of the form that applies there, in the order
+    // they were added.
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() != QEvent::ContextMenu) return false;
         auto* e = static_cast<QContextMenuEvent*>(event);
         const QPoint at = form_->clientArea()->mapFrom(form_, e->pos());
         auto* menu = new QMenu(form_);
         menu->setAttribute(Qt::WA_DeleteOnClose);
-        // Not a Q_OBJECT: findChildren<ContextEntry*> would take every child.
-        for (QObject* child : form_->children()) {
-            auto* entry = dynamic_cast<ContextEntry*>(child);
-            if (!entry || !entry->where_(at)) continue;
+        for (ContextEntry* entry : entries(form_)) {
+            if (!entry->where_(at)) continue;
             QAction* action = menu->addAction(entry->text_, entry, [entry] { guard(entry->open_); });
             action->setObjectName(entry->name_);
         }
@@ -91,6 +90,14 @@ protected:
     }
 
 private:
+    // Not a Q_OBJECT: findChildren<ContextEntry*> would take every child.
+    static QList<ContextEntry*> entries(Form* form) {
+        QList<ContextEntry*> out;
+        for (QObject* child : form->children())
+            if (auto* entry = dynamic_cast<ContextEntry*>(child)) out << entry;
+        return out;
+    }
+
     Form* form_;
     std::function<bool(QPoint)> where_;
     QString text_;
