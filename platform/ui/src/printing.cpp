@@ -277,7 +277,8 @@ private:
     void startNext() {
         if (running_ || jobs_.empty()) return;
         running_ = jobs_.front();
-        std::thread([this, job = running_] {
+        if (thread_.joinable()) thread_.join();  // it has answered: only its end is left
+        thread_ = std::thread([this, job = running_] {
             const Outcome outcome = printPage(*job);
             job->outcomeKnown = true;
             QMetaObject::invokeMethod(this, [this, job, outcome] { finished(job, outcome); }, Qt::QueuedConnection);
@@ -286,7 +287,7 @@ private:
                 job->finished = true;
             }
             job->finishedChanged.notify_all();
-        }).detach();
+        });
     }
 
     void finished(const std::shared_ptr<Job>& job, Outcome outcome) {
@@ -334,13 +335,21 @@ private:
         for (const auto& job : jobs_) job->givenUp = true;
         jobs_.clear();
         limit_.stop();
-        if (!running_) return;
-        running_->givenUp = true;
-        std::unique_lock lock(running_->mutex);
-        // Our own waits give up within a step; Qt's questions to the print
-        // service have no limit.
-        if (running_->finishedChanged.wait_for(lock, std::chrono::seconds(2), [this] { return running_->finished; }))
-            return;
+        if (running_) {
+            running_->givenUp = true;
+            std::unique_lock lock(running_->mutex);
+            // Our own waits give up within a step; Qt's questions to the print
+            // service have no limit.
+            if (!running_->finishedChanged.wait_for(lock, std::chrono::seconds(2),
+                                                    [this] { return running_->finished; }))
+                return endNow();
+        }
+        // The thread ends before Qt is taken down: its end still lets go of
+        // Qt's data for it, which raced the program's end (a crash now and then).
+        if (thread_.joinable()) thread_.join();
+    }
+
+    [[noreturn]] void endNow() {
         // The thread hangs inside Qt's printer support: end the program now,
         // before Qt is taken down under that thread.
         if (!running_->spoolFile.isEmpty()) QFile::remove(running_->spoolFile);
@@ -349,7 +358,8 @@ private:
     }
 
     std::deque<std::shared_ptr<Job>> jobs_;  // presses not answered yet
-    std::shared_ptr<Job> running_;           // the printing thread's, until it ends
+    std::shared_ptr<Job> running_;           // the printing thread's, until it answers
+    std::thread thread_;                     // the last printing thread, joined once it answered
     QTimer limit_;                           // for the first of jobs_
 };
 
