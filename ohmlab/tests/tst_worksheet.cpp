@@ -469,7 +469,7 @@ void WorksheetTest::inEnglish() {
     const Ran run = runTool(ohmlab(), {"--lang", "en", "--worksheet", "--forms", "all", "--problems", "16",
                                        "--variants", "2", "--key", "--output", pdf},
                             env);
-    QVERIFY2(run.status == 0, qPrintable(run.err));
+    QVERIFY2(run.status == 0, qPrintable(QStringLiteral("status %1: %2").arg(run.status).arg(run.err)));
     const QString text = runTool(QStringLiteral("pdftotext"), {pdf, "-"}).out;
     const QStringList cyrillic = ui::testing::cyrillicLines(text.split(u'\n'));
     QVERIFY2(cyrillic.isEmpty(), qPrintable(cyrillic.mid(0, 10).join(u'\n')));
@@ -607,7 +607,7 @@ void WorksheetTest::printsThroughThePrinter() {
     QFile::remove(output);
     const Ran run = runTool(ohmlab(), {"--worksheet", "--forms", "8-15", "--problems", "5", "--variants", "2",
                                        "--key"});
-    QVERIFY2(run.status == 0, qPrintable(run.err));
+    QVERIFY2(run.status == 0, qPrintable(QStringLiteral("status %1: %2").arg(run.status).arg(run.err)));
     // The job is done when the queue's file is complete.
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(output) && pageCount(output) > 0, 60000);
     QTRY_VERIFY_WITH_TIMEOUT(squeezed(runTool(QStringLiteral("pdftotext"), {output, "-"}).out).contains(
