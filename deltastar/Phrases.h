@@ -89,20 +89,12 @@ inline constexpr const char* kHintNumbers = QT_TRANSLATE_NOOP("deltastar", "По
 // %1 the value
 inline constexpr const char* kHintValue = QT_TRANSLATE_NOOP("deltastar", "Получаем: %1");
 
-// The command line. %1 the program's name
-inline constexpr const char* kUsage = QT_TRANSLATE_NOOP(
-    "deltastar", "Запуск: %1 [--lang ru|en] [--practice [--variant N]]\n"
-                 "  --lang ru|en  язык интерфейса\n"
-                 "  --practice    «Проверь себя»: задача для самопроверки\n"
-                 "  --variant N   номер варианта задачи (1–1000000); без него — случайный\n");
-// %1 the program, %2 what was given
-inline constexpr const char* kBadOption = QT_TRANSLATE_NOOP("deltastar", "%1: неизвестный параметр «%2».");
-inline constexpr const char* kBadVariant = QT_TRANSLATE_NOOP(
-    "deltastar", "%1: «%2» — не номер варианта: вариант — целое число от 1 до 1000000.");
-inline constexpr const char* kVariantAlone =
-    QT_TRANSLATE_NOOP("deltastar", "%1: --variant задаётся только вместе с --practice.");
-inline constexpr const char* kNoVariant =
-    QT_TRANSLATE_NOOP("deltastar", "%1: после --variant нужен номер варианта.");
+// The command line (--help shows the synopsis, then a line per option).
+//: %1 the program's name
+inline constexpr const char* kUsage =
+    QT_TRANSLATE_NOOP("deltastar", "Запуск: %1 [--lang ru|en] [--practice [--variant N]]");
+//: One line of --help.
+inline constexpr const char* kHelpPractice = QT_TRANSLATE_NOOP("deltastar", "«Проверь себя»: задача для самопроверки");
 
 // --- the pictures -------------------------------------------------------------
 

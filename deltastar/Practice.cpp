@@ -10,7 +10,6 @@
 #include "calc/Worked.h"
 #include "practice/Generator.h"
 #include "practice/Grade.h"
-#include "practice/Launch.h"
 #include "ui/application.h"
 #include "ui/form.h"
 #include "ui/guard.h"
@@ -129,16 +128,6 @@ void offerPractice(ui::Form* form, const QList<QWidget*>& pictures) {
         words(phrases::kPracticeMenu), open);
     QObject::connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), form), &QShortcut::activated, form,
                      [open] { ui::guard(open); });
-}
-
-int run(ui::Application& app) {
-    const ui::CommandLine line = ui::commandLine(app.arguments());
-    const text::Launch launch = practice::readArguments(line.args, line.program);
-    if (const auto status = ui::endsEarly(launch.error, launch.help, practice::usage(line.program))) return *status;
-    if (!launch.practice) return app.run([&] { app.createForm(Form1); });
-    return app.run(
-        [&] { app.createForm(Form1); },
-        [&] { openPractice(Form1, launch.variant)->setWhenClosedAlone([] { QCoreApplication::quit(); }); });
 }
 
 }  // namespace star

@@ -1,12 +1,11 @@
 #pragma once
 // «Проверь себя» in deltastar: the practice window (Form1Practice, built the
 // first time it opens) and the ways to it: the context menu of the delta and
-// star pictures and Ctrl+T in the converter's window, the command line.
+// star pictures and Ctrl+T in the converter's window, the command line (app/main.cpp).
 
 #include "ui/practice.h"
 
 namespace ui {
-class Application;
 class Form;
 }  // namespace ui
 
@@ -18,12 +17,5 @@ ui::PracticeWindow* openPractice(ui::Form* owner, int variant = 0);
 
 // «Проверь себя» in the context menu of the pictures, and Ctrl+T in the window.
 void offerPractice(ui::Form* form, const QList<QWidget*>& pictures);
-
-// The program's start: `deltastar` shows its window as designed;
-// `deltastar --practice [--variant N]` shows the practice window alone (the
-// converter's window exists, hidden), and closing it ends the program unless
-// the converter's window is on the screen. A wrong argument: its sentence
-// and the usage on stderr, status 2; --help: the usage on stdout, status 0.
-int run(ui::Application& app);
 
 }  // namespace star

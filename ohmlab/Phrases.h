@@ -230,23 +230,17 @@ inline constexpr const char* kHintNumbers = QT_TRANSLATE_NOOP("ohmlab", "Под�
 // %1 the value
 inline constexpr const char* kHintValue = QT_TRANSLATE_NOOP("ohmlab", "Получаем: %1");
 
-// The command line. %1 the program's name
+// The command line (--help shows the synopsis, then a line per option).
+//: %1 the program's name
 inline constexpr const char* kUsage = QT_TRANSLATE_NOOP(
     "ohmlab", "Запуск: %1 [--lang ru|en] [--practice [ФОРМА] [--variant N]]\n"
-              "  --lang ru|en  язык интерфейса\n"
-              "  --practice    «Проверь себя»: задача для самопроверки по схеме формы ФОРМА\n"
-              "                (3–6, 8–15, 17–20); без ФОРМЫ — случайная схема\n"
-              "  --variant N   номер варианта задачи (1–1000000); без него — случайный\n"
-              "       %1 --worksheet …  задания для класса в PDF или на принтер (%1 --worksheet --help)\n");
-// %1 the program, %2 what was given
-inline constexpr const char* kBadOption = QT_TRANSLATE_NOOP("ohmlab", "%1: неизвестный параметр «%2».");
+              "       %1 --worksheet …  задания для класса в PDF или на принтер (%1 --worksheet --help)");
+//: One line of --help.
+inline constexpr const char* kHelpPractice = QT_TRANSLATE_NOOP(
+    "ohmlab", "«Проверь себя»: задача по схеме формы ФОРМА (3–6, 8–15, 17–20); без ФОРМЫ — случайная схема");
+//: %1 the program, %2 what was given
 inline constexpr const char* kBadForm = QT_TRANSLATE_NOOP(
     "ohmlab", "%1: «%2» — не форма со схемой: ФОРМА — одно из чисел 3–6, 8–15, 17–20.");
-inline constexpr const char* kBadVariant =
-    QT_TRANSLATE_NOOP("ohmlab", "%1: «%2» — не номер варианта: вариант — целое число от 1 до 1000000.");
-inline constexpr const char* kVariantAlone =
-    QT_TRANSLATE_NOOP("ohmlab", "%1: --variant задаётся только вместе с --practice.");
-inline constexpr const char* kNoVariant = QT_TRANSLATE_NOOP("ohmlab", "%1: после --variant нужен номер варианта.");
 // --- worksheets for a class ------------------------------------------------
 
 // Form1's context menu, and the dialog's caption.
@@ -304,6 +298,24 @@ inline constexpr const char* kSheetBadForms = QT_TRANSLATE_NOOP(
     "ohmlab", "«%1» — не форма и не диапазон форм: есть формы 3–6, 8–15 и 17–20, например 3,8-15,17");
 
 // The command line (ohmlab --worksheet …); each message goes to stderr.
+//: One line of --help for each option.
+inline constexpr const char* kHelpWorksheet = QT_TRANSLATE_NOOP("ohmlab", "задания для класса в PDF или на принтер");
+inline constexpr const char* kHelpForms =
+    QT_TRANSLATE_NOOP("ohmlab", "номера форм и диапазоны через запятую (3,8-15,17) или all — все (так и без него)");
+inline constexpr const char* kHelpProblems = QT_TRANSLATE_NOOP("ohmlab", "задач в варианте, 1–30 (без него 10)");
+inline constexpr const char* kHelpVariants = QT_TRANSLATE_NOOP("ohmlab", "вариантов, 1–40 (без него 1)");
+inline constexpr const char* kHelpFirst = QT_TRANSLATE_NOOP("ohmlab", "номер первого варианта, 1–9999 (без него 1)");
+inline constexpr const char* kHelpKey = QT_TRANSLATE_NOOP("ohmlab", "ключ после всех вариантов");
+inline constexpr const char* kHelpSeparateKey =
+    QT_TRANSLATE_NOOP("ohmlab", "ключ отдельно: файл ФАЙЛ-key.pdf рядом или отдельное задание печати");
+inline constexpr const char* kHelpPaper = QT_TRANSLATE_NOOP(
+    "ohmlab", "бумага: printer (как в принтере, только для печати), A4 или Letter; для файла без него A4");
+inline constexpr const char* kHelpOutput =
+    QT_TRANSLATE_NOOP("ohmlab", "PDF-файл; без него страницы идут на принтер по умолчанию");
+//: The value of --forms in --help.
+inline constexpr const char* kValueList = QT_TRANSLATE_NOOP("ohmlab", "СПИСОК");
+//: The value of --output in --help.
+inline constexpr const char* kValueFile = QT_TRANSLATE_NOOP("ohmlab", "ФАЙЛ.pdf");
 inline constexpr const char* kSheetUsage = QT_TRANSLATE_NOOP(
     "ohmlab", "Использование: ohmlab --worksheet [--forms СПИСОК] [--problems 1–30] [--variants 1–40] "
               "[--first N] [--key | --separate-key] [--paper printer|A4|Letter] [--output ФАЙЛ.pdf]");

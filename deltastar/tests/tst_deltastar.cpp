@@ -8,6 +8,7 @@
 #include "Fixture.h"
 #include "ui/application.h"
 #include "ui/fifo_trap.h"
+#include "ui/test_language.h"
 
 namespace {
 
@@ -295,6 +296,7 @@ private slots:
 };
 
 int main(int argc, char* argv[]) {
+    ui::testing::takeLanguage(argc, argv);
     ui::Application app(argc, argv);
     TestDeltaStar test;
     return QTest::qExec(&test, argc, argv);

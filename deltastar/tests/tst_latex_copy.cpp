@@ -11,6 +11,7 @@
 #include "ui/application.h"
 #include "ui/latex_copy.h"
 #include "ui/worked_window.h"
+#include "ui/test_language.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ private slots:
 };
 
 int main(int argc, char* argv[]) {
+    ui::testing::takeLanguage(argc, argv);
     ui::Application app(argc, argv);
     TestLatexCopy test;
     return QTest::qExec(&test, argc, argv);

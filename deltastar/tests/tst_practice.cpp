@@ -18,6 +18,7 @@
 #include "ui/practice.h"
 #include "ui/process.h"
 #include "ui/worked_window.h"
+#include "ui/test_language.h"
 
 using namespace startest;
 using ui::testing::pressKey;
@@ -209,6 +210,7 @@ private slots:
 };
 
 int main(int argc, char* argv[]) {
+    ui::testing::takeLanguage(argc, argv);
     ui::Application app(argc, argv);
     PracticeTest test;
     return QTest::qExec(&test, argc, argv);

@@ -12,7 +12,6 @@
 #include "numeric/splitmix64.h"
 #include "practice/Generator.h"
 #include "practice/Grade.h"
-#include "practice/Launch.h"
 
 using namespace star;
 using namespace star::practice;
@@ -186,34 +185,6 @@ private slots:
                           "Подставим числа: Rb = 6·2,2 / (2,2 + 6 + 1,5)", "Получаем: Rb = 1,361 Ом",
                           "Формула: Rc = R2·R1 / (R3 + R1 + R2)", "Подставим числа: Rc = 1,5·6 / (2,2 + 6 + 1,5)",
                           "Получаем: Rc = 0,9278 Ом"}));
-    }
-
-    void commandLine_data() {
-        QTest::addColumn<QStringList>("args");
-        QTest::addColumn<bool>("practice");
-        QTest::addColumn<int>("variant");
-        QTest::addColumn<QString>("error");
-        QTest::newRow("nothing") << QStringList{} << false << 0 << "";
-        QTest::newRow("practice, a variant") << QStringList{"--practice", "--variant", "7"} << true << 7 << "";
-        QTest::newRow("with =") << QStringList{"--variant=8", "--practice"} << true << 8 << "";
-        QTest::newRow("no form here") << QStringList{"--practice", "17"} << true << 0
-                                      << "deltastar: неизвестный параметр «17».";
-        QTest::newRow("a variant too large") << QStringList{"--practice", "--variant", "1000001"} << true << 0
-            << "deltastar: «1000001» — не номер варианта: вариант — целое число от 1 до 1000000.";
-        QTest::newRow("variant alone") << QStringList{"--variant", "2"} << false << 2
-                                       << "deltastar: --variant задаётся только вместе с --practice.";
-    }
-    void commandLine() {
-        QFETCH(QStringList, args);
-        QFETCH(bool, practice);
-        QFETCH(int, variant);
-        QFETCH(QString, error);
-        std::vector<std::string> list;
-        for (const QString& a : args) list.push_back(a.toStdString());
-        const text::Launch l = readArguments(list, "deltastar");
-        QCOMPARE(q(l.error), error);
-        QCOMPARE(l.practice, practice);
-        if (error.isEmpty()) QCOMPARE(l.variant, variant);
     }
 };
 

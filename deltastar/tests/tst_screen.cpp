@@ -11,6 +11,7 @@
 #include "Fixture.h"
 #include "ui/application.h"
 #include "ui/worked_window.h"
+#include "ui/test_language.h"
 
 namespace {
 
@@ -160,6 +161,7 @@ private slots:
 };
 
 int main(int argc, char* argv[]) {
+    ui::testing::takeLanguage(argc, argv);
     ui::Application app(argc, argv);
     TestScreen test;
     return QTest::qExec(&test, argc, argv);

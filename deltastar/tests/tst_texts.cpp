@@ -160,6 +160,7 @@ void TextsTest::sameNumbersInBothLanguages() {
 }
 
 int main(int argc, char* argv[]) {
+    ui::testing::takeLanguage(argc, argv);
     ui::Application app(argc, argv);
     TextsTest test;
     return QTest::qExec(&test, argc, argv);

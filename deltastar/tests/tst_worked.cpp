@@ -12,6 +12,7 @@
 #include "numeric/replay.h"
 #include "ui/application.h"
 #include "ui/worked_window.h"
+#include "ui/test_language.h"
 
 namespace {
 
@@ -157,6 +158,7 @@ private slots:
 };
 
 int main(int argc, char* argv[]) {
+    ui::testing::takeLanguage(argc, argv);
     ui::Application app(argc, argv);
     TestWorked test;
     return QTest::qExec(&test, argc, argv);

@@ -152,32 +152,14 @@
         <translation>Result: %1</translation>
     </message>
     <message>
-        <source>Запуск: %1 [--lang ru|en] [--practice [--variant N]]
-  --lang ru|en  язык интерфейса
-  --practice    «Проверь себя»: задача для самопроверки
-  --variant N   номер варианта задачи (1–1000000); без него — случайный
-</source>
-        <translation>Usage: %1 [--lang ru|en] [--practice [--variant N]]
-  --lang ru|en  the interface’s language
-  --practice    “Check yourself”: a problem to solve
-  --variant N   the problem’s variant (1–1000000); without it a random one
-</translation>
+        <source>Запуск: %1 [--lang ru|en] [--practice [--variant N]]</source>
+        <extracomment>%1 the program&apos;s name</extracomment>
+        <translation>Usage: %1 [--lang ru|en] [--practice [--variant N]]</translation>
     </message>
     <message>
-        <source>%1: неизвестный параметр «%2».</source>
-        <translation>%1: unknown option “%2”.</translation>
-    </message>
-    <message>
-        <source>%1: «%2» — не номер варианта: вариант — целое число от 1 до 1000000.</source>
-        <translation>%1: “%2” is not a variant: a variant is a whole number from 1 to 1000000.</translation>
-    </message>
-    <message>
-        <source>%1: --variant задаётся только вместе с --practice.</source>
-        <translation>%1: --variant goes only with --practice.</translation>
-    </message>
-    <message>
-        <source>%1: после --variant нужен номер варианта.</source>
-        <translation>%1: --variant needs a variant number.</translation>
+        <source>«Проверь себя»: задача для самопроверки</source>
+        <extracomment>One line of --help.</extracomment>
+        <translation>“Check yourself”: a problem to solve</translation>
     </message>
 </context>
 <context>
@@ -277,6 +259,46 @@
     <message>
         <source>Решение показано.</source>
         <translation>Solution shown.</translation>
+    </message>
+    <message>
+        <source>язык интерфейса</source>
+        <extracomment>One line of --help: the option that chooses the interface&apos;s language.</extracomment>
+        <translation>the interface’s language</translation>
+    </message>
+    <message>
+        <source>эта справка</source>
+        <extracomment>One line of --help.</extracomment>
+        <translation>this help</translation>
+    </message>
+    <message>
+        <source>версия программы</source>
+        <extracomment>One line of --help.</extracomment>
+        <translation>the program’s version</translation>
+    </message>
+    <message>
+        <source>номер варианта задачи (1–1000000); без него — случайный</source>
+        <extracomment>One line of --help.</extracomment>
+        <translation>the problem’s variant (1–1000000); without it a random one</translation>
+    </message>
+    <message>
+        <source>%1: неизвестный параметр «%2».</source>
+        <extracomment>%1 the program, %2 the argument as given</extracomment>
+        <translation>%1: unknown option “%2”.</translation>
+    </message>
+    <message>
+        <source>%1: «%2» — не номер варианта: вариант — целое число от 1 до 1000000.</source>
+        <extracomment>%1 the program, %2 what followed --variant</extracomment>
+        <translation>%1: “%2” is not a variant: a variant is a whole number from 1 to 1000000.</translation>
+    </message>
+    <message>
+        <source>%1: --variant задаётся только вместе с --practice.</source>
+        <extracomment>%1 the program</extracomment>
+        <translation>%1: --variant goes only with --practice.</translation>
+    </message>
+    <message>
+        <source>%1: после --variant нужен номер варианта.</source>
+        <extracomment>%1 the program</extracomment>
+        <translation>%1: --variant needs a variant number.</translation>
     </message>
 </context>
 <context>

@@ -56,30 +56,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Соединение треугольником</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Треугольник сопротивлений: вершина a вверху, b справа внизу, c слева внизу, от каждой вершины отходит короткий вывод; резистор r1 на стороне b–c (напротив вершины a), r2 на стороне c–a (напротив b), r3 на стороне a–b (напротив c)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Соединение звездой</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Звезда сопротивлений: центральная точка o; резистор ra соединяет её с выводом a вверху, rb — с выводом b справа внизу, rc — с выводом c слева внизу</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Вывод формул преобразования треугольника в звезду</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Треугольник: Ra,b. Т.к. (R1_R2) ⇒ R1,2 = R1 + R2. Т.к. (R3 ‖ R1,2) ⇒ Ra,b = (R3·R1,2) / (R3 + R1,2). Rb,c: R2_R3 ⇒ R2,3 = R2 + R3. Т.к. R1 ‖ R2,3 ⇒ Rb,c = (R1·R2,3) / (R1 + R2 + R3). Rc,a = (R2·R1,3) / (R1 + R2 + R3). Звезда: Ra,b = Ra + Rb т.к. Ra_Rb. Rb,c = Rb + Rc т.к. Rb_Rc. Rc,a = Rc + Ra т.к. Rc_Ra. Звезда: Ra,b + Rb,c − Rc,a = Ra + Rb + Rb + Rc − Rc − Ra = 2Rb. Треугольник: Ra,b + Rb,c − Rc,a = (R3·R1 + R3·R2 + R1·R2 + R1·R3 − R2·R1 − R2·R3) / (R1 + R2 + R3) = (2R1·R3) / (R1 + R2 + R3). Звезда = треугольник: 2Rb / 2 = ((2R1·R3) / (R1 + R2 + R3)) / 2 ⇒ Rb = (R1·R3) / (R1 + R2 + R3). Ra = (R2·R3) / (R1 + R2 + R3). Rc = (R2·R1) / (R1 + R2 + R3).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Проверь себя</source>
         <translation type="unfinished"></translation>
     </message>
@@ -152,27 +128,37 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: неизвестный параметр «%2».</source>
+        <source>Запуск: %1 [--lang ru|en] [--practice [--variant N]]</source>
+        <extracomment>%1 the program&apos;s name</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: «%2» — не номер варианта: вариант — целое число от 1 до 1000000.</source>
+        <source>«Проверь себя»: задача для самопроверки</source>
+        <extracomment>One line of --help.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: --variant задаётся только вместе с --practice.</source>
+        <source>Соединение треугольником</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: после --variant нужен номер варианта.</source>
+        <source>Треугольник сопротивлений: вершина a вверху, b справа внизу, c слева внизу, от каждой вершины отходит короткий вывод; резистор r1 на стороне b–c (напротив вершины a), r2 на стороне c–a (напротив b), r3 на стороне a–b (напротив c)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Запуск: %1 [--lang ru|en] [--practice [--variant N]]
-  --lang ru|en  язык интерфейса
-  --practice    «Проверь себя»: задача для самопроверки
-  --variant N   номер варианта задачи (1–1000000); без него — случайный
-</source>
+        <source>Соединение звездой</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Звезда сопротивлений: центральная точка o; резистор ra соединяет её с выводом a вверху, rb — с выводом b справа внизу, rc — с выводом c слева внизу</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вывод формул преобразования треугольника в звезду</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Треугольник: Ra,b. Т.к. (R1_R2) ⇒ R1,2 = R1 + R2. Т.к. (R3 ‖ R1,2) ⇒ Ra,b = (R3·R1,2) / (R3 + R1,2). Rb,c: R2_R3 ⇒ R2,3 = R2 + R3. Т.к. R1 ‖ R2,3 ⇒ Rb,c = (R1·R2,3) / (R1 + R2 + R3). Rc,a = (R2·R1,3) / (R1 + R2 + R3). Звезда: Ra,b = Ra + Rb т.к. Ra_Rb. Rb,c = Rb + Rc т.к. Rb_Rc. Rc,a = Rc + Ra т.к. Rc_Ra. Звезда: Ra,b + Rb,c − Rc,a = Ra + Rb + Rb + Rc − Rc − Ra = 2Rb. Треугольник: Ra,b + Rb,c − Rc,a = (R3·R1 + R3·R2 + R1·R2 + R1·R3 − R2·R1 − R2·R3) / (R1 + R2 + R3) = (2R1·R3) / (R1 + R2 + R3). Звезда = треугольник: 2Rb / 2 = ((2R1·R3) / (R1 + R2 + R3)) / 2 ⇒ Rb = (R1·R3) / (R1 + R2 + R3). Ra = (R2·R3) / (R1 + R2 + R3). Rc = (R2·R1) / (R1 + R2 + R3).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -272,6 +258,46 @@
     </message>
     <message>
         <source>Решение показано.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>язык интерфейса</source>
+        <extracomment>One line of --help: the option that chooses the interface&apos;s language.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>эта справка</source>
+        <extracomment>One line of --help.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>версия программы</source>
+        <extracomment>One line of --help.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>номер варианта задачи (1–1000000); без него — случайный</source>
+        <extracomment>One line of --help.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: неизвестный параметр «%2».</source>
+        <extracomment>%1 the program, %2 the argument as given</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: «%2» — не номер варианта: вариант — целое число от 1 до 1000000.</source>
+        <extracomment>%1 the program, %2 what followed --variant</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: --variant задаётся только вместе с --practice.</source>
+        <extracomment>%1 the program</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: после --variant нужен номер варианта.</source>
+        <extracomment>%1 the program</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

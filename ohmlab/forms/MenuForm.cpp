@@ -2,11 +2,9 @@
 
 #include "Phrases.h"
 #include "forms/Artwork.h"
-#include "forms/Practice.h"
 #include "ui/application.h"
 #include "ui/guard.h"
 #include "ui/phrases.h"
-#include "worksheet/Dialog.h"
 
 namespace ohm {
 
@@ -44,10 +42,6 @@ void MenuForm::build() {
         addLabel(
             l.name, l.pos, ui::phrase(phrases::kContext, l.text),
             ui::FontSpec{.family = QStringLiteral("Times New Roman"), .pixelHeight = l.pixels, .bold = true});
-    if (d_.number == 1) {
-        offerRandomPractice(this);
-        worksheet::addMenuEntry(this);
-    }
 }
 
 }  // namespace ohm

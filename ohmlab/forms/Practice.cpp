@@ -10,7 +10,6 @@
 #include "practice/Generator.h"
 #include "practice/Grade.h"
 #include "practice/Hints.h"
-#include "practice/Launch.h"
 #include "solve/Circuits.h"
 #include "solve/Worked.h"
 #include "ui/application.h"
@@ -114,12 +113,12 @@ private:
 
 QString windowName(int form) { return QStringLiteral("Form%1Practice").arg(form); }
 
+}  // namespace
+
 int randomForm() {
     const std::span<const Problem> all = problems();
     return all[size_t(QRandomGenerator::global()->bounded(int(all.size())))].form;
 }
-
-}  // namespace
 
 ui::PracticeWindow* openPractice(int number, int variant) {
     ui::Form* form = ui::Application::instance()->form(QStringLiteral("Form%1").arg(number));
@@ -155,19 +154,6 @@ void offerRandomPractice(ui::Form* form) {
     ui::addContextEntry(
         form, [](QPoint) { return true; }, words(phrases::kPracticeRandom),
         [] { openPractice(randomForm()); });
-}
-
-int run(ui::Application& app) {
-    const ui::CommandLine line = ui::commandLine(app.arguments());
-    const practice::Launch launch = practice::readArguments(line.args, line.program);
-    if (const auto status = ui::endsEarly(launch.error, launch.help, practice::usage(line.program))) return *status;
-    if (!launch.practice) return app.run([&] { createForms(app); });
-    return app.run([&] { createForms(app); },
-                   [&] {
-                       ui::PracticeWindow* w =
-                           openPractice(launch.form ? launch.form : randomForm(), launch.variant);
-                       w->setWhenClosedAlone([] { QCoreApplication::quit(); });
-                   });
 }
 
 }  // namespace ohm

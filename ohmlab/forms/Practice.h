@@ -2,7 +2,8 @@
 // «Проверь себя» in ohmlab: the practice window of each solver form
 // (FormNPractice, built the first time it opens), and the ways to it: the
 // context menu of a solver form's circuit picture and left column and Ctrl+T
-// there, Form1's context menu (a random circuit), the command line.
+// there, Form1's context menu (a random circuit), the command line
+// (app/main.cpp).
 
 #include <QList>
 
@@ -27,11 +28,7 @@ void offerPractice(ui::Form* form, int number, QWidget* circuit, const QList<QWi
 // «Проверь себя: случайная схема» in the form's context menu.
 void offerRandomPractice(ui::Form* form);
 
-// The program's start: `ohmlab` shows Form1 as designed; `ohmlab --practice
-// [FORM] [--variant N]` shows the practice window alone (Form1 and the other
-// windows exist, hidden), and closing it ends the program unless a designed
-// window is on the screen. A wrong argument: its sentence and the usage on
-// stderr, status 2; --help: the usage on stdout, status 0.
-int run(ui::Application& app);
+// A solver form's number, at random.
+int randomForm();
 
 }  // namespace ohm

@@ -14,6 +14,8 @@
 #include "ui/form.h"
 #include "ui/modal_catcher.h"
 #include "ui/user_input.h"
+#include "ui/test_language.h"
+#include "app/Windows.h"
 
 namespace ohmtest {
 
@@ -93,8 +95,9 @@ inline void typeGivens(int formNumber, const QStringList& values) {
 // twenty windows, created as the entry point creates them.
 template <class Test>
 int runWithForms(int argc, char** argv) {
+    ui::testing::takeLanguage(argc, argv);
     ui::Application app(argc, argv);
-    ohm::createForms(app);
+    ohm::app::createWindows(app);
     Test test;
     return QTest::qExec(&test, argc, argv);
 }

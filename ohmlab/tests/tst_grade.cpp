@@ -18,7 +18,6 @@
 #include "practice/Generator.h"
 #include "practice/Grade.h"
 #include "practice/Hints.h"
-#include "practice/Launch.h"
 #include "solve/Circuits.h"
 
 using namespace ohm;
@@ -415,53 +414,6 @@ private slots:
         QStringList got;
         for (const std::string& h : practice::hints(problem(form), right, ",")) got << q(h);
         QCOMPARE(got, said);
-    }
-
-    void commandLine_data() {
-        QTest::addColumn<QStringList>("args");
-        QTest::addColumn<bool>("practice");
-        QTest::addColumn<int>("form");
-        QTest::addColumn<int>("variant");
-        QTest::addColumn<QString>("error");
-        QTest::newRow("nothing") << QStringList{} << false << 0 << 0 << "";
-        QTest::newRow("practice") << QStringList{"--practice"} << true << 0 << 0 << "";
-        QTest::newRow("a form") << QStringList{"--practice", "17"} << true << 17 << 0 << "";
-        QTest::newRow("a form by name, a variant") << QStringList{"--practice", "Form9", "--variant", "3"} << true << 9
-                                                   << 3 << "";
-        QTest::newRow("variant first, with =") << QStringList{"--variant=12", "--practice", "3"} << true << 3 << 12
-                                               << "";
-        QTest::newRow("a menu is no solver form") << QStringList{"--practice", "7"} << true << 0 << 0
-                                                  << "ohmlab: «7» — не форма со схемой: ФОРМА — одно из чисел 3–6, "
-                                                     "8–15, 17–20.";
-        QTest::newRow("variant 0") << QStringList{"--practice", "--variant", "0"} << true << 0 << 0
-                                   << "ohmlab: «0» — не номер варианта: вариант — целое число от 1 до 1000000.";
-        QTest::newRow("variant not a number") << QStringList{"--practice", "--variant=3a"} << true << 0 << 0
-                                              << "ohmlab: «3a» — не номер варианта: вариант — целое число от 1 до "
-                                                 "1000000.";
-        QTest::newRow("variant missing") << QStringList{"--practice", "--variant"} << true << 0 << 0
-                                         << "ohmlab: после --variant нужен номер варианта.";
-        QTest::newRow("variant alone") << QStringList{"--variant", "3"} << false << 0 << 3
-                                       << "ohmlab: --variant задаётся только вместе с --practice.";
-        QTest::newRow("unknown option") << QStringList{"--practise"} << false << 0 << 0
-                                        << "ohmlab: неизвестный параметр «--practise».";
-        QTest::newRow("a second form") << QStringList{"--practice", "3", "4"} << true << 3 << 0
-                                       << "ohmlab: неизвестный параметр «4».";
-    }
-    void commandLine() {
-        QFETCH(QStringList, args);
-        QFETCH(bool, practice);
-        QFETCH(int, form);
-        QFETCH(int, variant);
-        QFETCH(QString, error);
-        std::vector<std::string> list;
-        for (const QString& a : args) list.push_back(a.toStdString());
-        const Launch l = readArguments(list, "ohmlab");
-        QCOMPARE(q(l.error), error);
-        QCOMPARE(l.practice, practice);
-        if (error.isEmpty()) {
-            QCOMPARE(l.form, form);
-            QCOMPARE(l.variant, variant);
-        }
     }
 };
 

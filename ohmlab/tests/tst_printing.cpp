@@ -25,6 +25,7 @@
 #include "ui/printing.h"
 #include "ui/test_language.h"
 #include "ui/title.h"
+#include "app/Windows.h"
 
 using namespace ohmtest;
 using ui::printing_seam::Stage;
@@ -536,12 +537,13 @@ int closeWhilePrinting(int argc, char** argv) {
         ::kill(scheduler(), SIGSTOP);
         stopped = true;
     };
+    ui::testing::takeLanguage(argc, argv);
     ui::Application app(argc, argv);
     ui::printing_seam::setHook([](Stage at) {
         if ((stage == "answered" && at == Stage::Answered) || (stage == "handover" && at == Stage::HandOver)) stop();
     });
     return app.run([&] {
-        ohm::createForms(app);
+        ohm::app::createWindows(app);
         QTimer::singleShot(0, &app, [&] {
             if (!activate(9)) return void(form(1)->close());
             if (stage == "press") stop();

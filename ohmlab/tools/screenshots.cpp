@@ -9,6 +9,8 @@
 #include <QLocale>
 
 #include "Fixture.h"
+#include "ui/test_language.h"
+#include "app/Windows.h"
 
 using ohmtest::form;
 
@@ -25,9 +27,10 @@ void save(int n, const QDir& dir, const QString& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    ui::testing::takeLanguage(argc, argv);
     ui::Application app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    ohm::createForms(app);
+    ohm::app::createWindows(app);
     const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     for (int menu : {1, 2, 7, 16})
         save(menu, dir, QStringLiteral("form%1").arg(menu, 2, 10, QLatin1Char('0')));

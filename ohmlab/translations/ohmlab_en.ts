@@ -704,20 +704,9 @@
         <translation>Result: %1</translation>
     </message>
     <message>
-        <source>%1: неизвестный параметр «%2».</source>
-        <translation>%1: unknown option “%2”.</translation>
-    </message>
-    <message>
         <source>%1: «%2» — не форма со схемой: ФОРМА — одно из чисел 3–6, 8–15, 17–20.</source>
+        <extracomment>%1 the program, %2 what was given</extracomment>
         <translation>%1: “%2” is not a form with a circuit: FORM is one of 3–6, 8–15, 17–20.</translation>
-    </message>
-    <message>
-        <source>%1: «%2» — не номер варианта: вариант — целое число от 1 до 1000000.</source>
-        <translation>%1: “%2” is not a variant: a variant is a whole number from 1 to 1000000.</translation>
-    </message>
-    <message>
-        <source>%1: --variant задаётся только вместе с --practice.</source>
-        <translation>%1: --variant goes only with --practice.</translation>
     </message>
     <message>
         <source>Задания для класса…</source>
@@ -905,23 +894,62 @@
     </message>
     <message>
         <source>Запуск: %1 [--lang ru|en] [--practice [ФОРМА] [--variant N]]
-  --lang ru|en  язык интерфейса
-  --practice    «Проверь себя»: задача для самопроверки по схеме формы ФОРМА
-                (3–6, 8–15, 17–20); без ФОРМЫ — случайная схема
-  --variant N   номер варианта задачи (1–1000000); без него — случайный
-       %1 --worksheet …  задания для класса в PDF или на принтер (%1 --worksheet --help)
-</source>
+       %1 --worksheet …  задания для класса в PDF или на принтер (%1 --worksheet --help)</source>
+        <extracomment>%1 the program&apos;s name</extracomment>
         <translation>Usage: %1 [--lang ru|en] [--practice [FORM] [--variant N]]
-  --lang ru|en  the interface’s language
-  --practice    “Check yourself”: a problem to solve on the circuit of form FORM
-                (3–6, 8–15, 17–20); without FORM a random circuit
-  --variant N   the problem’s variant (1–1000000); without it a random one
-       %1 --worksheet …  worksheets for a class as a PDF or on the printer (%1 --worksheet --help)
-</translation>
+       %1 --worksheet …  worksheets for a class, as a PDF or on the printer (%1 --worksheet --help)</translation>
     </message>
     <message>
-        <source>%1: после --variant нужен номер варианта.</source>
-        <translation>%1: --variant needs a variant number.</translation>
+        <source>«Проверь себя»: задача по схеме формы ФОРМА (3–6, 8–15, 17–20); без ФОРМЫ — случайная схема</source>
+        <extracomment>One line of --help.</extracomment>
+        <translation>“Check yourself”: a problem on the circuit of form FORM (3–6, 8–15, 17–20); without FORM a random circuit</translation>
+    </message>
+    <message>
+        <source>задания для класса в PDF или на принтер</source>
+        <extracomment>One line of --help for each option.</extracomment>
+        <translation>worksheets for a class, as a PDF or on the printer</translation>
+    </message>
+    <message>
+        <source>номера форм и диапазоны через запятую (3,8-15,17) или all — все (так и без него)</source>
+        <translation>form numbers and ranges separated by commas (3,8-15,17), or all (also the default)</translation>
+    </message>
+    <message>
+        <source>задач в варианте, 1–30 (без него 10)</source>
+        <translation>problems per variant, 1–30 (default 10)</translation>
+    </message>
+    <message>
+        <source>вариантов, 1–40 (без него 1)</source>
+        <translation>variants, 1–40 (default 1)</translation>
+    </message>
+    <message>
+        <source>номер первого варианта, 1–9999 (без него 1)</source>
+        <translation>the first variant’s number, 1–9999 (default 1)</translation>
+    </message>
+    <message>
+        <source>ключ после всех вариантов</source>
+        <translation>the key after all variants</translation>
+    </message>
+    <message>
+        <source>ключ отдельно: файл ФАЙЛ-key.pdf рядом или отдельное задание печати</source>
+        <translation>the key on its own: FILE-key.pdf beside the file, or a print job of its own</translation>
+    </message>
+    <message>
+        <source>бумага: printer (как в принтере, только для печати), A4 или Letter; для файла без него A4</source>
+        <translation>paper: printer (the printer’s own, printing only), A4 or Letter; a file’s default is A4</translation>
+    </message>
+    <message>
+        <source>PDF-файл; без него страницы идут на принтер по умолчанию</source>
+        <translation>the PDF file; without it the pages go to the default printer</translation>
+    </message>
+    <message>
+        <source>СПИСОК</source>
+        <extracomment>The value of --forms in --help.</extracomment>
+        <translation>LIST</translation>
+    </message>
+    <message>
+        <source>ФАЙЛ.pdf</source>
+        <extracomment>The value of --output in --help.</extracomment>
+        <translation>FILE.pdf</translation>
     </message>
 </context>
 <context>
@@ -1021,6 +1049,46 @@
     <message>
         <source>Решение показано.</source>
         <translation>Solution shown.</translation>
+    </message>
+    <message>
+        <source>язык интерфейса</source>
+        <extracomment>One line of --help: the option that chooses the interface&apos;s language.</extracomment>
+        <translation>the interface’s language</translation>
+    </message>
+    <message>
+        <source>эта справка</source>
+        <extracomment>One line of --help.</extracomment>
+        <translation>this help</translation>
+    </message>
+    <message>
+        <source>версия программы</source>
+        <extracomment>One line of --help.</extracomment>
+        <translation>the program’s version</translation>
+    </message>
+    <message>
+        <source>номер варианта задачи (1–1000000); без него — случайный</source>
+        <extracomment>One line of --help.</extracomment>
+        <translation>the problem’s variant (1–1000000); without it a random one</translation>
+    </message>
+    <message>
+        <source>%1: неизвестный параметр «%2».</source>
+        <extracomment>%1 the program, %2 the argument as given</extracomment>
+        <translation>%1: unknown option “%2”.</translation>
+    </message>
+    <message>
+        <source>%1: «%2» — не номер варианта: вариант — целое число от 1 до 1000000.</source>
+        <extracomment>%1 the program, %2 what followed --variant</extracomment>
+        <translation>%1: “%2” is not a variant: a variant is a whole number from 1 to 1000000.</translation>
+    </message>
+    <message>
+        <source>%1: --variant задаётся только вместе с --practice.</source>
+        <extracomment>%1 the program</extracomment>
+        <translation>%1: --variant goes only with --practice.</translation>
+    </message>
+    <message>
+        <source>%1: после --variant нужен номер варианта.</source>
+        <extracomment>%1 the program</extracomment>
+        <translation>%1: --variant needs a variant number.</translation>
     </message>
 </context>
 <context>

@@ -140,6 +140,14 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>мкВ</source>
         <translation type="unfinished"></translation>
     </message>
@@ -257,6 +265,355 @@
     </message>
     <message>
         <source>%1 = %2 %3: после пересчёта в %4 значение по модулю больше, чем %5: переполнение.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Проверь себя</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Проверь себя: случайная схема</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Проверь себя — вариант %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Найти: φ1 − φ2, I. Совпадает ли направление тока, выбранное на схеме, с истинным?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Число засчитывается, если отличается от точного не больше чем на 0%15 % (три значащие цифры). Десятичный разделитель — «%1».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Совпадает:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>да</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ответ: φ1 − φ2, в вольтах</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ответ: I, в амперах</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Направление тока на схеме совпадает с истинным: да</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Направление тока на схеме совпадает с истинным: нет</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>направление совпадает</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: ответа нет.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: «%2» — не число.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: верно.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: неверно. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: неверно, отличается от верного ответа на %2 %.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: неверно, отличается от верного ответа на %2 %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: неверно, но найден верным способом из вашего φ1 − φ2: исправьте φ1 − φ2, и I тоже будет верным.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В ответе «%1» стоит «%2» вместо «%3»: ответ прочитан, но десятичный разделитель здесь «%3».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Направление: верно.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Направление: неверно. Выбранное направление совпадает с истинным, когда I &gt; 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Направление: не выбрано.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Похоже, найдено φ2 − φ1 вместо φ1 − φ2: знак перепутан. Шаг: формула для φ1 − φ2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Похоже, в формулу для I подставлено φ2 − φ1 вместо φ1 − φ2. Шаг: формула для I.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Похоже, ЭДС %1 взята с неверным знаком (со знаком плюс берётся ЭДС, которую выбранное направление тока проходит от минуса к плюсу). Шаг: уравнения ветвей.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Похоже, в формуле для I ЭДС %1 взята с неверным знаком. Шаг: формула для I.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Похоже, не учтено внутреннее сопротивление %1. Шаг: уравнения ветвей.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Похоже, в формуле для I не учтено внутреннее сопротивление %1. Шаг: формула для I.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Похоже, не учтён резистор %1. Шаг: уравнения ветвей.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Похоже, в формуле для I не учтён резистор %1. Шаг: формула для I.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Похоже, резистор %1 отнесён к нижней ветви, а он стоит в верхней, вместе с E1. Шаг: уравнения ветвей.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Похоже, резистор %1 отнесён к верхней ветви, а он стоит в нижней, вместе с E2. Шаг: уравнения ветвей.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Похоже, не учтена приставка: %1 = %2 %3, это %4 %5. Шаг: перевод данных в основные единицы.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Похоже, I найден из уравнения другой ветви, но без его знака «−» (в той ветви ток входит в уравнение как −I). Шаг: формула для I.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Уравнения двух ветвей (обобщённый закон Ома): %1;  %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отсюда: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Подставим числа: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Получаем: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: «%2» — не форма со схемой: ФОРМА — одно из чисел 3–6, 8–15, 17–20.</source>
+        <extracomment>%1 the program, %2 what was given</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Задания для класса…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Задания для класса</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вариант %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Фамилия, имя</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Класс</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Задача %1 (код %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Совпадает ли направление тока, показанное на схеме стрелкой %1, с истинным?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ключ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ключ к варианту %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ответ: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Схемы:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>все шестнадцать</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>без резисторов (3–6)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>с одним резистором (8–15)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>с двумя резисторами (17–20)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>свой список</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Номера форм:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>номера и диапазоны через запятую, например 3,8-15,17</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Задач в варианте:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вариантов:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Номер первого варианта:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ключ:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>без ключа</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>после всех вариантов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>отдельным файлом</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Бумага:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>как в принтере (файл: A4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Страница предпросмотра:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>из %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Предпросмотр страницы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Страница %1 из %2: вариантов %3, задач в каждом %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить PDF…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить задания</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Документ PDF (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось записать «%1»: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1» — не форма и не диапазон форм: есть формы 3–6, 8–15 и 17–20, например 3,8-15,17</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Использование: ohmlab --worksheet [--forms СПИСОК] [--problems 1–30] [--variants 1–40] [--first N] [--key | --separate-key] [--paper printer|A4|Letter] [--output ФАЙЛ.pdf]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Неизвестный параметр «%1».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>После «%1» нужно значение.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2: нужно целое число от %3 до %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--paper %1: бумага printer, A4 или Letter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--paper printer: для файла (--output) бумага A4 или Letter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--key и --separate-key вместе: ключ либо после вариантов, либо отдельно.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Задания не напечатаны: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -536,385 +893,61 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Задания для класса…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Задания для класса</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Вариант %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Фамилия, имя</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Класс</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Дата</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Задача %1 (код %2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ключ</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ключ к варианту %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ответ: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Схемы:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>все шестнадцать</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>без резисторов (3–6)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>с одним резистором (8–15)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>с двумя резисторами (17–20)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>свой список</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Номера форм:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>номера и диапазоны через запятую, например 3,8-15,17</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Задач в варианте:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Вариантов:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Номер первого варианта:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ключ:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>без ключа</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>после всех вариантов</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>отдельным файлом</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Бумага:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>как в принтере (файл: A4)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Страница предпросмотра:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>из %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Предпросмотр страницы</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Страница %1 из %2: вариантов %3, задач в каждом %4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Сохранить PDF…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Закрыть</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Сохранить задания</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Документ PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Не удалось записать «%1»: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>«%1» — не форма и не диапазон форм: есть формы 3–6, 8–15 и 17–20, например 3,8-15,17</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Использование: ohmlab --worksheet [--forms СПИСОК] [--problems 1–30] [--variants 1–40] [--first N] [--key | --separate-key] [--paper printer|A4|Letter] [--output ФАЙЛ.pdf]</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Неизвестный параметр «%1».</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>После «%1» нужно значение.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 %2: нужно целое число от %3 до %4.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--paper %1: бумага printer, A4 или Letter.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--paper printer: для файла (--output) бумага A4 или Letter.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--key и --separate-key вместе: ключ либо после вариантов, либо отдельно.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Задания не напечатаны: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Совпадает ли направление тока, показанное на схеме стрелкой %1, с истинным?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>B</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Проверь себя</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Проверь себя: случайная схема</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Проверь себя — вариант %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Найти: φ1 − φ2, I. Совпадает ли направление тока, выбранное на схеме, с истинным?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Число засчитывается, если отличается от точного не больше чем на 0%15 % (три значащие цифры). Десятичный разделитель — «%1».</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Совпадает:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>да</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>нет</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ответ: φ1 − φ2, в вольтах</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ответ: I, в амперах</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Направление тока на схеме совпадает с истинным: да</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Направление тока на схеме совпадает с истинным: нет</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>направление совпадает</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: ответа нет.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: «%2» — не число.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: верно.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: неверно. %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: неверно, отличается от верного ответа на %2 %.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: неверно, отличается от верного ответа на %2 %3.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: неверно, но найден верным способом из вашего φ1 − φ2: исправьте φ1 − φ2, и I тоже будет верным.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>В ответе «%1» стоит «%2» вместо «%3»: ответ прочитан, но десятичный разделитель здесь «%3».</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Направление: верно.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Направление: неверно. Выбранное направление совпадает с истинным, когда I &gt; 0.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Направление: не выбрано.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Похоже, найдено φ2 − φ1 вместо φ1 − φ2: знак перепутан. Шаг: формула для φ1 − φ2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Похоже, в формулу для I подставлено φ2 − φ1 вместо φ1 − φ2. Шаг: формула для I.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Похоже, ЭДС %1 взята с неверным знаком (со знаком плюс берётся ЭДС, которую выбранное направление тока проходит от минуса к плюсу). Шаг: уравнения ветвей.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Похоже, в формуле для I ЭДС %1 взята с неверным знаком. Шаг: формула для I.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Похоже, не учтено внутреннее сопротивление %1. Шаг: уравнения ветвей.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Похоже, в формуле для I не учтено внутреннее сопротивление %1. Шаг: формула для I.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Похоже, не учтён резистор %1. Шаг: уравнения ветвей.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Похоже, в формуле для I не учтён резистор %1. Шаг: формула для I.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Похоже, резистор %1 отнесён к нижней ветви, а он стоит в верхней, вместе с E1. Шаг: уравнения ветвей.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Похоже, резистор %1 отнесён к верхней ветви, а он стоит в нижней, вместе с E2. Шаг: уравнения ветвей.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Похоже, не учтена приставка: %1 = %2 %3, это %4 %5. Шаг: перевод данных в основные единицы.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Похоже, I найден из уравнения другой ветви, но без его знака «−» (в той ветви ток входит в уравнение как −I). Шаг: формула для I.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Уравнения двух ветвей (обобщённый закон Ома): %1;  %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Отсюда: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Подставим числа: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Получаем: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Запуск: %1 [--lang ru|en] [--practice [ФОРМА] [--variant N]]
-  --lang ru|en  язык интерфейса
-  --practice    «Проверь себя»: задача для самопроверки по схеме формы ФОРМА
-                (3–6, 8–15, 17–20); без ФОРМЫ — случайная схема
-  --variant N   номер варианта задачи (1–1000000); без него — случайный
-       %1 --worksheet …  задания для класса в PDF или на принтер (%1 --worksheet --help)
-</source>
+       %1 --worksheet …  задания для класса в PDF или на принтер (%1 --worksheet --help)</source>
+        <extracomment>%1 the program&apos;s name</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: неизвестный параметр «%2».</source>
+        <source>«Проверь себя»: задача по схеме формы ФОРМА (3–6, 8–15, 17–20); без ФОРМЫ — случайная схема</source>
+        <extracomment>One line of --help.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: «%2» — не форма со схемой: ФОРМА — одно из чисел 3–6, 8–15, 17–20.</source>
+        <source>задания для класса в PDF или на принтер</source>
+        <extracomment>One line of --help for each option.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: «%2» — не номер варианта: вариант — целое число от 1 до 1000000.</source>
+        <source>номера форм и диапазоны через запятую (3,8-15,17) или all — все (так и без него)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: --variant задаётся только вместе с --practice.</source>
+        <source>задач в варианте, 1–30 (без него 10)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: после --variant нужен номер варианта.</source>
+        <source>вариантов, 1–40 (без него 1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>номер первого варианта, 1–9999 (без него 1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ключ после всех вариантов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ключ отдельно: файл ФАЙЛ-key.pdf рядом или отдельное задание печати</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>бумага: printer (как в принтере, только для печати), A4 или Letter; для файла без него A4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF-файл; без него страницы идут на принтер по умолчанию</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>СПИСОК</source>
+        <extracomment>The value of --forms in --help.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ФАЙЛ.pdf</source>
+        <extracomment>The value of --output in --help.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1014,6 +1047,46 @@
     </message>
     <message>
         <source>Решение показано.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>язык интерфейса</source>
+        <extracomment>One line of --help: the option that chooses the interface&apos;s language.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>эта справка</source>
+        <extracomment>One line of --help.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>версия программы</source>
+        <extracomment>One line of --help.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>номер варианта задачи (1–1000000); без него — случайный</source>
+        <extracomment>One line of --help.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: неизвестный параметр «%2».</source>
+        <extracomment>%1 the program, %2 the argument as given</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: «%2» — не номер варианта: вариант — целое число от 1 до 1000000.</source>
+        <extracomment>%1 the program, %2 what followed --variant</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: --variant задаётся только вместе с --practice.</source>
+        <extracomment>%1 the program</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: после --variant нужен номер варианта.</source>
+        <extracomment>%1 the program</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

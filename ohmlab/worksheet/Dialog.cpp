@@ -217,7 +217,11 @@ void WorksheetDialog::listEdited() {
     schedule();
 }
 
-Part WorksheetDialog::previewPart() const { return key_->currentIndex() == 0 ? Part::Problems : Part::Both; }
+// The key box lists the choices in their order.
+Key WorksheetDialog::chosenKey() const { return Key(key_->currentIndex()); }
+
+// The whole sheet, its key too wherever it goes.
+Part WorksheetDialog::previewPart() const { return chosenKey() == Key::None ? Part::Problems : Part::Both; }
 
 std::optional<QPageSize> WorksheetDialog::chosenPaper() const {
     if (paper_->currentIndex() == 1) return QPageSize(QPageSize::A4);
@@ -278,12 +282,10 @@ void WorksheetDialog::save() {
                                                       QStringLiteral("worksheet.pdf"), words(phrases::kSheetPdfFilter));
     if (file.isEmpty()) return;
     const QPageSize paper = chosenPaper().value_or(QPageSize(QPageSize::A4));
-    const bool apart = key_->currentIndex() == 2;
-    std::vector<std::pair<QString, Part>> files{{file, key_->currentIndex() == 1 ? Part::Both : Part::Problems}};
-    if (apart) files.push_back({keyFileFor(file), Part::Key});
-    for (const auto& [name, part] : files) {
+    for (const Document& d : documentsFor(chosenKey())) {
+        const QString name = fileOf(d, file);
         QString error;
-        if (!writePdf(sheets_, part, paper, name, &error)) {
+        if (!writePdf(sheets_, d.part, paper, name, &error)) {
             ui::showError(words(phrases::kSheetNotWritten).arg(name, error));
             return;
         }
@@ -293,12 +295,9 @@ void WorksheetDialog::save() {
 void WorksheetDialog::print() {
     if (rebuildTimer_->isActive()) rebuild();
     if (!valid()) return;
-    std::vector<std::pair<QString, Part>> jobs{
-        {QStringLiteral("ohmlab worksheet"), key_->currentIndex() == 1 ? Part::Both : Part::Problems}};
-    if (key_->currentIndex() == 2) jobs.push_back({QStringLiteral("ohmlab worksheet key"), Part::Key});
-    for (const auto& [name, part] : jobs)
-        ui::printDocument({name, chosenPaper(),
-                           [sheets = sheets_, part = part](QPainter& painter, QPagedPaintDevice& device) {
+    for (const Document& d : documentsFor(chosenKey()))
+        ui::printDocument({jobOf(d), chosenPaper(),
+                           [sheets = sheets_, part = d.part](QPainter& painter, QPagedPaintDevice& device) {
                                const Pages pages(sheets, part,
                                                  device.pageLayout().paintRect(QPageLayout::Point).size());
                                pages.paintAll(painter, device);

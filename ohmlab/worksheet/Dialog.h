@@ -45,6 +45,7 @@ private:
     void print();
     void familyChosen(int index);
     void listEdited();
+    Key chosenKey() const;
     Part previewPart() const;
     std::optional<QPageSize> chosenPaper() const;  // empty: the printer's
 

@@ -43,23 +43,6 @@ QString circuitArt(int form) { return artResource(QStringLiteral("circuit%1").ar
 
 }  // namespace
 
-Sheets::Sheets(const Plan& plan, std::string separator) : plan_(plan), separator_(std::move(separator)) {
-    for (int v = 0; v < plan.variants; ++v) {
-        Variant variant{plan.first + v, {}};
-        for (int k = 1; k <= plan.problems; ++k) {
-            Item item;
-            item.number = k;
-            item.code = codeOf(plan, variant.number, k);
-            item.rows = practice::entries(practice::generate(item.code.form, item.code.variant), separator_);
-            const Problem& p = problem(item.code.form);
-            item.outcome = solve(p, item.rows, separator_);
-            item.worked = workedBlocks(p, item.rows, item.outcome, separator_);
-            variant.items.push_back(std::move(item));
-        }
-        variants_.push_back(std::move(variant));
-    }
-}
-
 // Places blocks on pages, top to bottom, in one column or two.
 class Pages::Layout {
 public:
@@ -123,121 +106,129 @@ private:
 
 Pages::Pages(std::shared_ptr<const Sheets> sheets, Part part, QSizeF area)
     : sheets_(std::move(sheets)), area_(area) {
-    using Block = Layout::Block;
     for (int form : sheets_->plan().forms)
         art_[form] = std::make_shared<QSvgRenderer>(circuitArt(form));
     Layout layout(*this, pt(area.width()), pt(area.height()));
 
-    if (part != Part::Key) {
-        const QFont title = font(16, true), heading = font(11.5, true), body = font(11), small = font(12, true);
-        const double pictureWidth = std::min(pt(190), 0.42 * layout.width());
-        const double textLeft = pictureWidth + pt(16);
-        for (const Variant& v : sheets_->variants()) {
-            const QString name = words(phrases::kSheetVariant).arg(v.number);
-            bool first = true;
-            layout.newPage([&, name](Layout& l) {
-                Block b;
-                if (first) {
-                    // «Вариант V», then lines to write on: name, class, date.
-                    first = false;
-                    Layout::addText(b, {0, 0}, title, name);
-                    const double line = Layout::lineOf(title) + pt(10);
-                    const QFontMetricsF fm(body);
-                    const double baseline = line + fm.ascent();
-                    const double ends[] = {0.58, 0.8, 1.0};
-                    const char* labels[] = {phrases::kSheetName, phrases::kSheetClass, phrases::kSheetDate};
-                    double x = 0;
-                    for (int i = 0; i < 3; ++i) {
-                        const QString label = words(labels[i]);
-                        b.content.texts.push_back({{x, baseline}, body, label});
-                        const double from = x + fm.horizontalAdvance(label) + pt(4);
-                        const double to = ends[i] * l.width() - (i < 2 ? pt(14) : 0);
-                        b.content.rules.push_back(QLineF(from, baseline + pt(2), to, baseline + pt(2)));
-                        x = to + pt(14);
-                    }
-                    b.height = baseline + fm.descent() + pt(18);
-                } else {
-                    Layout::addText(b, {0, 0}, small, name);
-                    b.height = Layout::lineOf(small) + pt(8);
-                }
-                const Block header = b;
-                l.put(header);
-            });
-            for (const Item& item : v.items) {
-                Block b;
-                Layout::addText(b, {0, 0}, heading,
-                                words(phrases::kSheetProblem).arg(item.number).arg(fromUtf8(item.code.text())));
-                const double top = Layout::lineOf(heading) + pt(2);
-                const QSvgRenderer& svg = *art_[item.code.form];
-                const QRectF box = svg.viewBoxF();
-                const double pictureHeight = pictureWidth * box.height() / box.width();
-                b.content.arts.push_back({QRectF(0, top, pictureWidth, pictureHeight), item.code.form});
+    if (part != Part::Key) problemPages(layout);
+    if (part != Part::Problems) keyPages(layout);
+}
 
-                // The givens as the form holds them, then what to find.
-                const Problem& p = problem(item.code.form);
-                text::Worked w;
-                w.heading(text::tr(text::phrases::kContext, text::phrases::kGiven));
-                for (int row = 0; row < p.rowCount(); ++row) {
-                    const Entry& e = item.rows[size_t(row)];
-                    w.line({text::math(letter(p.symbolOf(row))), text::words(" = " + e.typed + " " + e.unit)});
+// Each variant from a new page: «Вариант V», lines for the name, the class
+// and the date, then its problems.
+void Pages::problemPages(Layout& layout) {
+    using Block = Layout::Block;
+    const QFont title = font(16, true), heading = font(11.5, true), body = font(11), small = font(12, true);
+    const double pictureWidth = std::min(pt(190), 0.42 * layout.width());
+    const double textLeft = pictureWidth + pt(16);
+    for (const Variant& v : sheets_->variants()) {
+        const QString name = words(phrases::kSheetVariant).arg(v.number);
+        bool first = true;
+        layout.newPage([&, name](Layout& l) {
+            Block b;
+            if (first) {
+                // «Вариант V», then lines to write on: name, class, date.
+                first = false;
+                Layout::addText(b, {0, 0}, title, name);
+                const double line = Layout::lineOf(title) + pt(10);
+                const QFontMetricsF fm(body);
+                const double baseline = line + fm.ascent();
+                const double ends[] = {0.58, 0.8, 1.0};
+                const char* labels[] = {phrases::kSheetName, phrases::kSheetClass, phrases::kSheetDate};
+                double x = 0;
+                for (int i = 0; i < 3; ++i) {
+                    const QString label = words(labels[i]);
+                    b.content.texts.push_back({{x, baseline}, body, label});
+                    const double from = x + fm.horizontalAdvance(label) + pt(4);
+                    const double to = ends[i] * l.width() - (i < 2 ? pt(14) : 0);
+                    b.content.rules.push_back(QLineF(from, baseline + pt(2), to, baseline + pt(2)));
+                    x = to + pt(14);
                 }
-                w.blank();
-                w.line({text::words(words(phrases::kFind).toStdString() + " "), text::math(phiSymbol()),
-                        text::words(", "), text::math(text::symbol("I", "I")),
-                        text::words(".")});
-                const QStringList around = words(phrases::kSheetDirection).split(QStringLiteral("%1"));
-                w.line({text::words(around.value(0).toStdString()), text::math(text::symbol("I", "I")),
-                        text::words(around.value(1).toStdString())});
-                auto set = std::make_shared<const ui::TypesetWorked>(w, body, layout.width() - textLeft);
-                b.content.sets.push_back({{textLeft, top}, set});
-                b.height = top + std::max(pictureHeight, set->height()) + pt(16);
-                layout.put(b);
+                b.height = baseline + fm.descent() + pt(18);
+            } else {
+                Layout::addText(b, {0, 0}, small, name);
+                b.height = Layout::lineOf(small) + pt(8);
             }
+            const Block header = b;
+            l.put(header);
+        });
+        for (const Item& item : v.items) {
+            Block b;
+            Layout::addText(b, {0, 0}, heading,
+                            words(phrases::kSheetProblem).arg(item.number).arg(fromUtf8(item.code.text())));
+            const double top = Layout::lineOf(heading) + pt(2);
+            const QSvgRenderer& svg = *art_[item.code.form];
+            const QRectF box = svg.viewBoxF();
+            const double pictureHeight = pictureWidth * box.height() / box.width();
+            b.content.arts.push_back({QRectF(0, top, pictureWidth, pictureHeight), item.code.form});
+
+            // The givens as the form holds them, then what to find.
+            const Problem& p = problem(item.code.form);
+            text::Worked w;
+            w.heading(text::tr(text::phrases::kContext, text::phrases::kGiven));
+            for (int row = 0; row < p.rowCount(); ++row) {
+                const Entry& e = item.rows[size_t(row)];
+                w.line({text::math(letter(p.symbolOf(row))), text::words(" = " + e.typed + " " + e.unit)});
+            }
+            w.blank();
+            w.line({text::words(words(phrases::kFind).toStdString() + " "), text::math(phiSymbol()),
+                    text::words(", "), text::math(text::symbol("I", "I")),
+                    text::words(".")});
+            const QStringList around = words(phrases::kSheetDirection).split(QStringLiteral("%1"));
+            w.line({text::words(around.value(0).toStdString()), text::math(text::symbol("I", "I")),
+                    text::words(around.value(1).toStdString())});
+            auto set = std::make_shared<const ui::TypesetWorked>(w, body, layout.width() - textLeft);
+            b.content.sets.push_back({{textLeft, top}, set});
+            b.height = top + std::max(pictureHeight, set->height()) + pt(16);
+            layout.put(b);
         }
     }
+}
 
-    if (part != Part::Problems) {
-        const QFont title = font(16, true), sub = font(12, true), heading = font(10, true), body = font(9.5);
-        layout.setColumns(2);
-        bool firstKeyPage = true;
-        layout.newPage([&](Layout& l) {
+// «Ключ», then per variant and problem the results, the verdict and the
+// worked solution, in two columns.
+void Pages::keyPages(Layout& layout) {
+    using Block = Layout::Block;
+    const QFont title = font(16, true), sub = font(12, true), heading = font(10, true), body = font(9.5);
+    layout.setColumns(2);
+    bool firstKeyPage = true;
+    layout.newPage([&](Layout& l) {
+        Block b;
+        const QFont& f = firstKeyPage ? title : sub;
+        firstKeyPage = false;
+        Layout::addText(b, {0, 0}, f, words(phrases::kSheetKey));
+        b.height = Layout::lineOf(f) + pt(8);
+        l.put(b);
+    });
+    const double width = layout.columnWidth();
+    for (const Variant& v : sheets_->variants()) {
+        bool headed = false;
+        for (const Item& item : v.items) {
             Block b;
-            const QFont& f = firstKeyPage ? title : sub;
-            firstKeyPage = false;
-            Layout::addText(b, {0, 0}, f, words(phrases::kSheetKey));
-            b.height = Layout::lineOf(f) + pt(8);
-            l.put(b);
-        });
-        const double width = layout.columnWidth();
-        for (const Variant& v : sheets_->variants()) {
-            bool headed = false;
-            for (const Item& item : v.items) {
-                Block b;
-                double y = 0;
-                if (!headed) {
-                    // The variant's heading stays with its first problem.
-                    Layout::addText(b, {0, 0}, sub, words(phrases::kSheetKeyVariant).arg(v.number));
-                    y = Layout::lineOf(sub) + pt(4);
-                    headed = true;
-                }
-                Layout::addText(b, {0, y}, heading,
-                                words(phrases::kSheetProblem).arg(item.number).arg(fromUtf8(item.code.text())));
-                y += Layout::lineOf(heading) + pt(2);
-                // The results as the form's labels write them, and the verdict.
-                const Outcome& o = item.outcome;
-                text::Worked answer;
-                answer.line({text::words(words(phrases::kSheetAnswer).toStdString()), text::math(phiSymbol()),
-                             text::words(" = " + o.phiText + "; "), text::math(text::symbol("I", "I")),
-                             text::words(" = " + o.currentText)});
-                answer.line(words(o.current > 0 ? phrases::kVerdictTrue : phrases::kVerdictFalse).toStdString());
-                auto answerSet = std::make_shared<const ui::TypesetWorked>(answer, body, width);
-                b.content.sets.push_back({{0, y}, answerSet});
-                y += answerSet->height() + pt(3);
-                auto workedSet = std::make_shared<const ui::TypesetWorked>(item.worked, body, width);
-                b.content.sets.push_back({{0, y}, workedSet});
-                b.height = y + workedSet->height() + pt(12);
-                layout.put(b);
+            double y = 0;
+            if (!headed) {
+                // The variant's heading stays with its first problem.
+                Layout::addText(b, {0, 0}, sub, words(phrases::kSheetKeyVariant).arg(v.number));
+                y = Layout::lineOf(sub) + pt(4);
+                headed = true;
             }
+            Layout::addText(b, {0, y}, heading,
+                            words(phrases::kSheetProblem).arg(item.number).arg(fromUtf8(item.code.text())));
+            y += Layout::lineOf(heading) + pt(2);
+            // The results as the form's labels write them, and the verdict.
+            const Outcome& o = item.outcome;
+            text::Worked answer;
+            answer.line({text::words(words(phrases::kSheetAnswer).toStdString()), text::math(phiSymbol()),
+                         text::words(" = " + o.phiText + "; "), text::math(text::symbol("I", "I")),
+                         text::words(" = " + o.currentText)});
+            answer.line(words(o.current > 0 ? phrases::kVerdictTrue : phrases::kVerdictFalse).toStdString());
+            auto answerSet = std::make_shared<const ui::TypesetWorked>(answer, body, width);
+            b.content.sets.push_back({{0, y}, answerSet});
+            y += answerSet->height() + pt(3);
+            auto workedSet = std::make_shared<const ui::TypesetWorked>(item.worked, body, width);
+            b.content.sets.push_back({{0, y}, workedSet});
+            b.height = y + workedSet->height() + pt(12);
+            layout.put(b);
         }
     }
 }
@@ -300,6 +291,14 @@ bool writePdf(std::shared_ptr<const Sheets> sheets, Part part, const QPageSize& 
         return false;
     }
     return true;
+}
+
+QString fileOf(const Document& document, const QString& file) {
+    return document.apart ? keyFileFor(file) : file;
+}
+
+QString jobOf(const Document& document) {
+    return document.apart ? QStringLiteral("ohmlab worksheet key") : QStringLiteral("ohmlab worksheet");
 }
 
 QString keyFileFor(const QString& file) {

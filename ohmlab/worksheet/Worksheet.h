@@ -24,48 +24,14 @@
 #include <string>
 #include <vector>
 
-#include "solve/Solve.h"
-#include "text/worked.h"
 #include "ui/typeset.h"
-#include "worksheet/Plan.h"
+#include "worksheet/Sheets.h"
 
 class QPainter;
 class QPagedPaintDevice;
 class QSvgRenderer;
 
 namespace ohm::worksheet {
-
-// One problem of a variant: its code, givens as the form would hold them
-// (with the decimal separator of the sheets), the form's solve of them and
-// its worked solution.
-struct Item {
-    int number = 0;  // k: «Задача k»
-    Code code;
-    std::vector<Entry> rows;
-    Outcome outcome;
-    text::Worked worked;
-};
-
-struct Variant {
-    int number = 0;  // V: «Вариант V»
-    std::vector<Item> items;
-};
-
-// Everything the pages show, made once; no window needed.
-class Sheets {
-public:
-    Sheets(const Plan& plan, std::string separator);
-    const Plan& plan() const { return plan_; }
-    const std::string& separator() const { return separator_; }
-    const std::vector<Variant>& variants() const { return variants_; }
-
-private:
-    Plan plan_;
-    std::string separator_;
-    std::vector<Variant> variants_;
-};
-
-enum class Part { Problems, Key, Both };
 
 // Layout units per point.
 inline constexpr double kUnitsPerPoint = 10;
@@ -109,6 +75,8 @@ private:
         std::vector<Content> blocks;
     };
     class Layout;
+    void problemPages(Layout& layout);
+    void keyPages(Layout& layout);
 
     std::shared_ptr<const Sheets> sheets_;
     QSizeF area_;
@@ -122,5 +90,9 @@ bool writePdf(std::shared_ptr<const Sheets> sheets, Part part, const QPageSize& 
 
 // "sheet.pdf" -> "sheet-key.pdf": where a separate key goes.
 QString keyFileFor(const QString& file);
+
+// Where a document goes: `file` or its key file; the print job's name.
+QString fileOf(const Document& document, const QString& file);
+QString jobOf(const Document& document);
 
 }  // namespace ohm::worksheet

@@ -195,8 +195,27 @@ Math formula(const numeric::Fraction& f, const Leaf& leaf) {
 Span words(std::string_view w) { return {false, std::string(w), {}}; }
 Span math(Math m) { return {true, {}, std::move(m)}; }
 
+std::vector<Span> sentence(std::string_view pattern, std::initializer_list<Span> args) {
+    std::vector<Span> out;
+    std::string pending;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        const size_t n = i + 1 < pattern.size() ? size_t(pattern[i + 1] - '1') : args.size();
+        if (pattern[i] != '%' || n >= args.size()) {
+            pending += pattern[i];
+            continue;
+        }
+        if (!pending.empty()) out.push_back(words(pending));
+        pending.clear();
+        out.push_back(*(args.begin() + n));
+        ++i;
+    }
+    if (!pending.empty()) out.push_back(words(pending));
+    return out;
+}
+
 void Worked::heading(std::string_view w) { blocks_.push_back({Kind::Heading, {words(w)}, {}}); }
 void Worked::line(std::initializer_list<Span> spans) { blocks_.push_back({Kind::Line, spans, {}}); }
+void Worked::line(std::vector<Span> spans) { blocks_.push_back({Kind::Line, std::move(spans), {}}); }
 void Worked::blank() { blocks_.push_back({Kind::Blank, {}, {}}); }
 
 void Worked::equation(const Math& lhs, const std::vector<Math>& sides) {

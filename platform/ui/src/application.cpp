@@ -55,40 +55,6 @@ void startPlatform(char** argv) {
     start.previous = qInstallMessageHandler(holdMessage);
 }
 
-// `--lang ru|en` (or `--lang=en`) is ours: taken out of the arguments before
-// Qt and a test runner read them. A bad value ends the program with status 2.
-std::optional<Language> langOption;
-
-void takeLanguageOption(int& argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        const char* arg = argv[i];
-        const char* value = nullptr;
-        int used = 1;
-        if (std::strcmp(arg, "--lang") == 0) {
-            value = i + 1 < argc ? argv[i + 1] : "";
-            used = i + 1 < argc ? 2 : 1;
-        } else if (std::strncmp(arg, "--lang=", 7) == 0) {
-            value = arg + 7;
-        } else {
-            continue;
-        }
-        langOption = languageOfCode(QString::fromLocal8Bit(value));
-        if (!langOption) {
-            std::fprintf(stderr, phrases::kBadLanguage, starting->program, value, value);
-            std::fflush(stderr);
-            std::exit(2);
-        }
-        for (int j = i; j + used <= argc; ++j) argv[j] = argv[j + used];  // argv[argc] is null
-        argc -= used;
-        --i;
-    }
-}
-
-// The window-free code's words, through Qt's translation system.
-std::string translateWithQt(const char* context, const char* source) {
-    return QCoreApplication::translate(context, source).toStdString();
-}
-
 void platformStarted() {
     qInstallMessageHandler(starting->previous);
     for (const HeldMessage& m : starting->held) {
@@ -104,11 +70,13 @@ void platformStarted() {
 }  // namespace
 
 Application::Application(int& argc, char** argv)
-    : QApplication((startPlatform(argv), takeLanguageOption(argc, argv), argc), argv) {
+    : QApplication((startPlatform(argv), argc), argv) {
     platformStarted();
-    text::setTranslator(translateWithQt);
     // Before any window is built, so every word is in the chosen language.
-    setLanguage(langOption ? *langOption : chooseLanguage(QLocale().uiLanguages()));
+    if (languageChosen())
+        installLanguage();
+    else
+        setLanguage(chooseLanguage(QLocale().uiLanguages()));
     // Only the main form ends the program, not the last visible window.
     setQuitOnLastWindowClosed(false);
     setStyle(new Style);  // a clear focus frame

@@ -5,13 +5,22 @@
 #include <QLocale>
 #include <QTranslator>
 #include <memory>
+#include <string>
 #include <vector>
+
+#include "text/phrase.h"
 
 namespace ui {
 
 namespace {
 Language current = Language::Russian;
-std::vector<std::unique_ptr<QTranslator>> installed;
+bool chosen = false;
+// Loaded before or after the application object exists; handed to Qt once it does.
+std::vector<std::unique_ptr<QTranslator>> loaded;
+
+std::string translateForText(const char* context, const char* source) {
+    return translate(context, source).toStdString();
+}
 }  // namespace
 
 Language language() { return current; }
@@ -34,17 +43,37 @@ Language chooseLanguage(const QStringList& uiLanguages) {
 }
 
 void setLanguage(Language language) {
-    for (const auto& t : installed) QCoreApplication::removeTranslator(t.get());
-    installed.clear();
+    if (QCoreApplication::instance())
+        for (const auto& t : loaded) QCoreApplication::removeTranslator(t.get());
+    loaded.clear();
     current = language;
+    chosen = true;
+    text::setTranslator(translateForText);
     if (language == Language::Russian) return;  // the sources themselves
     // Every catalogue compiled into this program for the language: its own
     // words, the window layer's and the worked solutions' are all in it.
     QDirIterator catalogues(QStringLiteral(":/i18n"), {QStringLiteral("*_") + languageCode() + QStringLiteral(".qm")});
     while (catalogues.hasNext()) {
         auto t = std::make_unique<QTranslator>();
-        if (t->load(catalogues.next()) && QCoreApplication::installTranslator(t.get())) installed.push_back(std::move(t));
+        if (t->load(catalogues.next())) loaded.push_back(std::move(t));
     }
+    installLanguage();
+}
+
+bool languageChosen() { return chosen; }
+
+void installLanguage() {
+    if (!QCoreApplication::instance()) return;
+    for (const auto& t : loaded) QCoreApplication::installTranslator(t.get());
+}
+
+QString translate(const char* context, const char* source) {
+    // The last loaded first, as Qt asks its translators.
+    for (auto t = loaded.rbegin(); t != loaded.rend(); ++t) {
+        const QString s = (*t)->translate(context, source);
+        if (!s.isNull()) return s;
+    }
+    return QString::fromUtf8(source);
 }
 
 }  // namespace ui

@@ -112,24 +112,6 @@ void addContextEntry(Form* form, std::function<bool(QPoint)> where, const QStrin
     new ContextEntry(form, std::move(where), text, name, std::move(open));
 }
 
-CommandLine commandLine(const QStringList& arguments) {
-    CommandLine out{QFileInfo(arguments.value(0)).fileName().toStdString(), {}};
-    for (qsizetype i = 1; i < arguments.size(); ++i) out.args.push_back(arguments[i].toStdString());
-    return out;
-}
-
-std::optional<int> endsEarly(const std::string& error, bool help, const std::string& usage) {
-    if (!error.empty()) {
-        std::fprintf(stderr, "%s\n%s", error.c_str(), usage.c_str());
-        return 2;
-    }
-    if (help) {
-        std::fputs(usage.c_str(), stdout);
-        return 0;
-    }
-    return std::nullopt;
-}
-
 int randomVariant(int except) {
     for (;;) {
         const int v = int(QRandomGenerator::global()->bounded(1, 1001));

@@ -19,6 +19,7 @@
 #include "ui/style.h"
 #include "ui/title.h"
 #include "ui/user_input.h"
+#include "ui/test_language.h"
 
 using ui::testing::tabTo;
 
@@ -641,6 +642,7 @@ private slots:
 };
 
 int main(int argc, char* argv[]) {
+    ui::testing::takeLanguage(argc, argv);
     ui::Application app(argc, argv);
     TestUi test;
     return QTest::qExec(&test, argc, argv);

@@ -107,6 +107,11 @@ struct Span {
 };
 Span words(std::string_view w);
 Span math(Math m);
+// A translated sentence with pieces of formula for its "%1" … "%9":
+//   sentence("Совпадает ли направление, показанное стрелкой %1?", {math(I)})
+//     -> words("Совпадает ли направление, показанное стрелкой "), math(I), words("?")
+// A number with no argument, and "%" before anything else, stay as written.
+std::vector<Span> sentence(std::string_view pattern, std::initializer_list<Span> args);
 
 class Worked {
 public:
@@ -119,6 +124,7 @@ public:
 
     void heading(std::string_view w);
     void line(std::initializer_list<Span> spans);
+    void line(std::vector<Span> spans);
     void line(std::string_view w) { line({words(w)}); }
     void blank();
     // lhs = sides[0] = sides[1] …: in plain text each further side on a line

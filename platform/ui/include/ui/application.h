@@ -12,10 +12,9 @@
 // the application says so in one line (Russian and English) on stderr and
 // ends the program with status 1.
 //
-// Constructing it also chooses the interface's language (ui/language.h) and
-// installs its catalogues, before any window is built: `--lang ru|en` (taken
-// out of argc/argv, so a test runner never sees it), else the system's UI
-// languages. A --lang it does not know: one line on stderr, status 2.
+// Constructing it hands the interface's language (ui/language.h), chosen by
+// the program's command line (ui/command_line.h), to Qt before any window is
+// built; where none was chosen, the system's UI languages choose.
 
 #include <QApplication>
 #include <functional>

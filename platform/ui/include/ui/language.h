@@ -3,9 +3,10 @@
 // sources and need no catalogue. English comes from each program's catalogue
 // (compiled in as ":/i18n/<program>_en.qm").
 //
-// Chosen once, as the application starts: `--lang ru` or `--lang en` on the
-// command line; otherwise the first of the system's UI languages that has a
-// catalogue; English when none has:
+// Chosen once, by the program's entry point before anything is said
+// (ui/command_line.h): `--lang ru` or `--lang en` on the command line;
+// otherwise the first of the system's UI languages that has a catalogue;
+// English when none has:
 //   chooseLanguage({"de-DE", "ru-RU", "en-US"}) -> Russian
 //   chooseLanguage({"fr-FR"})                   -> English
 // Numbers keep following the regional settings (QLocale()) in both.
@@ -23,8 +24,17 @@ QString languageCode();         // "ru", "en"
 Language chooseLanguage(const QStringList& uiLanguages);
 std::optional<Language> languageOfCode(const QString& code);  // "ru", "en"; anything else: none
 
-// Installs the catalogues of `language` and makes it the interface's
-// language. Called by ui::Application before any window is built.
+// Loads the catalogues of `language` and makes it the interface's language,
+// also for the window-free code's words (text::tr). Works before the
+// application object exists; ui::Application hands the catalogues to Qt
+// (installLanguage), and chooses the system's language itself where nobody
+// chose one before it.
 void setLanguage(Language language);
+bool languageChosen();
+void installLanguage();
+
+// `source` of `context` in the interface's language (the source itself in
+// Russian, or where a catalogue lacks it); needs no application object.
+QString translate(const char* context, const char* source);
 
 }  // namespace ui

@@ -7,12 +7,11 @@
 #include <QString>
 
 #include "text/phrase.h"
+#include "ui/language.h"
 
 namespace ui {
 
-inline QString phrase(const char* context, const char* source) {
-    return QCoreApplication::translate(context, source);
-}
+inline QString phrase(const char* context, const char* source) { return translate(context, source); }
 
 namespace phrases {
 
@@ -53,6 +52,28 @@ inline constexpr const char* kPracticeReportNotChecked = QT_TRANSLATE_NOOP("ui",
 // %1 hints shown
 inline constexpr const char* kPracticeReportHints = QT_TRANSLATE_NOOP("ui", "Подсказок: %1.");
 inline constexpr const char* kPracticeReportSolution = QT_TRANSLATE_NOOP("ui", "Решение показано.");
+
+// The command line (ui/command_line.h), both programs alike; each message
+// goes to stderr before the usage.
+//: One line of --help: the option that chooses the interface's language.
+inline constexpr const char* kHelpLang = QT_TRANSLATE_NOOP("ui", "язык интерфейса");
+//: One line of --help.
+inline constexpr const char* kHelpHelp = QT_TRANSLATE_NOOP("ui", "эта справка");
+//: One line of --help.
+inline constexpr const char* kHelpVersion = QT_TRANSLATE_NOOP("ui", "версия программы");
+//: One line of --help.
+inline constexpr const char* kHelpVariant =
+    QT_TRANSLATE_NOOP("ui", "номер варианта задачи (1–1000000); без него — случайный");
+//: %1 the program, %2 the argument as given
+inline constexpr const char* kBadOption = QT_TRANSLATE_NOOP("ui", "%1: неизвестный параметр «%2».");
+//: %1 the program, %2 what followed --variant
+inline constexpr const char* kBadVariant =
+    QT_TRANSLATE_NOOP("ui", "%1: «%2» — не номер варианта: вариант — целое число от 1 до 1000000.");
+//: %1 the program
+inline constexpr const char* kVariantAlone =
+    QT_TRANSLATE_NOOP("ui", "%1: --variant задаётся только вместе с --practice.");
+//: %1 the program
+inline constexpr const char* kNoVariant = QT_TRANSLATE_NOOP("ui", "%1: после --variant нужен номер варианта.");
 
 // Said before there is an application to translate with: in both languages.
 inline constexpr const char* kNoDisplay =

@@ -180,19 +180,6 @@ private:
     QStringList currentHints_;
 };
 
-// A program's command line: its name and the arguments after it, for the
-// program's own reader (Qt's options already taken out).
-struct CommandLine {
-    std::string program;
-    std::vector<std::string> args;
-};
-CommandLine commandLine(const QStringList& arguments);
-
-// What the command line ends with before any window: a fault (its sentence
-// and the usage to stderr, status 2) or --help (the usage to stdout, 0).
-// Nothing when the program goes on.
-std::optional<int> endsEarly(const std::string& error, bool help, const std::string& usage);
-
 // A random variant, 1 … 1000, other than `except`.
 int randomVariant(int except = 0);
 

@@ -1,0 +1,141 @@
+#include "Options.h"
+
+#include "Phrases.h"
+#include "solve/Circuits.h"
+#include "ui/command_line.h"
+#include "ui/phrases.h"
+
+namespace ohm::app {
+
+namespace {
+
+constexpr int kWorksheet = 2;
+
+QString words(const char* phrase) { return ui::phrase(phrases::kContext, phrase); }
+
+// "17" or "Form17", a solver form's number; 0 for anything else.
+int solverForm(QString s) {
+    if (s.startsWith(QLatin1String("Form"))) s.remove(0, 4);
+    const std::optional<int> n = ui::wholeNumber(s, 1, 99);
+    if (n)
+        for (const Problem& p : problems())
+            if (p.form == *n) return *n;
+    return 0;
+}
+
+// A worksheet's options; the sentence of what is wrong, if anything.
+QString readWorksheet(const ui::CommandLine& line, worksheet::Command& c) {
+    using namespace worksheet;
+    if (const QStringList words = line.positional(); !words.isEmpty())
+        return ohm::app::words(phrases::kSheetUnknownOption).arg(words.first());
+    const auto number = [&](const char* name, int least, int largest, int& out) -> QString {
+        const QString option = QStringLiteral("--") + QLatin1String(name);
+        if (!line.isSet(QLatin1String(name))) return {};
+        const QString given = line.value(QLatin1String(name));
+        const std::optional<int> n = ui::wholeNumber(given, least, largest);
+        if (!n) return ohm::app::words(phrases::kSheetOutOfRange).arg(option, given).arg(least).arg(largest);
+        out = *n;
+        return {};
+    };
+    if (line.isSet(QStringLiteral("forms"))) {
+        const QString list = line.value(QStringLiteral("forms"));
+        std::string error;
+        c.plan.forms = parseForms(list.toStdString(), &error);
+        if (c.plan.forms.empty())
+            return QStringLiteral("--forms %1: ").arg(list) +
+                   ohm::app::words(phrases::kSheetBadForms).arg(QString::fromStdString(error));
+    }
+    for (const QString& bad : {number("problems", 1, kMaxProblems, c.plan.problems),
+                               number("variants", 1, kMaxVariants, c.plan.variants),
+                               number("first", 1, kMaxFirst, c.plan.first)})
+        if (!bad.isEmpty()) return bad;
+    if (line.isSet(QStringLiteral("paper"))) {
+        const QString paper = line.value(QStringLiteral("paper"));
+        if (paper.compare(QLatin1String("printer"), Qt::CaseInsensitive) == 0)
+            c.paper = Paper::Printer;
+        else if (paper.compare(QLatin1String("A4"), Qt::CaseInsensitive) == 0)
+            c.paper = Paper::A4;
+        else if (paper.compare(QLatin1String("Letter"), Qt::CaseInsensitive) == 0)
+            c.paper = Paper::Letter;
+        else
+            return ohm::app::words(phrases::kSheetBadPaper).arg(paper);
+    }
+    if (line.isSet(QStringLiteral("output"))) {
+        c.output = line.value(QStringLiteral("output"));
+        if (c.output.isEmpty()) return ohm::app::words(phrases::kSheetNoValue).arg(QStringLiteral("--output"));
+    }
+    const bool key = line.isSet(QStringLiteral("key")), separate = line.isSet(QStringLiteral("separate-key"));
+    if (key && separate) return ohm::app::words(phrases::kSheetBothKeys);
+    c.key = separate ? Key::Separate : key ? Key::After : Key::None;
+    if (!c.output.isEmpty() && c.paper == Paper::Printer) return ohm::app::words(phrases::kSheetFilePaper);
+    return {};
+}
+
+}  // namespace
+
+Options readOptions(const QStringList& arguments) {
+    Options o;
+    ui::CommandLine line(arguments);
+    if ((o.ends = line.ended())) return o;
+    const char* const context = phrases::kContext;
+    line.addPractice(context, phrases::kHelpPractice);
+    line.addSwitch(QStringLiteral("worksheet"), context, phrases::kHelpWorksheet, kWorksheet);
+    line.addValue(QStringLiteral("forms"), words(phrases::kValueList), context, phrases::kHelpForms, kWorksheet);
+    line.addValue(QStringLiteral("problems"), QStringLiteral("N"), context, phrases::kHelpProblems, kWorksheet);
+    line.addValue(QStringLiteral("variants"), QStringLiteral("N"), context, phrases::kHelpVariants, kWorksheet);
+    line.addValue(QStringLiteral("first"), QStringLiteral("N"), context, phrases::kHelpFirst, kWorksheet);
+    line.addSwitch(QStringLiteral("key"), context, phrases::kHelpKey, kWorksheet);
+    line.addSwitch(QStringLiteral("separate-key"), context, phrases::kHelpSeparateKey, kWorksheet);
+    line.addValue(QStringLiteral("paper"), QStringLiteral("printer|A4|Letter"), context, phrases::kHelpPaper,
+                  kWorksheet);
+    line.addValue(QStringLiteral("output"), words(phrases::kValueFile), context, phrases::kHelpOutput, kWorksheet);
+
+    // The worksheet says what is wrong in its own sentences, after the program's name.
+    const bool sheet = arguments.contains(QStringLiteral("--worksheet"));
+    // Said even when the rest is wrong, for what the program was asked.
+    if (sheet)
+        o.mode = Mode::Worksheet;
+    else if (arguments.contains(QStringLiteral("--practice")))
+        o.mode = Mode::Practice;
+    const QString usage = sheet ? line.helpText(words(phrases::kSheetUsage), kWorksheet)
+                                : line.helpText(line.say(context, phrases::kUsage), ui::CommandLine::kPractice);
+    const auto fail = [&](const QString& error) {
+        o.ends = 2;
+        o.error = error;
+        o.text = usage;
+        return o;
+    };
+    const auto sheetFault = [&](const QString& sentence) { return fail(line.program() + QStringLiteral(": ") + sentence); };
+    if (const auto fault = line.parse()) {
+        const bool noValue = fault->kind == ui::CommandLine::Fault::NoValue;
+        if (sheet)
+            return sheetFault(words(noValue ? phrases::kSheetNoValue : phrases::kSheetUnknownOption).arg(fault->argument));
+        if (noValue && fault->argument == QLatin1String("--variant"))
+            return fail(line.say(ui::phrases::kContext, ui::phrases::kNoVariant));
+        return fail(line.say(ui::phrases::kContext, ui::phrases::kBadOption, {fault->argument}));
+    }
+    if (line.help() || line.version()) {
+        o.ends = 0;
+        o.text = line.help() ? usage : line.program() + QStringLiteral(" " OHM_VERSION "\n");
+        return o;
+    }
+
+    if (sheet) {
+        if (const auto stray = line.strayOption(kWorksheet))
+            return sheetFault(words(phrases::kSheetUnknownOption).arg(*stray));
+        if (const QString bad = readWorksheet(line, o.sheet); !bad.isEmpty()) return sheetFault(bad);
+        return o;
+    }
+    ui::CommandLine::Practice practice;
+    if (const QString bad = line.readPractice(practice, true); !bad.isEmpty()) return fail(bad);
+    if (const auto stray = line.strayOption(ui::CommandLine::kPractice))
+        return fail(line.say(ui::phrases::kContext, ui::phrases::kBadOption, {*stray}));
+    if (practice.asked) {
+        o.variant = practice.variant;
+        if (!practice.item.isEmpty() && !(o.form = solverForm(practice.item)))
+            return fail(line.say(context, phrases::kBadForm, {practice.item}));
+    }
+    return o;
+}
+
+}  // namespace ohm::app

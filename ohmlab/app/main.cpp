@@ -1,0 +1,28 @@
+// ohmlab's entry point: the command line read once, then the windows or the
+// worksheet command.
+#include <QCoreApplication>
+
+#include "app/Options.h"
+#include "app/Windows.h"
+#include "forms/Practice.h"
+#include "ui/application.h"
+#include "ui/command_line.h"
+#include "worksheet/Command.h"
+
+int main(int argc, char* argv[]) {
+    using namespace ohm;
+    const app::Options o = app::readOptions(ui::CommandLine::arguments(argc, argv));
+    if (o.ends) return ui::CommandLine::end(*o.ends, o.error, o.text);
+    // A worksheet needs no display.
+    if (o.mode == app::Mode::Worksheet) qputenv("QT_QPA_PLATFORM", "offscreen");
+    ui::Application application(argc, argv);
+    if (o.mode == app::Mode::Worksheet) return worksheet::runCommand(o.sheet);
+    application.setDesktopEntry(QStringLiteral(OHM_DESKTOP_ID));
+    const auto windows = [&] { app::createWindows(application); };
+    if (o.mode == app::Mode::Window) return application.run(windows);
+    // The practice window alone (the designed ones exist, hidden); closing it
+    // ends the program unless a designed window is on the screen.
+    return application.run(windows, [&] {
+        openPractice(o.form ? o.form : randomForm(), o.variant)->setWhenClosedAlone([] { QCoreApplication::quit(); });
+    });
+}

@@ -1,0 +1,51 @@
+#!/bin/bash
+# The command line before any window: --help and --version print and end
+# with 0, a wrong option ends with 2, its sentence and the usage; all the
+# same with no display at all and with one (offscreen).
+#   command-line.sh PROGRAM
+set -uo pipefail
+program="$1"
+name="${program##*/}"
+failed=0
+
+# run WHERE EXPECTED-STATUS STREAM PATTERN ARGS…: STREAM (out or err) must
+# hold the shell pattern PATTERN, and the other stream nothing.
+run() {
+  local where="$1" want="$2" stream="$3" pattern="$4"
+  shift 4
+  local display=(-u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb)
+  [ "$where" = display ] && display=(QT_QPA_PLATFORM=offscreen)
+  local out err status
+  out="$(mktemp)"; err="$(mktemp)"
+  env "${display[@]}" LANGUAGE=ru LC_ALL=C.UTF-8 timeout 60 "$program" "$@" >"$out" 2>"$err"
+  status=$?
+  local said other
+  if [ "$stream" = out ]; then said="$(cat "$out")"; other="$(cat "$err")"; else said="$(cat "$err")"; other="$(cat "$out")"; fi
+  if ((status != want)) || [[ "$said" != $pattern ]] || [ -n "$other" ]; then
+    echo "FAIL ($where: $*): status $status" >&2
+    echo "--- stdout:" >&2; cat "$out" >&2
+    echo "--- stderr:" >&2; cat "$err" >&2
+    failed=1
+  else
+    echo "ok ($where: $*)"
+  fi
+  rm -f "$out" "$err"
+}
+
+for where in nodisplay display; do
+  run $where 0 out "Запуск: $name "*"--lang ru|en"*"язык интерфейса"*"--variant N"* --help
+  run $where 0 out "*--lang ru|en"*"language"* --lang en -h
+  run $where 0 out "$name "[0-9]* --version
+  run $where 2 err "$name: неизвестный параметр «--bogus».
+Запуск: $name "*"--practice"* --bogus
+  run $where 2 err "$name: «0» — не номер варианта"*"
+Запуск: $name "* --practice --variant 0
+done
+if [ "$name" = ohmlab ]; then
+  for where in nodisplay display; do
+    run $where 0 out "Использование: ohmlab --worksheet"*"--forms СПИСОК"*"--output ФАЙЛ.pdf"* --worksheet --help
+    run $where 2 err "ohmlab: --problems 0: нужно целое число от 1 до 30."*"Использование: ohmlab --worksheet"* \
+      --worksheet --problems 0
+  done
+fi
+exit $failed
