@@ -300,6 +300,35 @@
         <extracomment>%1 the program</extracomment>
         <translation>%1: --variant needs a variant number.</translation>
     </message>
+    <message>
+        <source>на диске не хватает места</source>
+        <translation>there is not enough space on the disk</translation>
+    </message>
+    <message>
+        <source>нет прав на запись в эту папку</source>
+        <translation>no permission to write into this folder</translation>
+    </message>
+    <message>
+        <source>диск открыт только для чтения</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>такой папки нет</source>
+        <translation>there is no such folder</translation>
+    </message>
+    <message>
+        <source>это папка, а не файл</source>
+        <translation>this is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>это не обычный файл (устройство или канал): сюда файл не записывается</source>
+        <translation>this is not an ordinary file (a device or a pipe): no file is written there</translation>
+    </message>
+    <message>
+        <source>ошибка записи (%1)</source>
+        <extracomment>%1 what the system said</extracomment>
+        <translation>write error (%1)</translation>
+    </message>
 </context>
 <context>
     <name>worked</name>

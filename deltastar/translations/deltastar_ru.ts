@@ -300,6 +300,35 @@
         <extracomment>%1 the program</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>на диске не хватает места</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>нет прав на запись в эту папку</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>диск открыт только для чтения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>такой папки нет</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>это папка, а не файл</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>это не обычный файл (устройство или канал): сюда файл не записывается</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ошибка записи (%1)</source>
+        <extracomment>%1 what the system said</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>worked</name>

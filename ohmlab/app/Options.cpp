@@ -27,13 +27,13 @@ int solverForm(QString s) {
 QString readWorksheet(const ui::CommandLine& line, worksheet::Command& c) {
     using namespace worksheet;
     if (const QStringList words = line.positional(); !words.isEmpty())
-        return ohm::app::words(phrases::kSheetUnknownOption).arg(words.first());
+        return ohm::app::words(phrases::kSheetUnknownOption).arg(ui::CommandLine::shown(words.first()));
     const auto number = [&](const char* name, int least, int largest, int& out) -> QString {
         const QString option = QStringLiteral("--") + QLatin1String(name);
         if (!line.isSet(QLatin1String(name))) return {};
         const QString given = line.value(QLatin1String(name));
         const std::optional<int> n = ui::wholeNumber(given, least, largest);
-        if (!n) return ohm::app::words(phrases::kSheetOutOfRange).arg(option, given).arg(least).arg(largest);
+        if (!n) return ohm::app::words(phrases::kSheetOutOfRange).arg(option, ui::CommandLine::shown(given)).arg(least).arg(largest);
         out = *n;
         return {};
     };
@@ -42,8 +42,8 @@ QString readWorksheet(const ui::CommandLine& line, worksheet::Command& c) {
         std::string error;
         c.plan.forms = parseForms(list.toStdString(), &error);
         if (c.plan.forms.empty())
-            return QStringLiteral("--forms %1: ").arg(list) +
-                   ohm::app::words(phrases::kSheetBadForms).arg(QString::fromStdString(error));
+            return QStringLiteral("--forms %1: ").arg(ui::CommandLine::shown(list)) +
+                   ohm::app::words(phrases::kSheetBadForms).arg(ui::CommandLine::shown(QString::fromStdString(error)));
     }
     for (const QString& bad : {number("problems", 1, kMaxProblems, c.plan.problems),
                                number("variants", 1, kMaxVariants, c.plan.variants),
@@ -58,7 +58,7 @@ QString readWorksheet(const ui::CommandLine& line, worksheet::Command& c) {
         else if (paper.compare(QLatin1String("Letter"), Qt::CaseInsensitive) == 0)
             c.paper = Paper::Letter;
         else
-            return ohm::app::words(phrases::kSheetBadPaper).arg(paper);
+            return ohm::app::words(phrases::kSheetBadPaper).arg(ui::CommandLine::shown(paper));
     }
     if (line.isSet(QStringLiteral("output"))) {
         c.output = line.value(QStringLiteral("output"));
@@ -109,7 +109,7 @@ Options readOptions(const QStringList& arguments) {
     if (const auto fault = line.parse()) {
         const bool noValue = fault->kind == ui::CommandLine::Fault::NoValue;
         if (sheet)
-            return sheetFault(words(noValue ? phrases::kSheetNoValue : phrases::kSheetUnknownOption).arg(fault->argument));
+            return sheetFault(words(noValue ? phrases::kSheetNoValue : phrases::kSheetUnknownOption).arg(ui::CommandLine::shown(fault->argument)));
         if (noValue && fault->argument == QLatin1String("--variant"))
             return fail(line.say(ui::phrases::kContext, ui::phrases::kNoVariant));
         return fail(line.say(ui::phrases::kContext, ui::phrases::kBadOption, {fault->argument}));
@@ -122,7 +122,7 @@ Options readOptions(const QStringList& arguments) {
 
     if (sheet) {
         if (const auto stray = line.strayOption(kWorksheet))
-            return sheetFault(words(phrases::kSheetUnknownOption).arg(*stray));
+            return sheetFault(words(phrases::kSheetUnknownOption).arg(ui::CommandLine::shown(*stray)));
         if (const QString bad = readWorksheet(line, o.sheet); !bad.isEmpty()) return sheetFault(bad);
         return o;
     }

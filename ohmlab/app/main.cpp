@@ -9,12 +9,25 @@
 #include "ui/command_line.h"
 #include "worksheet/Command.h"
 
+namespace {
+
+// A command's terminal shows what it says itself, not Qt's notes for developers.
+QtMessageHandler loud = nullptr;
+void quiet(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if ((type == QtCriticalMsg || type == QtFatalMsg) && loud) loud(type, context, message);
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
     using namespace ohm;
     const app::Options o = app::readOptions(ui::CommandLine::arguments(argc, argv));
     if (o.ends) return ui::CommandLine::end(*o.ends, o.error, o.text);
     // A worksheet needs no display.
-    if (o.mode == app::Mode::Worksheet) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (o.mode == app::Mode::Worksheet) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        loud = qInstallMessageHandler(quiet);
+    }
     ui::Application application(argc, argv);
     if (o.mode == app::Mode::Worksheet) return worksheet::runCommand(o.sheet);
     application.setDesktopEntry(QStringLiteral(OHM_DESKTOP_ID));

@@ -11,7 +11,9 @@
 
 #include "Phrases.h"
 #include "ui/phrases.h"
+#include "ui/command_line.h"
 #include "ui/printing.h"
+#include "ui/save_file.h"
 #include "worksheet/Worksheet.h"
 
 namespace ohm::worksheet {
@@ -35,7 +37,7 @@ int writeFiles(const Command& c, const std::shared_ptr<const Sheets>& sheets) {
         const QString name = fileOf(d, c.output);
         QString error;
         if (!writePdf(sheets, d.part, paper, name, &error)) {
-            say(words(phrases::kSheetNotWritten).arg(name, error));
+            say(words(phrases::kSheetNotWritten).arg(ui::CommandLine::shown(name), error));
             return 1;
         }
     }
@@ -72,6 +74,13 @@ int print(const Command& c, const std::shared_ptr<const Sheets>& sheets) {
 }  // namespace
 
 int runCommand(const Command& c) {
+    // A folder, a device or a pipe as the output is refused before anything is made.
+    if (!c.output.isEmpty())
+        for (const Document& d : documentsFor(c.key))
+            if (const QString why = ui::notWritable(fileOf(d, c.output)); !why.isEmpty()) {
+                say(words(phrases::kSheetNotWritten).arg(ui::CommandLine::shown(fileOf(d, c.output)), why));
+                return 1;
+            }
     const auto sheets = std::make_shared<const Sheets>(c.plan, QLocale().decimalPoint().toStdString());
     return c.output.isEmpty() ? print(c, sheets) : writeFiles(c, sheets);
 }

@@ -14,6 +14,7 @@
 #include "solve/Worked.h"
 #include "text/phrases.h"
 #include "ui/phrases.h"
+#include "ui/save_file.h"
 
 namespace ohm::worksheet {
 
@@ -265,32 +266,22 @@ void Pages::paintAll(QPainter& painter, QPagedPaintDevice& device) const {
 
 bool writePdf(std::shared_ptr<const Sheets> sheets, Part part, const QPageSize& paper, const QString& file,
               QString* error) {
-    {
-        // QPdfWriter says nothing of why it cannot write: ask first.
-        QFile probe(file);
-        if (!probe.open(QIODevice::WriteOnly)) {
-            if (error) *error = probe.errorString();
-            return false;
-        }
-    }
-    QPdfWriter writer(file);
-    writer.setPageSize(paper);
-    writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-    writer.setResolution(1200);
-    writer.setTitle(words(phrases::kSheetCaption));
-    writer.setCreator(QStringLiteral("ohmlab"));
-    const Pages pages(std::move(sheets), part, writer.pageLayout().paintRect(QPageLayout::Point).size());
-    QPainter painter;
-    if (!painter.begin(&writer)) {
-        if (error) *error = QStringLiteral("QPdfWriter");
-        return false;
-    }
-    pages.paintAll(painter, writer);
-    if (!painter.end()) {
-        if (error) *error = QStringLiteral("QPdfWriter");
-        return false;
-    }
-    return true;
+    return ui::saveFile(
+        file,
+        [&](QIODevice& out, QString*) {
+            QPdfWriter writer(&out);
+            writer.setPageSize(paper);
+            writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+            writer.setResolution(1200);
+            writer.setTitle(words(phrases::kSheetCaption));
+            writer.setCreator(QStringLiteral("ohmlab"));
+            const Pages pages(std::move(sheets), part, writer.pageLayout().paintRect(QPageLayout::Point).size());
+            QPainter painter;
+            if (!painter.begin(&writer)) return false;
+            pages.paintAll(painter, writer);
+            return painter.end();
+        },
+        error);
 }
 
 QString fileOf(const Document& document, const QString& file) {

@@ -64,7 +64,7 @@ CommandLine::CommandLine(const QStringList& arguments) : arguments_(arguments) {
         if (!value) continue;
         asked = languageOfCode(*value);
         if (!asked) {
-            const QByteArray v = value->toLocal8Bit();
+            const QByteArray v = shown(*value).toLocal8Bit();
             std::fprintf(stderr, phrases::kBadLanguage, program_.toLocal8Bit().constData(), v.constData(),
                          v.constData());
             std::fflush(stderr);
@@ -171,7 +171,24 @@ QString CommandLine::readPractice(Practice& out, bool item) const {
 }
 
 QString CommandLine::say(const char* context, const char* phrase, const QStringList& args) const {
-    return ui::say(context, phrase, QStringList{program_} + args);
+    QStringList shownArgs{program_};
+    for (const QString& a : args) shownArgs << shown(a);
+    return ui::say(context, phrase, shownArgs);
+}
+
+QString CommandLine::shown(const QString& argument) {
+    constexpr qsizetype kLongest = 60;
+    QString out;
+    qsizetype kept = 0;
+    for (const QChar c : argument) {
+        if (kept == kLongest) return out + QStringLiteral("…");
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
+            out += QStringLiteral("\\x") + QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0');
+        else
+            out += c;
+        ++kept;
+    }
+    return out;
 }
 
 QString CommandLine::helpText(const QString& synopsis, int group) const {

@@ -84,6 +84,11 @@ public:
     // from `args`.
     QString say(const char* context, const char* phrase, const QStringList& args = {}) const;
 
+    // An argument as a message on a terminal shows it: control characters
+    // escaped ("\x1b[2J" -> "\x1B[2J"), a long one shortened to its first 60
+    // characters and "…".
+    static QString shown(const QString& argument);
+
     // A synopsis (several lines) followed by one line per option of `group`
     // and of every mode: the option and its value, then its help.
     QString helpText(const QString& synopsis, int group) const;

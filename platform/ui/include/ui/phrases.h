@@ -75,6 +75,17 @@ inline constexpr const char* kVariantAlone =
 //: %1 the program
 inline constexpr const char* kNoVariant = QT_TRANSLATE_NOOP("ui", "%1: после --variant нужен номер варианта.");
 
+// Why a file the user named was not written (ui/save_file.h), after the file's name.
+inline constexpr const char* kDiskFull = QT_TRANSLATE_NOOP("ui", "на диске не хватает места");
+inline constexpr const char* kNoPermission = QT_TRANSLATE_NOOP("ui", "нет прав на запись в эту папку");
+inline constexpr const char* kReadOnly = QT_TRANSLATE_NOOP("ui", "диск открыт только для чтения");
+inline constexpr const char* kNoFolder = QT_TRANSLATE_NOOP("ui", "такой папки нет");
+inline constexpr const char* kIsFolder = QT_TRANSLATE_NOOP("ui", "это папка, а не файл");
+inline constexpr const char* kNotAFile =
+    QT_TRANSLATE_NOOP("ui", "это не обычный файл (устройство или канал): сюда файл не записывается");
+//: %1 what the system said
+inline constexpr const char* kWriteFailed = QT_TRANSLATE_NOOP("ui", "ошибка записи (%1)");
+
 // Said before there is an application to translate with: in both languages.
 inline constexpr const char* kNoDisplay =
     "%s: нужен графический рабочий стол (дисплей X11 или Wayland) / "
