@@ -332,6 +332,8 @@ inline constexpr const char* kSheetFilePaper =
     QT_TRANSLATE_NOOP("ohmlab", "--paper printer: для файла (--output) бумага A4 или Letter.");
 inline constexpr const char* kSheetBothKeys =
     QT_TRANSLATE_NOOP("ohmlab", "--key и --separate-key вместе: ключ либо после вариантов, либо отдельно.");
+//: A line on the terminal while a worksheet is written: %1 the file, %2 pages done, %3 pages in all
+inline constexpr const char* kSheetProgress = QT_TRANSLATE_NOOP("ohmlab", "%1: страница %2 из %3");
 // %1 the failure, as the error box would say it
 inline constexpr const char* kSheetNotPrinted = QT_TRANSLATE_NOOP("ohmlab", "Задания не напечатаны: %1");
 

@@ -951,6 +951,11 @@
         <extracomment>The value of --output in --help.</extracomment>
         <translation>FILE.pdf</translation>
     </message>
+    <message>
+        <source>%1: страница %2 из %3</source>
+        <extracomment>A line on the terminal while a worksheet is written: %1 the file, %2 pages done, %3 pages in all</extracomment>
+        <translation>%1: page %2 of %3</translation>
+    </message>
 </context>
 <context>
     <name>ui</name>

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <unistd.h>
 
 #include "Phrases.h"
 #include "ui/phrases.h"
@@ -31,12 +32,23 @@ QPageSize pageSize(Paper paper) {
     return QPageSize(paper == Paper::Letter ? QPageSize::Letter : QPageSize::A4);
 }
 
+// On a terminal, the pages as they are drawn, on one line that the next
+// replaces; nothing where stderr goes to a file or a pipe.
+std::function<void(int, int)> progressOn(const QString& file) {
+    if (!isatty(STDERR_FILENO)) return {};
+    return [file](int done, int pages) {
+        std::fprintf(stderr, "\r%s", words(phrases::kSheetProgress).arg(file).arg(done).arg(pages).toLocal8Bit().constData());
+        if (done == pages) std::fputc('\n', stderr);
+        std::fflush(stderr);
+    };
+}
+
 int writeFiles(const Command& c, const std::shared_ptr<const Sheets>& sheets) {
     const QPageSize paper = pageSize(c.paper);
     for (const Document& d : documentsFor(c.key)) {
         const QString name = fileOf(d, c.output);
         QString error;
-        if (!writePdf(sheets, d.part, paper, name, &error)) {
+        if (!writePdf(sheets, d.part, paper, name, &error, progressOn(ui::CommandLine::shown(name)))) {
             say(words(phrases::kSheetNotWritten).arg(ui::CommandLine::shown(name), error));
             return 1;
         }

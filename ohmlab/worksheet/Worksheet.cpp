@@ -253,19 +253,21 @@ void Pages::paint(QPainter& painter, int page) const {
     painter.restore();
 }
 
-void Pages::paintAll(QPainter& painter, QPagedPaintDevice& device) const {
+void Pages::paintAll(QPainter& painter, QPagedPaintDevice& device,
+                     const std::function<void(int, int)>& progress) const {
     // Points to the device's pixels.
     painter.save();
     painter.scale(device.logicalDpiX() / 72.0, device.logicalDpiY() / 72.0);
     for (int i = 0; i < count(); ++i) {
         if (i > 0) device.newPage();
         paint(painter, i);
+        if (progress) progress(i + 1, count());
     }
     painter.restore();
 }
 
 bool writePdf(std::shared_ptr<const Sheets> sheets, Part part, const QPageSize& paper, const QString& file,
-              QString* error) {
+              QString* error, const std::function<void(int, int)>& progress) {
     return ui::saveFile(
         file,
         [&](QIODevice& out, QString*) {
@@ -278,7 +280,7 @@ bool writePdf(std::shared_ptr<const Sheets> sheets, Part part, const QPageSize& 
             const Pages pages(std::move(sheets), part, writer.pageLayout().paintRect(QPageLayout::Point).size());
             QPainter painter;
             if (!painter.begin(&writer)) return false;
-            pages.paintAll(painter, writer);
+            pages.paintAll(painter, writer, progress);
             return painter.end();
         },
         error);

@@ -19,6 +19,7 @@
 #include <QPageSize>
 #include <QRectF>
 #include <QString>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -47,7 +48,9 @@ public:
     // whose unit is a point.
     void paint(QPainter& painter, int page) const;
     // Every page on a PDF writer or printer, a new page before each but the first.
-    void paintAll(QPainter& painter, QPagedPaintDevice& device) const;
+    // `progress` (if any) hears of each page once it is drawn: (done, count()).
+    void paintAll(QPainter& painter, QPagedPaintDevice& device,
+                  const std::function<void(int, int)>& progress = {}) const;
 
 private:
     struct Text {
@@ -86,7 +89,7 @@ private:
 
 // The file's paper: margins of 15 mm all round.
 bool writePdf(std::shared_ptr<const Sheets> sheets, Part part, const QPageSize& paper, const QString& file,
-              QString* error);
+              QString* error, const std::function<void(int, int)>& progress = {});
 
 // "sheet.pdf" -> "sheet-key.pdf": where a separate key goes.
 QString keyFileFor(const QString& file);

@@ -4,7 +4,7 @@
 # same with no display at all and with one (offscreen).
 #   command-line.sh PROGRAM
 set -uo pipefail
-program="$1"
+program="$(realpath "$1")"
 name="${program##*/}"
 failed=0
 
@@ -47,5 +47,14 @@ if [ "$name" = ohmlab ]; then
     run $where 2 err "ohmlab: --problems 0: нужно целое число от 1 до 30."*"Использование: ohmlab --worksheet"* \
       --worksheet --problems 0
   done
+  # A worksheet's pages as they are drawn: on a terminal only.
+  dir="$(mktemp -d)"
+  err="$(cd "$dir" && env QT_QPA_PLATFORM=offscreen LANGUAGE=ru "$program" --worksheet --problems 1 --variants 2 \
+         --output sheet.pdf 2>&1 >/dev/null)"
+  [ -z "$err" ] && echo "ok (no terminal: nothing said)" || { echo "FAIL (no terminal): said $err" >&2; failed=1; }
+  shown="$(cd "$dir" && env QT_QPA_PLATFORM=offscreen LANGUAGE=ru script -qec "'$program' --worksheet --problems 1 --variants 2 --output sheet.pdf" /dev/null)"
+  [[ "$shown" == *"sheet.pdf: страница 1 из 2"*"sheet.pdf: страница 2 из 2"* ]] && echo "ok (terminal: the pages counted)" ||
+    { echo "FAIL (terminal): showed $shown" >&2; failed=1; }
+  rm -rf "$dir"
 fi
 exit $failed
