@@ -24,11 +24,6 @@ bool within(Extended answer, Extended value) { return numeric::withinHalfPercent
 
 std::array<Extended, 3> values(const Calculation& c) { return {c.r[0], c.r[1], c.r[2]}; }
 
-std::string percent(double off, std::string_view sep) {
-    const double p = off * 100;
-    return numeric::shortestText(p >= 10 ? std::round(p) : std::round(p * 10) / 10, sep);
-}
-
 // Four significant digits, the separator given: 0,9583.
 std::string fourDigits(double v, std::string_view sep) {
     char buf[32];
@@ -85,23 +80,11 @@ Check check(const Calculation& right, const std::array<std::string, 3>& typed, s
     Check c;
     for (int k = 0; k < 3; ++k) {
         ResultMark& m = c.results[size_t(k)];
-        m.typed = typed[size_t(k)];
-        const numeric::Answer a = numeric::readAnswer(m.typed, sep);
-        m.otherSeparator = a.otherSeparator;
-        if (a.kind != numeric::Answer::Kind::Number) {
-            m.mark = a.kind == numeric::Answer::Kind::Empty ? Mark::Empty : Mark::NotANumber;
-            continue;
-        }
-        m.value = a.value;
         const double value = right.results[size_t(k)];
-        if (within(a.value, value)) {
-            m.mark = Mark::Right;
-            continue;
-        }
-        m.mark = Mark::Wrong;
-        m.off = double(std::fabs(a.value - value) / value);
+        m = {numeric::markAnswer(typed[size_t(k)], value, sep, 0)};
+        if (m.mark != Mark::Wrong) continue;
         for (const Slip& s : slips(right, k))
-            if (!within(s.value, value) && within(a.value, s.value)) {
+            if (!within(s.value, value) && within(m.value, s.value)) {
                 m.slip = s;
                 break;
             }
@@ -128,7 +111,7 @@ std::string feedback(const Check& c, std::string_view sep) {
                 break;
             case Mark::Wrong:
                 if (!m.slip)
-                    line(say(phrases::kPracticeOff, {name, percent(m.off, sep)}));
+                    line(say(phrases::kPracticeOff, {name, numeric::percent(m.off, sep)}));
                 else if (m.slip->mistake == Mistake::Pair)
                     line(say(phrases::kPracticeWrongNamed,
                              {name, say(phrases::kSlipPair,

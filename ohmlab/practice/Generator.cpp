@@ -1,10 +1,13 @@
 #include "Generator.h"
 
+#include "numeric/splitmix64.h"
 #include "solve/Circuits.h"
 
 namespace ohm::practice {
 
 namespace {
+
+using numeric::SplitMix64;
 
 // A different stream for every form and variant.
 std::uint64_t seedOf(int form, int variant) {
@@ -51,13 +54,6 @@ bool flows(const Outcome& o, bool withArrow) {
 }
 
 }  // namespace
-
-std::uint64_t SplitMix64::next() {
-    std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ULL);
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-    return z ^ (z >> 31);
-}
 
 std::string decimalText(const Given& g, std::string_view sep) {
     std::string digits = std::to_string(g.digits < 0 ? -g.digits : g.digits);

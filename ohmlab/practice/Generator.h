@@ -25,18 +25,6 @@
 
 namespace ohm::practice {
 
-// Fixed output for a fixed seed on every platform.
-class SplitMix64 {
-public:
-    explicit SplitMix64(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t next();
-    // 0 … n-1 (n > 0), by the remainder: deterministic, nearly uniform for small n.
-    std::uint32_t below(std::uint32_t n) { return std::uint32_t(next() % n); }
-
-private:
-    std::uint64_t state_;
-};
-
 // A given as a textbook prints it: digits × 10^exponent in the unit of its prefix.
 struct Given {
     std::int64_t digits = 0;  // at most three significant digits

@@ -15,6 +15,9 @@ namespace {
 
 using numeric::Extended;
 
+// Half the form's last decimal: the bound where 0,5 % of the value is less.
+constexpr Extended kFloor = 0.000005L;
+
 std::string say(const char* phrase, std::initializer_list<std::string_view> args = {}) {
     return text::say(phrases::kContext, phrase, args);
 }
@@ -77,24 +80,7 @@ constexpr Symbol kInternal[] = {Symbol::r01, Symbol::r02};
 Symbol otherBranchInternal(Symbol external) { return external == Symbol::r1 ? Symbol::r02 : Symbol::r01; }
 
 NumberMark mark(const std::string& typed, float right, std::string_view sep) {
-    NumberMark m;
-    m.typed = typed;
-    const numeric::Answer a = numeric::readAnswer(typed, sep);
-    m.otherSeparator = a.otherSeparator;
-    if (a.kind != numeric::Answer::Kind::Number) {
-        m.mark = a.kind == numeric::Answer::Kind::Empty ? Mark::Empty : Mark::NotANumber;
-        return m;
-    }
-    m.value = a.value;
-    if (within(a.value, right)) {
-        m.mark = Mark::Right;
-        return m;
-    }
-    m.mark = Mark::Wrong;
-    const Extended diff = std::fabs(a.value - Extended(right));
-    m.offAbsolute = right == 0;
-    m.off = double(m.offAbsolute ? diff : diff / std::fabs(Extended(right)));
-    return m;
+    return {numeric::markAnswer(typed, right, sep, kFloor)};
 }
 
 // The first slip whose result for the quantity matches the answer and that
@@ -146,11 +132,6 @@ std::string sentence(const Problem& p, std::span<const Entry> rows, const Slip& 
     return "";
 }
 
-std::string percent(double off, std::string_view sep) {
-    const double p = off * 100;
-    return numeric::shortestText(p >= 10 ? std::round(p) : std::round(p * 10) / 10, sep);
-}
-
 }  // namespace
 
 std::string_view keyOf(Mistake m) {
@@ -177,7 +158,7 @@ const Problem& twin(const Problem& p) {
     return p;  // every circuit has one (tst_grade checks it)
 }
 
-bool within(Extended answer, Extended value) { return numeric::withinHalfPercent(answer, value, 0.000005L); }
+bool within(Extended answer, Extended value) { return numeric::withinHalfPercent(answer, value, kFloor); }
 
 std::vector<Slip> slips(const Problem& p, std::span<const Entry> rows, const Outcome& right,
                         std::string_view sep) {
@@ -331,7 +312,7 @@ std::string feedback(const Problem& p, std::span<const Entry> rows, const Check&
                     lines.push_back(
                         say(phrases::kPracticeOffBy, {what, numeric::shortestText(m.off, sep), say(unit)}));
                 else
-                    lines.push_back(say(phrases::kPracticeOff, {what, percent(m.off, sep)}));
+                    lines.push_back(say(phrases::kPracticeOff, {what, numeric::percent(m.off, sep)}));
                 break;
         }
         if (m.otherSeparator) lines.push_back(say(phrases::kPracticeOtherSeparator, {m.typed, other, sep}));

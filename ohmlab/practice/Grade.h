@@ -55,6 +55,7 @@
 #include <string_view>
 #include <vector>
 
+#include "numeric/answer.h"
 #include "solve/Solve.h"
 
 namespace ohm::practice {
@@ -93,17 +94,12 @@ const Problem& twin(const Problem& problem);
 // The 0,5 % rule above.
 bool within(numeric::Extended answer, numeric::Extended value);
 
-enum class Mark : std::uint8_t { Empty, NotANumber, Right, Wrong };
+using numeric::Mark;
 
-struct NumberMark {
-    Mark mark = Mark::Empty;
-    std::string typed;            // as typed
-    numeric::Extended value = 0;  // as read
-    bool otherSeparator = false;  // read with the other separator
-    double off = 0;               // Wrong: |answer − right| / |right|; |answer − right| where right is 0
-    bool offAbsolute = false;     // right is 0: off is in the unit itself
-    std::optional<Slip> slip;     // Wrong: the mistake it matches, where one does
-    bool methodRight = false;     // I Wrong: but it follows from the student's own wrong φ1 − φ2
+// A number marked as numeric::markAnswer() marks it, and what a wrong one says.
+struct NumberMark : numeric::Marked {
+    std::optional<Slip> slip;  // Wrong: the mistake it matches, where one does
+    bool methodRight = false;  // I Wrong: but it follows from the student's own wrong φ1 − φ2
 };
 
 // The direction asked: does the arrow of the circuit show the true direction?

@@ -15,14 +15,6 @@ using namespace ohm::practice;
 class GeneratorTest : public QObject {
     Q_OBJECT
 private slots:
-    // The published SplitMix64 sequence for seed 0.
-    void splitMix64() {
-        SplitMix64 r(0);
-        QCOMPARE(r.next(), 0xe220a8397b1dcdafULL);
-        QCOMPARE(r.next(), 0x6e789e6aa1b965f4ULL);
-        QCOMPARE(r.next(), 0x06c45d188009454fULL);
-    }
-
     void decimalTexts_data() {
         QTest::addColumn<qint64>("digits");
         QTest::addColumn<int>("exponent");
