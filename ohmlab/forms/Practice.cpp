@@ -63,10 +63,10 @@ public:
     QString title(int variant) const override { return words(phrases::kPracticeTitle).arg(variant); }
 
     void setVariant(int variant) override {
-        sep_ = separator();
+        notation_ = interfaceNotation(separator());
         generated_ = practice::generate(problem_.form, variant);
-        rows_ = practice::entries(generated_, sep_);
-        right_ = solve(problem_, rows_, sep_);
+        rows_ = practice::entries(generated_, notation_);
+        right_ = solve(problem_, rows_, notation_);
     }
 
     QString code() const override { return fromUtf8(generated_.code()); }
@@ -84,21 +84,21 @@ public:
                                   !choice   ? practice::Direction::None
                                   : *choice ? practice::Direction::With
                                             : practice::Direction::Against};
-        const practice::Check c = practice::check(problem_, rows_, right_, a, sep_);
+        const practice::Check c = practice::check(problem_, rows_, right_, a, notation_);
         QStringList correct;
         for (const std::string& s : c.correct()) correct << fromUtf8(s);
-        return {fromUtf8(practice::feedback(problem_, rows_, c, sep_)), correct, fromUtf8(c.mistakeKey()),
+        return {fromUtf8(practice::feedback(problem_, rows_, c, notation_)), correct, fromUtf8(c.mistakeKey()),
                 c.allRight()};
     }
 
     QStringList hints() const override {
         QStringList out;
-        for (const std::string& h : practice::hints(problem_, right_, sep_)) out << fromUtf8(h);
+        for (const std::string& h : practice::hints(problem_, right_, notation_)) out << fromUtf8(h);
         return out;
     }
 
     ui::WorkedText solution() const override {
-        const WorkedText t = worked(problem_, rows_, right_, sep_);
+        const WorkedText t = worked(problem_, rows_, right_, notation_);
         return {fromUtf8(t.plain), fromUtf8(t.latex)};
     }
 
@@ -106,7 +106,7 @@ private:
     static std::string separator() { return QLocale().decimalPoint().toStdString(); }
 
     const Problem& problem_;
-    std::string sep_;
+    Notation notation_;
     practice::Generated generated_;
     std::vector<Entry> rows_;
     Outcome right_;

@@ -22,9 +22,10 @@ namespace {
 
 QString words(const char* phrase) { return ui::phrase(phrases::kContext, phrase); }
 
+// The interface's: the very words the solve is given to read (Button1Click).
 QStringList unitList(Quantity q) {
     QStringList list;
-    for (const std::string& label : unitLabels(q)) list << QString::fromStdString(label);
+    for (const std::string& label : interfaceNotation({}).units(q)) list << QString::fromStdString(label);
     return list;
 }
 
@@ -200,13 +201,13 @@ void SolverForm::Button1Click() {
         lowerOverlay_->show();
     }
 
-    const std::string sep = QLocale().decimalPoint().toStdString();
+    const Notation notation = interfaceNotation(QLocale().decimalPoint().toStdString());
     std::vector<Entry> rows;
     for (int row = 0; row < rowCount(); ++row)
         rows.push_back({edits_[size_t(row)]->text().toStdString(), units_[size_t(row)]->currentText().toStdString()});
-    const Outcome outcome = solve(d_.problem, rows, sep);
+    const Outcome outcome = solve(d_.problem, rows, notation);
     apply(outcome);
-    followWorked(std::move(rows), outcome, sep);
+    followWorked(std::move(rows), outcome, notation);
     // A text that does not convert is the fault of its box, which takes the
     // focus after the error box; any other failure is not.
     if (outcome.failedRow >= 0)
@@ -255,9 +256,9 @@ void SolverForm::attachWorked() {
 }
 
 // Keeps what the text needs; the text itself is written only when shown.
-void SolverForm::followWorked(std::vector<Entry> rows, const Outcome& outcome, const std::string& sep) {
-    worked_->follow([&problem = d_.problem, rows = std::move(rows), outcome, sep] {
-        const WorkedText t = worked(problem, rows, outcome, sep);
+void SolverForm::followWorked(std::vector<Entry> rows, const Outcome& outcome, const Notation& notation) {
+    worked_->follow([&problem = d_.problem, rows = std::move(rows), outcome, notation] {
+        const WorkedText t = worked(problem, rows, outcome, notation);
         return ui::WorkedText{QString::fromStdString(t.plain), QString::fromStdString(t.latex)};
     });
 }

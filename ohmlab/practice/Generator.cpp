@@ -73,6 +73,7 @@ std::string Generated::code() const { return std::to_string(form) + "-" + std::t
 
 Generated generate(int form, int variant) {
     const Problem& p = problem(form);
+    static const Notation kNotation = designNotation(".");
     SplitMix64 r(seedOf(form, variant));
     Generated g{form, variant, {}, r.below(2) == 0};
     // Draw until the form's own solve finishes with the current the way
@@ -84,23 +85,23 @@ Generated generate(int form, int variant) {
             maybePrefix(r, v, row);
             g.givens.push_back(v);
         }
-        // Whole numbers and the point: the test of each draw is independent of any locale.
-        const Outcome o = solve(p, entries(g, "."), ".");
+        // The point and the designed words: the test of each draw is independent of any language.
+        const Outcome o = solve(p, entries(g, kNotation), kNotation);
         if (flows(o, g.withArrow)) return g;
         if (attempt % 2 == 1) continue;
         // The same draw with E2 reversed often turns the current round.
         g.givens[2].digits = -g.givens[2].digits;
-        const Outcome flipped = solve(p, entries(g, "."), ".");
+        const Outcome flipped = solve(p, entries(g, kNotation), kNotation);
         if (flows(flipped, g.withArrow)) return g;
     }
 }
 
-std::vector<Entry> entries(const Generated& g, std::string_view sep) {
+std::vector<Entry> entries(const Generated& g, const Notation& notation) {
     std::vector<Entry> rows;
     for (size_t row = 0; row < g.givens.size(); ++row) {
         const Given& v = g.givens[row];
         const int item = v.prefix == numeric::Prefix::Micro ? 0 : v.prefix == numeric::Prefix::Kilo ? 2 : 1;
-        rows.push_back({decimalText(v, sep), unitLabels(rowQuantity(int(row)))[size_t(item)]});
+        rows.push_back({decimalText(v, notation.separator), notation.units(rowQuantity(int(row)))[size_t(item)]});
     }
     return rows;
 }

@@ -47,8 +47,8 @@ struct Generated {
 // variant >= 1; form one of the sixteen solver forms (Circuits.h).
 Generated generate(int form, int variant);
 
-// The rows as the form would hold them: the typed texts with the separator,
-// and each selector's text (the unit of its prefix, in the interface's language).
-std::vector<Entry> entries(const Generated& g, std::string_view separator);
+// The rows as the form would hold them: the typed texts with the notation's
+// separator, and each selector's text (the unit of its prefix in its words).
+std::vector<Entry> entries(const Generated& g, const Notation& notation);
 
 }  // namespace ohm::practice

@@ -97,7 +97,8 @@ std::optional<Slip> matching(const std::vector<Slip>& slips, Extended answer, fl
 
 // The mistake in the student's words, with the step where it happens.
 std::string sentence(const Problem& p, std::span<const Entry> rows, const Slip& s, bool forCurrent,
-                     std::string_view sep) {
+                     const Notation& notation) {
+    const std::string_view sep = notation.separator;
     const bool inCurrent = s.step == Step::CurrentFormula;
     const std::string given = name(s.symbol);
     switch (s.mistake) {
@@ -119,9 +120,8 @@ std::string sentence(const Problem& p, std::span<const Entry> rows, const Slip& 
                 numeric::FloatEnv env;
                 const float value =
                     numeric::applyPrefix(env, env.storeSingle(numeric::toExtended(env, e.typed, sep)),
-                                         prefixOf(e.unit, rowQuantity(row)));
-                const std::string base =
-                    say(rowQuantity(row) == Quantity::Voltage ? phrases::kVolt : phrases::kOhm);
+                                         prefixOf(e.unit, rowQuantity(row), notation));
+                const std::string& base = notation.base(rowQuantity(row));
                 return say(phrases::kSlipPrefix,
                            {given, e.typed, e.unit, numeric::shortestText(value, sep), base});
             }
@@ -161,7 +161,7 @@ const Problem& twin(const Problem& p) {
 bool within(Extended answer, Extended value) { return numeric::withinHalfPercent(answer, value, kFloor); }
 
 std::vector<Slip> slips(const Problem& p, std::span<const Entry> rows, const Outcome& right,
-                        std::string_view sep) {
+                        const Notation& notation) {
     std::vector<Slip> out;
     const Values& v = right.values;
     const Formulas& f = p.formulas;
@@ -209,9 +209,10 @@ std::vector<Slip> slips(const Problem& p, std::span<const Entry> rows, const Out
 
     // The typed value taken as it stands, without its unit's factor.
     for (int row = 0; row < int(rows.size()); ++row) {
-        if (prefixOf(rows[size_t(row)].unit, rowQuantity(row)) == numeric::Prefix::None) continue;
+        if (prefixOf(rows[size_t(row)].unit, rowQuantity(row), notation) == numeric::Prefix::None) continue;
         numeric::FloatEnv env;
-        const float typed = env.storeSingle(numeric::toExtended(env, rows[size_t(row)].typed, sep));
+        const float typed =
+            env.storeSingle(numeric::toExtended(env, rows[size_t(row)].typed, notation.separator));
         whole(Mistake::Prefix, Step::Units, p.symbolOf(row), f, with(p.symbolOf(row), typed));
     }
 
@@ -238,15 +239,15 @@ bool Check::allRight() const {
 }
 
 Check check(const Problem& p, std::span<const Entry> rows, const Outcome& right, const Answers& a,
-            std::string_view sep) {
+            const Notation& notation) {
     Check c;
-    c.phi = mark(a.phi, right.phi, sep);
-    c.current = mark(a.current, right.current, sep);
+    c.phi = mark(a.phi, right.phi, notation.separator);
+    c.current = mark(a.current, right.current, notation.separator);
     if (a.direction != Direction::None)
         c.direction = (a.direction == Direction::With) == (right.current > 0) ? Mark::Right : Mark::Wrong;
     if (c.phi.mark != Mark::Wrong && c.current.mark != Mark::Wrong) return c;
 
-    const std::vector<Slip> all = slips(p, rows, right, sep);
+    const std::vector<Slip> all = slips(p, rows, right, notation);
     const auto any = [](const Slip&) { return true; };
     // A slip that explains both numbers before one that explains φ1 − φ2 alone.
     if (c.phi.mark == Mark::Wrong) {
@@ -288,10 +289,11 @@ Check check(const Problem& p, std::span<const Entry> rows, const Outcome& right,
     return c;
 }
 
-std::string feedback(const Problem& p, std::span<const Entry> rows, const Check& c, std::string_view sep) {
+std::string feedback(const Problem& p, std::span<const Entry> rows, const Check& c, const Notation& notation) {
+    const std::string_view sep = notation.separator;
     std::vector<std::string> lines;
     const std::string other = sep == "," ? "." : ",";
-    const auto number = [&](const NumberMark& m, const std::string& what, const char* unit, bool current) {
+    const auto number = [&](const NumberMark& m, const std::string& what, const std::string& unit, bool current) {
         switch (m.mark) {
             case Mark::Empty:
                 lines.push_back(say(phrases::kPracticeEmpty, {what}));
@@ -307,18 +309,17 @@ std::string feedback(const Problem& p, std::span<const Entry> rows, const Check&
                     lines.push_back(say(phrases::kPracticeMethodRight, {what}));
                 else if (m.slip)
                     lines.push_back(
-                        say(phrases::kPracticeWrongNamed, {what, sentence(p, rows, *m.slip, current, sep)}));
+                        say(phrases::kPracticeWrongNamed, {what, sentence(p, rows, *m.slip, current, notation)}));
                 else if (m.offAbsolute)
-                    lines.push_back(
-                        say(phrases::kPracticeOffBy, {what, numeric::shortestText(m.off, sep), say(unit)}));
+                    lines.push_back(say(phrases::kPracticeOffBy, {what, numeric::shortestText(m.off, sep), unit}));
                 else
                     lines.push_back(say(phrases::kPracticeOff, {what, numeric::percent(m.off, sep)}));
                 break;
         }
         if (m.otherSeparator) lines.push_back(say(phrases::kPracticeOtherSeparator, {m.typed, other, sep}));
     };
-    number(c.phi, "φ1 − φ2", phrases::kVolt, false);
-    number(c.current, "I", phrases::kAmpere, true);
+    number(c.phi, "φ1 − φ2", notation.base(Quantity::Voltage), false);
+    number(c.current, "I", notation.ampere, true);
     lines.push_back(say(c.direction == Mark::Right   ? phrases::kPracticeDirectionRight
                         : c.direction == Mark::Wrong ? phrases::kPracticeDirectionWrong
                                                      : phrases::kPracticeNoDirection));

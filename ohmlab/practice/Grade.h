@@ -4,8 +4,9 @@
 // held against the same problem solved with each typical mistake.
 //
 //   const std::vector<Entry> rows{{"10", "В"}, {"1", "Ом"}, {"5", "В"}, {"1", "Ом"}};
-//   const Outcome right = solve(problem(3), rows, ",");  // φ1 − φ2 = -2,5B, I = 7,5A
-//   check(problem(3), rows, right, {"2,5", "12,5", Direction::With}, ",")
+//   const Notation n = designNotation(",");
+//   const Outcome right = solve(problem(3), rows, n);  // φ1 − φ2 = -2,5B, I = 7,5A
+//   check(problem(3), rows, right, {"2,5", "12,5", Direction::With}, n)
 //     -> phi Wrong, its slip PhiSign (φ2 − φ1 found); current Wrong, but
 //        methodRight (12,5 follows from 2,5); direction Right
 //
@@ -20,7 +21,7 @@
 // variants of every form); it can be below 0,001 (about one problem in 1500),
 // and then the same 0,000005 holds for it.
 //
-// Reading an answer: the separator is the caller's (the locale's); a number
+// Reading an answer: the separator is the notation's (the locale's); a number
 // written with the other one ("1.5" where it is ",") is read too and marked,
 // and a typographic minus "−" reads as "-". A text without a digit is no number.
 //
@@ -85,7 +86,7 @@ struct Slip {
 // Every slip the problem allows, in the order they are tried. right: the
 // form's own solve of rows, finished.
 std::vector<Slip> slips(const Problem& problem, std::span<const Entry> rows, const Outcome& right,
-                        std::string_view separator);
+                        const Notation& notation);
 
 // The current through the other branch, as the form with the same φ1 − φ2
 // formula and the opposite arrow computes it (Form3 <-> Form4 …).
@@ -123,11 +124,11 @@ struct Check {
 
 // right: the form's own solve of rows, finished (a generated problem's always is).
 Check check(const Problem& problem, std::span<const Entry> rows, const Outcome& right, const Answers& answers,
-            std::string_view separator);
+            const Notation& notation);
 
 // The verdict in the student's words, one answer a line, each mistake with the
 // step where it happens (Phrases.h).
 std::string feedback(const Problem& problem, std::span<const Entry> rows, const Check& check,
-                     std::string_view separator);
+                     const Notation& notation);
 
 }  // namespace ohm::practice

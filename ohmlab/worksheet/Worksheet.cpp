@@ -50,10 +50,10 @@ Sheets::Sheets(const Plan& plan, std::string separator) : plan_(plan), separator
             Item item;
             item.number = k;
             item.code = codeOf(plan, variant.number, k);
-            item.rows = practice::entries(practice::generate(item.code.form, item.code.variant), separator_);
+            item.rows = practice::entries(practice::generate(item.code.form, item.code.variant), interfaceNotation(separator_));
             const Problem& p = problem(item.code.form);
-            item.outcome = solve(p, item.rows, separator_);
-            item.worked = workedBlocks(p, item.rows, item.outcome, separator_);
+            item.outcome = solve(p, item.rows, interfaceNotation(separator_));
+            item.worked = workedBlocks(p, item.rows, item.outcome, interfaceNotation(separator_));
             variant.items.push_back(std::move(item));
         }
         variants_.push_back(std::move(variant));
