@@ -8,6 +8,8 @@
 #include "numeric/answer.h"
 #include "numeric/fault.h"
 #include "numeric/shortest.h"
+#include "text/phrases.h"
+#include "text/verdict.h"
 #include "text/worked.h"
 
 namespace star::practice {
@@ -94,34 +96,16 @@ Check check(const Calculation& right, const std::array<std::string, 3>& typed, s
 
 std::string feedback(const Check& c, std::string_view sep) {
     std::string out;
-    const std::string other = sep == "," ? "." : ",";
-    const auto line = [&out](const std::string& l) { out += (out.empty() ? "" : "\n") + l; };
     for (int k = 0; k < 3; ++k) {
         const ResultMark& m = c.results[size_t(k)];
         const std::string name = kFormulas[size_t(k)].name;
-        switch (m.mark) {
-            case Mark::Empty:
-                line(say(phrases::kPracticeEmpty, {name}));
-                continue;
-            case Mark::NotANumber:
-                line(say(phrases::kPracticeNotANumber, {name, m.typed}));
-                continue;
-            case Mark::Right:
-                line(say(phrases::kPracticeRight, {name}));
-                break;
-            case Mark::Wrong:
-                if (!m.slip)
-                    line(say(phrases::kPracticeOff, {name, numeric::percent(m.off, sep)}));
-                else if (m.slip->mistake == Mistake::Pair)
-                    line(say(phrases::kPracticeWrongNamed,
-                             {name, say(phrases::kSlipPair,
-                                        {name, product(m.slip->pair), product(k), name.substr(1)})}));
-                else
-                    line(say(phrases::kPracticeWrongNamed,
-                             {name, say(phrases::kSlipSum, {name, product(k)})}));
-                break;
-        }
-        if (m.otherSeparator) line(say(phrases::kPracticeOtherSeparator, {m.typed, other, sep}));
+        std::string wrong;
+        if (m.mark == Mark::Wrong && m.slip)
+            wrong = text::wrongNamed(name, m.slip->mistake == Mistake::Pair
+                                               ? say(phrases::kSlipPair,
+                                                     {name, product(m.slip->pair), product(k), name.substr(1)})
+                                               : say(phrases::kSlipSum, {name, product(k)}));
+        out += (out.empty() ? "" : "\n") + text::verdict(m, name, sep, wrong);
     }
     return out;
 }
@@ -132,9 +116,11 @@ std::vector<std::string> hints(const Calculation& right, std::string_view sep) {
         const StarFormula& f = kFormulas[k];
         const std::string lhs = std::string(f.name) + " = ";
         out.push_back(say(phrases::kHintLetters, {lhs + text::formula(f.f, letters()).plain}));
-        out.push_back(say(phrases::kHintNumbers, {lhs + text::formula(f.f, numbers(right.r, sep)).plain}));
-        out.push_back(
-            say(phrases::kHintValue, {lhs + fourDigits(right.results[k], sep) + " " + say(phrases::kOhm)}));
+        out.push_back(text::say(text::practice::kContext, text::practice::kHintNumbers,
+                                {lhs + text::formula(f.f, numbers(right.r, sep)).plain}));
+        out.push_back(text::say(text::practice::kContext, text::practice::kHintValue,
+                                {lhs + fourDigits(right.results[k], sep) + " " +
+                                 text::tr(text::phrases::kContext, text::phrases::kOhm)}));
     }
     return out;
 }

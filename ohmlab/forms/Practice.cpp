@@ -13,6 +13,7 @@
 #include "practice/Launch.h"
 #include "solve/Circuits.h"
 #include "solve/Worked.h"
+#include "text/phrases.h"
 #include "ui/application.h"
 #include "ui/guard.h"
 #include "ui/phrases.h"
@@ -58,9 +59,9 @@ public:
 
     QString find() const override { return words(phrases::kPracticeFind); }
     QString rule() const override {
-        return fromUtf8(text::say(phrases::kContext, phrases::kPracticeRule, {separator()}));
+        return fromUtf8(text::say(text::practice::kContext, text::practice::kRule, {separator()}));
     }
-    QString title(int variant) const override { return words(phrases::kPracticeTitle).arg(variant); }
+    QString title(int variant) const override { return ui::phrase(text::practice::kContext, text::practice::kTitle).arg(variant); }
 
     void setVariant(int variant) override {
         notation_ = interfaceNotation(separator());
@@ -146,7 +147,7 @@ void offerPractice(ui::Form* form, int number, QWidget* circuit, const QList<QWi
             column.setLeft(0);
             return circuit->geometry().contains(at) || column.contains(at);
         },
-        words(phrases::kPracticeMenu), open);
+        ui::phrase(text::practice::kContext, text::practice::kMenu), open);
     QObject::connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), form), &QShortcut::activated, form,
                      [open] { ui::guard(open); });
 }

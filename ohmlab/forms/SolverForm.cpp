@@ -8,6 +8,7 @@
 #include "forms/Artwork.h"
 #include "forms/Practice.h"
 #include "solve/Worked.h"
+#include "text/phrases.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 #include "ui/guard.h"
@@ -96,7 +97,7 @@ void SolverForm::build() {
 void SolverForm::buildLeftColumn() {
     addLabel("Label2", d_.findHeading, words(phrases::kFind), kHeadingFont);
     describeArt(addPicture("Image1", d_.findPicture, artResource("find"), ui::Picture::Fit::Stretch), "find");
-    addLabel("Label1", d_.givenHeading, words(phrases::kGiven), kHeadingFont);
+    addLabel("Label1", d_.givenHeading, ui::phrase(text::phrases::kContext, text::phrases::kGiven), kHeadingFont);
 
     for (int row = 0; row < rowCount(); ++row) {
         const RowNames& n = kRows[row];
@@ -136,7 +137,7 @@ void SolverForm::buildRightSide() {
     describeArt(solution_, solution);
     solution_->hide();
 
-    addLabel("Label7", d_.solutionHeading, words(phrases::kSolution), sansFont(20, true));
+    addLabel("Label7", d_.solutionHeading, ui::phrase(ui::phrases::kContext, ui::phrases::kSolution), sansFont(20, true));
     phiEquals_ = addLabel("Label8", d_.phiEquals, QStringLiteral("="), sansFont(24));
     phiResult_ = addLabel("Label10", d_.phiResult, QString(), d_.resultFont);
     currentEquals_ = addLabel("Label9", d_.currentEquals, QStringLiteral("="), sansFont(24));
@@ -179,7 +180,7 @@ void SolverForm::nameForScreenReader() {
         findChild<QLabel*>(QString::fromLatin1(kRows[row].equals))
             ->setAccessibleName(name + QStringLiteral(" ="));
     }
-    const auto none = [](const QString& what) { return words(phrases::kNotComputed).arg(what); };
+    const auto none = [](const QString& what) { return ui::phrase(ui::phrases::kContext, ui::phrases::kNotComputed).arg(what); };
     const QString phi = QStringLiteral("φ1 − φ2");
     const QString onCircuit = words(phrases::kOnCircuit);
     phiEquals_->setAccessibleName(phi + QStringLiteral(" ="));

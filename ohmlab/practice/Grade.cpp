@@ -8,6 +8,7 @@
 #include "numeric/shortest.h"
 #include "solve/Circuits.h"
 #include "solve/Worked.h"
+#include "text/verdict.h"
 
 namespace ohm::practice {
 
@@ -290,33 +291,14 @@ Check check(const Problem& p, std::span<const Entry> rows, const Outcome& right,
 }
 
 std::string feedback(const Problem& p, std::span<const Entry> rows, const Check& c, const Notation& notation) {
-    const std::string_view sep = notation.separator;
     std::vector<std::string> lines;
-    const std::string other = sep == "," ? "." : ",";
     const auto number = [&](const NumberMark& m, const std::string& what, const std::string& unit, bool current) {
-        switch (m.mark) {
-            case Mark::Empty:
-                lines.push_back(say(phrases::kPracticeEmpty, {what}));
-                return;
-            case Mark::NotANumber:
-                lines.push_back(say(phrases::kPracticeNotANumber, {what, m.typed}));
-                return;
-            case Mark::Right:
-                lines.push_back(say(phrases::kPracticeRight, {what}));
-                break;
-            case Mark::Wrong:
-                if (m.methodRight)
-                    lines.push_back(say(phrases::kPracticeMethodRight, {what}));
-                else if (m.slip)
-                    lines.push_back(
-                        say(phrases::kPracticeWrongNamed, {what, sentence(p, rows, *m.slip, current, notation)}));
-                else if (m.offAbsolute)
-                    lines.push_back(say(phrases::kPracticeOffBy, {what, numeric::shortestText(m.off, sep), unit}));
-                else
-                    lines.push_back(say(phrases::kPracticeOff, {what, numeric::percent(m.off, sep)}));
-                break;
-        }
-        if (m.otherSeparator) lines.push_back(say(phrases::kPracticeOtherSeparator, {m.typed, other, sep}));
+        std::string wrong;
+        if (m.mark == Mark::Wrong && m.methodRight)
+            wrong = say(phrases::kPracticeMethodRight, {what});
+        else if (m.mark == Mark::Wrong && m.slip)
+            wrong = text::wrongNamed(what, sentence(p, rows, *m.slip, current, notation));
+        lines.push_back(text::verdict(m, what, notation.separator, wrong, unit));
     };
     number(c.phi, "φ1 − φ2", notation.base(Quantity::Voltage), false);
     number(c.current, "I", notation.ampere, true);

@@ -3,6 +3,7 @@
 #include "Phrases.h"
 #include "numeric/conversion.h"
 #include "numeric/decimal.h"
+#include "text/phrases.h"
 
 namespace ohm {
 
@@ -22,7 +23,7 @@ void noteOverflow(Outcome& out, const numeric::FloatEnv& env, Overflow::At at, i
 
 Notation designNotation(std::string_view sep) {
     using namespace phrases;
-    return {std::string(sep), {kMicroVolt, kVolt, kKiloVolt}, {kMicroOhm, kOhm, kKiloOhm}, kAmpere,
+    return {std::string(sep), {kMicroVolt, kVolt, kKiloVolt}, {kMicroOhm, text::phrases::kOhm, kKiloOhm}, kAmpere,
             kResultVolt[0], kResultAmpere[0]};
 }
 
@@ -38,7 +39,7 @@ Notation interfaceNotation(std::string_view sep) {
     using namespace phrases;
     return {std::string(sep),
             {tr(kMicroVolt), tr(kVolt), tr(kKiloVolt)},
-            {tr(kMicroOhm), tr(kOhm), tr(kKiloOhm)},
+            {tr(kMicroOhm), text::tr(text::phrases::kContext, text::phrases::kOhm), tr(kKiloOhm)},
             tr(kAmpere),
             letterOf(kResultVolt),
             letterOf(kResultAmpere)};

@@ -156,7 +156,7 @@ private:
     std::string stageName() const {
         switch (o_.stage) {
             case Stage::Conversion:
-                return say(phrases::kStageConversion);
+                return text::tr(text::phrases::kContext, text::phrases::kStageConversion);
             case Stage::Units:
                 return say(phrases::kStageUnits);
             case Stage::Phi:

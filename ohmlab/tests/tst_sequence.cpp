@@ -5,6 +5,7 @@
 #include <QTest>
 #include <vector>
 
+#include "solve/Circuits.h"
 #include "solve/Solve.h"
 
 using namespace ohm;
@@ -247,6 +248,23 @@ private slots:
         QFETCH(int, quantity);
         QFETCH(int, prefix);
         QCOMPARE(int(prefixOf(text.toStdString(), Quantity(quantity), designNotation(","))), prefix);
+    }
+
+    // The menus' families, from the circuit table: each runs on without a
+    // gap, so its first and last form name it in the texts.
+    void families() {
+        const char* const ranges[] = {"3–6", "8–15", "17–20"};
+        std::vector<int> all;
+        for (int externals = 0; externals <= 2; ++externals) {
+            const std::vector<int> forms = family(externals);
+            for (size_t i = 1; i < forms.size(); ++i) QCOMPARE(forms[i], forms[i - 1] + 1);
+            QCOMPARE(q(familyRange(externals)), QString::fromUtf8(ranges[externals]));
+            all.insert(all.end(), forms.begin(), forms.end());
+        }
+        QCOMPARE(all.size(), problems().size());
+        QCOMPARE(q(familyChoice(1)), QStringLiteral("с одним резистором (8–15)"));
+        QCOMPARE(q(notAForm("7")),
+                 QStringLiteral("«7» — не форма и не диапазон форм: есть формы 3–6, 8–15 и 17–20, например 3,8-15,17"));
     }
 
     // The notation passed in, not an installed translator, says what a unit's

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "Phrases.h"
+#include "solve/Circuits.h"
 #include "ui/phrases.h"
 #include "ui/printing.h"
 #include "worksheet/Worksheet.h"
@@ -70,7 +71,7 @@ Command parse(const QStringList& arguments) {
             c.plan.forms = parseForms(list.toStdString(), &error);
             if (c.plan.forms.empty())
                 throw BadOption{QStringLiteral("--forms %1: ").arg(list) +
-                                words(phrases::kSheetBadForms).arg(QString::fromStdString(error))};
+                                QString::fromStdString(notAForm(error))};
         } else if (option == QLatin1String("--problems")) {
             c.plan.problems = integer(option, value(), 1, kMaxProblems);
         } else if (option == QLatin1String("--variants")) {
