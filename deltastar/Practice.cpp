@@ -46,8 +46,8 @@ public:
         QList<ui::PracticeAnswer> out;
         for (size_t k = 0; k < 3; ++k) {
             const QString name = QString::fromLatin1(kFormulas[k].name);
-            out.append({kNames[k], name + QStringLiteral(" ="), unitOhm(),
-                        words(phrases::kPracticeBox).arg(name)});
+            out.append(
+                {kNames[k], name + QStringLiteral(" ="), unitOhm(), words(phrases::kPracticeBox).arg(name)});
         }
         return out;
     }
@@ -56,7 +56,9 @@ public:
     QString rule() const override {
         return fromUtf8(text::say(text::practice::kContext, text::practice::kRule, {separator()}));
     }
-    QString title(int variant) const override { return ui::phrase(text::practice::kContext, text::practice::kTitle).arg(variant); }
+    QString title(int variant) const override {
+        return ui::phrase(text::practice::kContext, text::practice::kTitle).arg(variant);
+    }
 
     void setVariant(int variant) override {
         sep_ = separator();

@@ -255,7 +255,7 @@ inline constexpr const char* kSheetAnswer = QT_TRANSLATE_NOOP("ohmlab", "Отв�
 // The dialog: each label also names its control for a screen reader.
 inline constexpr const char* kSheetForms = QT_TRANSLATE_NOOP("ohmlab", "Схемы:");
 inline constexpr const char* kSheetAllForms = QT_TRANSLATE_NOOP("ohmlab", "все шестнадцать");
-//: %1 a family of circuits as the menus name it (kNoResistors …), %2 its forms ("3–6"): "без резисторов (3–6)"
+//: %1 a family of circuits as the menus name it (kNoResistors …), %2 its forms ("3–6")
 inline constexpr const char* kSheetFamily = QT_TRANSLATE_NOOP("ohmlab", "%1 (%2)");
 inline constexpr const char* kSheetOwnList = QT_TRANSLATE_NOOP("ohmlab", "свой список");
 inline constexpr const char* kSheetFormList = QT_TRANSLATE_NOOP("ohmlab", "Номера форм:");

@@ -83,7 +83,7 @@ Check check(const Calculation& right, const std::array<std::string, 3>& typed, s
     for (int k = 0; k < 3; ++k) {
         ResultMark& m = c.results[size_t(k)];
         const double value = right.results[size_t(k)];
-        m = {numeric::markAnswer(typed[size_t(k)], value, sep, 0)};
+        m = {numeric::markAnswer(typed[size_t(k)], value, sep, 0), std::nullopt};
         if (m.mark != Mark::Wrong) continue;
         for (const Slip& s : slips(right, k))
             if (!within(s.value, value) && within(m.value, s.value)) {
@@ -101,10 +101,10 @@ std::string feedback(const Check& c, std::string_view sep) {
         const std::string name = kFormulas[size_t(k)].name;
         std::string wrong;
         if (m.mark == Mark::Wrong && m.slip)
-            wrong = text::wrongNamed(name, m.slip->mistake == Mistake::Pair
-                                               ? say(phrases::kSlipPair,
-                                                     {name, product(m.slip->pair), product(k), name.substr(1)})
-                                               : say(phrases::kSlipSum, {name, product(k)}));
+            wrong = text::wrongNamed(
+                name, m.slip->mistake == Mistake::Pair
+                          ? say(phrases::kSlipPair, {name, product(m.slip->pair), product(k), name.substr(1)})
+                          : say(phrases::kSlipSum, {name, product(k)}));
         out += (out.empty() ? "" : "\n") + text::verdict(m, name, sep, wrong);
     }
     return out;

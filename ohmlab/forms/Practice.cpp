@@ -61,7 +61,9 @@ public:
     QString rule() const override {
         return fromUtf8(text::say(text::practice::kContext, text::practice::kRule, {separator()}));
     }
-    QString title(int variant) const override { return ui::phrase(text::practice::kContext, text::practice::kTitle).arg(variant); }
+    QString title(int variant) const override {
+        return ui::phrase(text::practice::kContext, text::practice::kTitle).arg(variant);
+    }
 
     void setVariant(int variant) override {
         notation_ = interfaceNotation(separator());
@@ -88,8 +90,8 @@ public:
         const practice::Check c = practice::check(problem_, rows_, right_, a, notation_);
         QStringList correct;
         for (const std::string& s : c.correct()) correct << fromUtf8(s);
-        return {fromUtf8(practice::feedback(problem_, rows_, c, notation_)), correct, fromUtf8(c.mistakeKey()),
-                c.allRight()};
+        return {fromUtf8(practice::feedback(problem_, rows_, c, notation_)), correct,
+                fromUtf8(c.mistakeKey()), c.allRight()};
     }
 
     QStringList hints() const override {

@@ -26,7 +26,8 @@ QString words(const char* phrase) { return ui::phrase(phrases::kContext, phrase)
 // The interface's: the very words the solve is given to read (Button1Click).
 QStringList unitList(Quantity q) {
     QStringList list;
-    for (const std::string& label : interfaceNotation({}).units(q)) list << QString::fromStdString(label);
+    const Notation notation = interfaceNotation({});
+    for (const std::string& label : notation.units(q)) list << QString::fromStdString(label);
     return list;
 }
 
@@ -97,7 +98,8 @@ void SolverForm::build() {
 void SolverForm::buildLeftColumn() {
     addLabel("Label2", d_.findHeading, words(phrases::kFind), kHeadingFont);
     describeArt(addPicture("Image1", d_.findPicture, artResource("find"), ui::Picture::Fit::Stretch), "find");
-    addLabel("Label1", d_.givenHeading, ui::phrase(text::phrases::kContext, text::phrases::kGiven), kHeadingFont);
+    addLabel("Label1", d_.givenHeading, ui::phrase(text::phrases::kContext, text::phrases::kGiven),
+             kHeadingFont);
 
     for (int row = 0; row < rowCount(); ++row) {
         const RowNames& n = kRows[row];
@@ -137,7 +139,8 @@ void SolverForm::buildRightSide() {
     describeArt(solution_, solution);
     solution_->hide();
 
-    addLabel("Label7", d_.solutionHeading, ui::phrase(ui::phrases::kContext, ui::phrases::kSolution), sansFont(20, true));
+    addLabel("Label7", d_.solutionHeading, ui::phrase(ui::phrases::kContext, ui::phrases::kSolution),
+             sansFont(20, true));
     phiEquals_ = addLabel("Label8", d_.phiEquals, QStringLiteral("="), sansFont(24));
     phiResult_ = addLabel("Label10", d_.phiResult, QString(), d_.resultFont);
     currentEquals_ = addLabel("Label9", d_.currentEquals, QStringLiteral("="), sansFont(24));
@@ -180,7 +183,9 @@ void SolverForm::nameForScreenReader() {
         findChild<QLabel*>(QString::fromLatin1(kRows[row].equals))
             ->setAccessibleName(name + QStringLiteral(" ="));
     }
-    const auto none = [](const QString& what) { return ui::phrase(ui::phrases::kContext, ui::phrases::kNotComputed).arg(what); };
+    const auto none = [](const QString& what) {
+        return ui::phrase(ui::phrases::kContext, ui::phrases::kNotComputed).arg(what);
+    };
     const QString phi = QStringLiteral("φ1 − φ2");
     const QString onCircuit = words(phrases::kOnCircuit);
     phiEquals_->setAccessibleName(phi + QStringLiteral(" ="));

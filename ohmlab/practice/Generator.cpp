@@ -101,7 +101,8 @@ std::vector<Entry> entries(const Generated& g, const Notation& notation) {
     for (size_t row = 0; row < g.givens.size(); ++row) {
         const Given& v = g.givens[row];
         const int item = v.prefix == numeric::Prefix::Micro ? 0 : v.prefix == numeric::Prefix::Kilo ? 2 : 1;
-        rows.push_back({decimalText(v, notation.separator), notation.units(rowQuantity(int(row)))[size_t(item)]});
+        rows.push_back(
+            {decimalText(v, notation.separator), notation.units(rowQuantity(int(row)))[size_t(item)]});
     }
     return rows;
 }

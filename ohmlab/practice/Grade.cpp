@@ -81,7 +81,7 @@ constexpr Symbol kInternal[] = {Symbol::r01, Symbol::r02};
 Symbol otherBranchInternal(Symbol external) { return external == Symbol::r1 ? Symbol::r02 : Symbol::r01; }
 
 NumberMark mark(const std::string& typed, float right, std::string_view sep) {
-    return {numeric::markAnswer(typed, right, sep, kFloor)};
+    return {numeric::markAnswer(typed, right, sep, kFloor), std::nullopt, false};
 }
 
 // The first slip whose result for the quantity matches the answer and that
@@ -290,9 +290,11 @@ Check check(const Problem& p, std::span<const Entry> rows, const Outcome& right,
     return c;
 }
 
-std::string feedback(const Problem& p, std::span<const Entry> rows, const Check& c, const Notation& notation) {
+std::string feedback(const Problem& p, std::span<const Entry> rows, const Check& c,
+                     const Notation& notation) {
     std::vector<std::string> lines;
-    const auto number = [&](const NumberMark& m, const std::string& what, const std::string& unit, bool current) {
+    const auto number = [&](const NumberMark& m, const std::string& what, const std::string& unit,
+                            bool current) {
         std::string wrong;
         if (m.mark == Mark::Wrong && m.methodRight)
             wrong = say(phrases::kPracticeMethodRight, {what});

@@ -47,9 +47,11 @@ std::vector<std::string> hints(const Problem& p, const Outcome& right, const Not
     std::vector<std::string> out{say(phrases::kHintEquations, {own, theirs})};
     const auto steps = [&](const text::Math& lhs, const Fraction& f, const std::string& result) {
         out.push_back(say(phrases::kHintLetters, {lhs.plain + " = " + text::formula(f, letters()).plain}));
-        out.push_back(text::say(text::practice::kContext, text::practice::kHintNumbers,
-                          {lhs.plain + " = " + text::formula(f, numbers(right.values, notation.separator)).plain}));
-        out.push_back(text::say(text::practice::kContext, text::practice::kHintValue, {lhs.plain + " = " + result}));
+        out.push_back(text::say(
+            text::practice::kContext, text::practice::kHintNumbers,
+            {lhs.plain + " = " + text::formula(f, numbers(right.values, notation.separator)).plain}));
+        out.push_back(
+            text::say(text::practice::kContext, text::practice::kHintValue, {lhs.plain + " = " + result}));
     };
     steps(kPhi, p.formulas.phi, value(right.phiText, notation.base(Quantity::Voltage)));
     steps(kCurrent, p.formulas.current, value(right.currentText, notation.ampere));

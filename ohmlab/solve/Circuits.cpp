@@ -76,7 +76,8 @@ std::string familyRange(int externals) {
 }
 
 std::string familyChoice(int externals) {
-    static constexpr const char* kNames[] = {phrases::kNoResistors, phrases::kOneResistor, phrases::kTwoResistors};
+    static constexpr const char* kNames[] = {phrases::kNoResistors, phrases::kOneResistor,
+                                             phrases::kTwoResistors};
     return text::say(phrases::kContext, phrases::kSheetFamily,
                      {text::tr(phrases::kContext, kNames[externals]), familyRange(externals)});
 }

@@ -23,8 +23,12 @@ void noteOverflow(Outcome& out, const numeric::FloatEnv& env, Overflow::At at, i
 
 Notation designNotation(std::string_view sep) {
     using namespace phrases;
-    return {std::string(sep), {kMicroVolt, kVolt, kKiloVolt}, {kMicroOhm, text::phrases::kOhm, kKiloOhm}, kAmpere,
-            kResultVolt[0], kResultAmpere[0]};
+    return {std::string(sep),
+            {kMicroVolt, kVolt, kKiloVolt},
+            {kMicroOhm, text::phrases::kOhm, kKiloOhm},
+            kAmpere,
+            kResultVolt[0],
+            kResultAmpere[0]};
 }
 
 namespace {

@@ -56,7 +56,9 @@ struct Notation {
     std::string ampere;                      // the unit a current is written in ("А")
     char voltLetter = 'B', ampereLetter = 'A';  // after a result on the form: "-2,5B", "7,5A"
 
-    const std::array<std::string, 3>& units(Quantity q) const { return q == Quantity::Voltage ? volts : ohms; }
+    const std::array<std::string, 3>& units(Quantity q) const {
+        return q == Quantity::Voltage ? volts : ohms;
+    }
     const std::string& base(Quantity q) const { return units(q)[1]; }
 };
 

@@ -146,9 +146,9 @@ private:
                                   f.kind() == FaultKind::InvalidOperation);
         } else {
             const bool current = o_.stage == Stage::CurrentText;
-            w_.line(say(phrases::kTooLargeToRound, {current ? kCurrent.plain : kPhi.plain,
-                                                    shortest(current ? o_.current : o_.phi),
-                                                    current ? notation_.ampere : notation_.base(Quantity::Voltage), sep_}));
+            w_.line(say(phrases::kTooLargeToRound,
+                        {current ? kCurrent.plain : kPhi.plain, shortest(current ? o_.current : o_.phi),
+                         current ? notation_.ampere : notation_.base(Quantity::Voltage), sep_}));
         }
         text::programMessage(w_, f.message());
     }

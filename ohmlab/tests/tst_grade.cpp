@@ -173,7 +173,8 @@ private slots:
         for (const QString& g : givens) rows.push_back({g.toStdString(), rows.size() % 2 ? "Ом" : "В"});
         const Problem& p = problem(form);
         const Outcome right = solve(p, rows, kComma);
-        const Check c = check(p, rows, right, {phi.toStdString(), current.toStdString(), Direction::None}, kComma);
+        const Check c =
+            check(p, rows, right, {phi.toStdString(), current.toStdString(), Direction::None}, kComma);
         QStringList got;
         for (const std::string& s : c.correct()) got << q(s);
         QCOMPARE(got.join(u','), correct);
@@ -188,8 +189,9 @@ private slots:
                 const std::vector<Entry> rows = entries(g, kComma);
                 const Outcome right = solve(p, rows, kComma);
                 const auto passes = [&](long double k) {
-                    const Check c = check(p, rows, right,
-                                          {exact(right.phi * k), exact(right.current * k), Direction::None}, kComma);
+                    const Check c =
+                        check(p, rows, right,
+                              {exact(right.phi * k), exact(right.current * k), Direction::None}, kComma);
                     return std::pair(c.phi.mark == Mark::Right || std::fabs(right.phi) < 0.001f,
                                      c.current.mark == Mark::Right);
                 };
@@ -197,7 +199,8 @@ private slots:
                 for (long double k : {1.005L, 0.995L}) QVERIFY2(passes(k) == std::pair(true, true), qPrintable(where));
                 for (long double k : {1.0051L, 0.9949L}) {
                     const Check c =
-                        check(p, rows, right, {exact(right.phi * k), exact(right.current * k), Direction::None}, kComma);
+                        check(p, rows, right,
+                              {exact(right.phi * k), exact(right.current * k), Direction::None}, kComma);
                     QVERIFY2(std::fabs(right.phi) < 0.001f || c.phi.mark == Mark::Wrong, qPrintable(where));
                     QVERIFY2(c.current.mark == Mark::Wrong, qPrintable(where));
                 }
@@ -278,7 +281,8 @@ private slots:
         QCOMPARE(c.phi.mark, Mark::Wrong);
         QCOMPARE(c.current.mark, Mark::Wrong);
         QVERIFY(c.current.methodRight);
-        QVERIFY(q(feedback(p, rows, c, kComma)).contains(u"I: неверно, но найден верным способом из вашего φ1 − φ2"));
+        QVERIFY(q(feedback(p, rows, c, kComma))
+                    .contains(u"I: неверно, но найден верным способом из вашего φ1 − φ2"));
         // An I that does not follow from it is only off.
         const Check off = check(p, rows, right, {exact(phi), exact(current * 1.1L), Direction::With}, kComma);
         QVERIFY(!off.current.methodRight);
@@ -362,8 +366,8 @@ private slots:
         QFETCH(QString, said);
         const std::vector<Entry> rows{{"10", "В"}, {"1", "Ом"}, {"5", "В"}, {"1", "Ом"}};
         const Outcome right = solve(problem(3), rows, kComma);
-        const Check c =
-            check(problem(3), rows, right, {phi.toStdString(), current.toStdString(), Direction(direction)}, kComma);
+        const Check c = check(problem(3), rows, right,
+                              {phi.toStdString(), current.toStdString(), Direction(direction)}, kComma);
         QStringList got;
         for (const std::string& s : c.correct()) got << q(s);
         QCOMPARE(got.join(u','), correct);
@@ -378,11 +382,13 @@ private slots:
         std::vector<Entry> mistaken = rows;
         mistaken[1].unit = "Ом";
         const Outcome made = solve(problem(3), mistaken, kComma);
-        const Check c = check(problem(3), rows, right, {text(made.phi), text(made.current), Direction::With}, kComma);
+        const Check c =
+            check(problem(3), rows, right, {text(made.phi), text(made.current), Direction::With}, kComma);
         QCOMPARE(q(c.mistakeKey()), QStringLiteral("prefix"));
         QVERIFY(q(feedback(problem(3), rows, c, kComma))
-                    .contains(u"Похоже, не учтена приставка: r01 = 500000 мкОм, это 0,5 Ом. Шаг: перевод данных в "
-                              u"основные единицы."));
+                    .contains(
+                        u"Похоже, не учтена приставка: r01 = 500000 мкОм, это 0,5 Ом. Шаг: перевод данных в "
+                        u"основные единицы."));
     }
 
     // The hints: the two branches' equations, then φ1 − φ2 and I each in

@@ -68,7 +68,8 @@ QString givensOf(int form, int variant) {
 // The right answers of a variant, as the form's own solve has them.
 ohm::Outcome solved(int form, int variant) {
     const ohm::Notation n = ohm::interfaceNotation(",");
-    return ohm::solve(ohm::problem(form), ohm::practice::entries(ohm::practice::generate(form, variant), n), n);
+    return ohm::solve(ohm::problem(form), ohm::practice::entries(ohm::practice::generate(form, variant), n),
+                      n);
 }
 
 QString number(float v) { return QString::fromStdString(numeric::shortestText(v, ",")); }

@@ -216,7 +216,8 @@ private slots:
     // Which slot a fifth row fills is the form's choice.
     void externalSlots() {
         const std::vector<Entry> rows{{"1", "В"}, {"1", "Ом"}, {"1", "В"}, {"1", "Ом"}, {"4", "Ом"}};
-        const Outcome out = solve({.formulas = kSeries, .externals = {External::r2}}, rows, designNotation(","));
+        const Outcome out =
+            solve({.formulas = kSeries, .externals = {External::r2}}, rows, designNotation(","));
         QCOMPARE(out.values.r1, Extended(0));
         QCOMPARE(out.values.r2, Extended(4));
     }

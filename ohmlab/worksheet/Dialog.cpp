@@ -96,7 +96,8 @@ WorksheetDialog::WorksheetDialog(QWidget* parent) : QDialog(parent) {
 
     forms_ = new QComboBox(this);
     forms_->addItem(words(phrases::kSheetAllForms));
-    for (int externals = 0; externals <= 2; ++externals) forms_->addItem(QString::fromStdString(familyChoice(externals)));
+    for (int externals = 0; externals <= 2; ++externals)
+        forms_->addItem(QString::fromStdString(familyChoice(externals)));
     forms_->addItem(words(phrases::kSheetOwnList));
     named(forms_, "FormsBox", labelText(phrases::kSheetForms));
     list_ = new QLineEdit(QString::fromStdString(formsText(allForms())), this);

@@ -50,7 +50,8 @@ Sheets::Sheets(const Plan& plan, std::string separator) : plan_(plan), separator
             Item item;
             item.number = k;
             item.code = codeOf(plan, variant.number, k);
-            item.rows = practice::entries(practice::generate(item.code.form, item.code.variant), interfaceNotation(separator_));
+            item.rows = practice::entries(practice::generate(item.code.form, item.code.variant),
+                                          interfaceNotation(separator_));
             const Problem& p = problem(item.code.form);
             item.outcome = solve(p, item.rows, interfaceNotation(separator_));
             item.worked = workedBlocks(p, item.rows, item.outcome, interfaceNotation(separator_));

@@ -11,8 +11,8 @@ std::string say(const char* phrase, std::initializer_list<std::string_view> args
 }
 }  // namespace
 
-std::string verdict(const numeric::Marked& m, std::string_view what, std::string_view sep, std::string_view wrong,
-                    std::string_view unit) {
+std::string verdict(const numeric::Marked& m, std::string_view what, std::string_view sep,
+                    std::string_view wrong, std::string_view unit) {
     using numeric::Mark;
     std::string line;
     switch (m.mark) {

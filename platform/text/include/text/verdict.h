@@ -2,9 +2,12 @@
 // The verdict of «Проверь себя» on one answer, in the student's words, as
 // both programs say it (text/phrases.h, context "practice"):
 //
-//   verdict(markAnswer("-2,5", -2.5, ",", 0), "I", ",")  -> "I: верно."
-//   verdict(markAnswer("-3", -2.5, ",", 0), "I", ",")    -> "I: неверно, отличается от верного ответа на 20 %."
-//   verdict(markAnswer("-2.5", -2.5, ",", 0), "I", ",")  -> "I: верно.\nВ ответе «-2.5» стоит «.» вместо «,»: …"
+//   verdict(markAnswer("-2,5", -2.5, ",", 0), "I", ",")
+//     -> "I: верно."
+//   verdict(markAnswer("-3", -2.5, ",", 0), "I", ",")
+//     -> "I: неверно, отличается от верного ответа на 20 %."
+//   verdict(markAnswer("-2.5", -2.5, ",", 0), "I", ",")
+//     -> "I: верно.\nВ ответе «-2.5» стоит «.» вместо «,»: …"
 //
 // A wrong answer is said by how far it is off (in per cent; in its unit
 // where the right value is 0), unless the program has a line of its own for
