@@ -77,6 +77,8 @@ inline constexpr const char* kResultVolt = QT_TRANSLATE_NOOP("ohmlab", "B");
 inline constexpr const char* kResultAmpere = QT_TRANSLATE_NOOP("ohmlab", "A");
 
 // --- the unit selectors' lists (micro, base, kilo) ----------------------
+// The ohm itself, which deltastar writes too, is text::phrases::kOhm; the
+// solve reads these words only as a Notation gives them (solve/Solve.h).
 
 inline constexpr const char* kMicroVolt = QT_TRANSLATE_NOOP("ohmlab", "мкВ");
 inline constexpr const char* kVolt = QT_TRANSLATE_NOOP("ohmlab", "В");
