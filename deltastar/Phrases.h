@@ -2,7 +2,9 @@
 // Every word deltastar shows or says that is its own (translation context
 // "deltastar"): its window's texts, the worked solution's sentences, names
 // for screen readers. The words it shares with ohmlab are in
-// text/phrases.h (worked solutions) and ui/phrases.h (the window layer).
+// text/phrases.h (worked solutions, the practice verdicts and hints) and
+// ui/phrases.h (the window layer), and are translated once, in the shared
+// catalogue (a repeat here fails the build).
 //
 // The Russian texts are the designed ones, byte for byte.
 
@@ -22,72 +24,47 @@ inline constexpr const char* kMeaningR2 =
     QT_TRANSLATE_NOOP("deltastar", "R2, сопротивление треугольника между вершинами c и a");
 inline constexpr const char* kMeaningR3 =
     QT_TRANSLATE_NOOP("deltastar", "R3, сопротивление треугольника между вершинами a и b");
-// %1 a result's name: "Ra: не вычислено"
-inline constexpr const char* kNotComputed = QT_TRANSLATE_NOOP("deltastar", "%1: не вычислено");
 inline constexpr const char* kNoSolutionYet =
     QT_TRANSLATE_NOOP("deltastar", "Решения пока нет: введите R1, R2, R3 и нажмите «Рассчитать».");
 
 // --- the worked solution -------------------------------------------------
 
 inline constexpr const char* kNotShown = QT_TRANSLATE_NOOP("deltastar", " (в поле не выведено: расчёт остановлен)");
-// %1 the step
+//: %1 the step
 inline constexpr const char* kStopped = QT_TRANSLATE_NOOP("deltastar", "Расчёт остановлен: %1.");
-inline constexpr const char* kStageConversion = QT_TRANSLATE_NOOP("deltastar", "чтение данных");
-// %1 the result
+//: %1 the result
 inline constexpr const char* kStageResult = QT_TRANSLATE_NOOP("deltastar", "вычисление %1");
-// %1 the box, %2 its text, %3 the decimal separator
+//: %1 the box, %2 its text, %3 the decimal separator
 inline constexpr const char* kNotANumber = QT_TRANSLATE_NOOP(
     "deltastar", "В поле %1 записано «%2»: это не число (ожидается, например, 12%35 или 1%35E-3) или оно "
                  "вне допустимого диапазона.");
-// %1 the decimal separator
+//: %1 the decimal separator
 inline constexpr const char* kLargestDouble =
     QT_TRANSLATE_NOOP("deltastar", "наибольшее 64-битное число, около 1%18E308");
 
 // --- «Проверь себя»: practice with generated problems ---------------------
 
-inline constexpr const char* kPracticeMenu = QT_TRANSLATE_NOOP("deltastar", "Проверь себя");
-// %1 the variant
-inline constexpr const char* kPracticeTitle = QT_TRANSLATE_NOOP("deltastar", "Проверь себя — вариант %1");
 inline constexpr const char* kPracticeFind =
     QT_TRANSLATE_NOOP("deltastar", "Найти: Ra, Rb, Rc — сопротивления эквивалентной звезды.");
-// %1 the decimal separator
-inline constexpr const char* kPracticeRule = QT_TRANSLATE_NOOP(
-    "deltastar", "Число засчитывается, если отличается от точного не больше чем на 0%15 % (три значащие "
-                 "цифры). Десятичный разделитель — «%1».");
-inline constexpr const char* kOhm = QT_TRANSLATE_NOOP("deltastar", "Ом");
-// %1 a star resistance: "Ответ: Ra, в омах"
+//: %1 a star resistance: "Ответ: Ra, в омах"
 inline constexpr const char* kPracticeBox = QT_TRANSLATE_NOOP("deltastar", "Ответ: %1, в омах");
 
-// The verdict on each answer. %1 the answer's name (Ra …)
-inline constexpr const char* kPracticeEmpty = QT_TRANSLATE_NOOP("deltastar", "%1: ответа нет.");
-// %2 the text typed
-inline constexpr const char* kPracticeNotANumber = QT_TRANSLATE_NOOP("deltastar", "%1: «%2» — не число.");
-inline constexpr const char* kPracticeRight = QT_TRANSLATE_NOOP("deltastar", "%1: верно.");
-// %2 the mistake
-inline constexpr const char* kPracticeWrongNamed = QT_TRANSLATE_NOOP("deltastar", "%1: неверно. %2");
-// %2 how far off, in per cent
-inline constexpr const char* kPracticeOff =
-    QT_TRANSLATE_NOOP("deltastar", "%1: неверно, отличается от верного ответа на %2 %.");
-// %1 the text typed, %2 the separator in it, %3 the decimal separator
-inline constexpr const char* kPracticeOtherSeparator = QT_TRANSLATE_NOOP(
-    "deltastar", "В ответе «%1» стоит «%2» вместо «%3»: ответ прочитан, но десятичный разделитель здесь «%3».");
-// Mistakes. %1 the result, %2 the pair taken, %3 the right pair, %4 its corner
+// Mistakes, named in the verdict (text/phrases.h has the verdict's words).
+//: %1 the result, %2 the pair taken, %3 the right pair, %4 its corner
 inline constexpr const char* kSlipPair = QT_TRANSLATE_NOOP(
     "deltastar", "Похоже, в числителе не та пара: %2 вместо %3 (перемножаются две стороны треугольника, "
                  "сходящиеся в вершине %4). Шаг: формула для %1.");
-// %1 the result, %2 its numerator
+//: %1 the result, %2 its numerator
 inline constexpr const char* kSlipSum = QT_TRANSLATE_NOOP(
     "deltastar", "Похоже, произведение %2 не разделено на сумму R1 + R2 + R3. Шаг: формула для %1.");
-// Hints
+// Hints (the steps with the numbers and the value: text/phrases.h)
 inline constexpr const char* kHintIdea = QT_TRANSLATE_NOOP(
     "deltastar", "Сопротивление луча звезды равно произведению двух сторон треугольника, сходящихся в его "
                  "вершине, делённому на сумму всех трёх сторон.");
-// %1 a formula in letters
+//: %1 a formula in letters
 inline constexpr const char* kHintLetters = QT_TRANSLATE_NOOP("deltastar", "Формула: %1");
 // %1 the formula with the numbers
-inline constexpr const char* kHintNumbers = QT_TRANSLATE_NOOP("deltastar", "Подставим числа: %1");
 // %1 the value
-inline constexpr const char* kHintValue = QT_TRANSLATE_NOOP("deltastar", "Получаем: %1");
 
 // The command line (--help shows the synopsis, then a line per option).
 //: %1 the program's name

@@ -10,6 +10,7 @@
 #include "calc/Worked.h"
 #include "practice/Generator.h"
 #include "practice/Grade.h"
+#include "text/phrases.h"
 #include "ui/application.h"
 #include "ui/form.h"
 #include "ui/guard.h"
@@ -20,6 +21,7 @@ namespace star {
 namespace {
 
 QString words(const char* phrase) { return ui::phrase(phrases::kContext, phrase); }
+QString unitOhm() { return ui::phrase(text::phrases::kContext, text::phrases::kOhm); }
 QString fromUtf8(const std::string& s) { return QString::fromStdString(s); }
 
 class ConverterExercise : public ui::Exercise {
@@ -43,17 +45,19 @@ public:
         QList<ui::PracticeAnswer> out;
         for (size_t k = 0; k < 3; ++k) {
             const QString name = QString::fromLatin1(kFormulas[k].name);
-            out.append({kNames[k], name + QStringLiteral(" ="), words(phrases::kOhm),
-                        words(phrases::kPracticeBox).arg(name)});
+            out.append(
+                {kNames[k], name + QStringLiteral(" ="), unitOhm(), words(phrases::kPracticeBox).arg(name)});
         }
         return out;
     }
 
     QString find() const override { return words(phrases::kPracticeFind); }
     QString rule() const override {
-        return fromUtf8(text::say(phrases::kContext, phrases::kPracticeRule, {separator()}));
+        return fromUtf8(text::say(text::practice::kContext, text::practice::kRule, {separator()}));
     }
-    QString title(int variant) const override { return words(phrases::kPracticeTitle).arg(variant); }
+    QString title(int variant) const override {
+        return ui::phrase(text::practice::kContext, text::practice::kTitle).arg(variant);
+    }
 
     void setVariant(int variant) override {
         sep_ = separator();
@@ -67,7 +71,7 @@ public:
     QStringList givens() const override {
         QStringList lines;
         for (size_t i = 0; i < 3; ++i)
-            lines << QStringLiteral("R%1 = ").arg(i + 1) + fromUtf8(typed_[i]) + u' ' + words(phrases::kOhm);
+            lines << QStringLiteral("R%1 = ").arg(i + 1) + fromUtf8(typed_[i]) + u' ' + unitOhm();
         return lines;
     }
 
@@ -125,7 +129,7 @@ void offerPractice(ui::Form* form, const QList<QWidget*>& pictures) {
                 if (p->geometry().contains(at)) return true;
             return false;
         },
-        words(phrases::kPracticeMenu), open);
+        ui::phrase(text::practice::kContext, text::practice::kMenu), open);
     QObject::connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), form), &QShortcut::activated, form,
                      [open] { ui::guard(open); });
 }

@@ -112,7 +112,9 @@ void TForm1::nameForScreenReader() {
     edits_[2]->setAccessibleName(words(star::phrases::kMeaningR3));
     for (size_t k = 0; k < 3; ++k) {
         const QString name = QString::fromLatin1(star::kFormulas[k].name);
-        results_[k]->setAccessibleNames(name + QStringLiteral(" = %1"), words(star::phrases::kNotComputed).arg(name));
+        results_[k]->setAccessibleNames(
+            name + QStringLiteral(" = %1"),
+            ui::phrase(ui::phrases::kContext, ui::phrases::kNotComputed).arg(name));
     }
 }
 

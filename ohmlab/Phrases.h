@@ -2,8 +2,9 @@
 // Every word ohmlab shows or says that is its own (translation context
 // "ohmlab"): window captions, headings, buttons, the verdicts, the worked
 // solution's sentences, tooltips, names for screen readers. The words it
-// shares with deltastar are in text/phrases.h (worked solutions) and
-// ui/phrases.h (the window layer).
+// shares with deltastar are in text/phrases.h (worked solutions, the
+// practice verdicts and hints) and ui/phrases.h (the window layer), and are
+// translated once, in the shared catalogue (a repeat here fails the build).
 //
 // The Russian texts are the designed ones, byte for byte, spelling included.
 // Texts with %1, %2 … are filled in with text::arg() or QString::arg().
@@ -37,10 +38,8 @@ inline constexpr const char* kParallel = QT_TRANSLATE_NOOP("ohmlab", "парал
 
 // The solver forms
 inline constexpr const char* kFind = QT_TRANSLATE_NOOP("ohmlab", "Найти:");
-inline constexpr const char* kGiven = QT_TRANSLATE_NOOP("ohmlab", "Дано:");
 inline constexpr const char* kSolve = QT_TRANSLATE_NOOP("ohmlab", "Решить");
 inline constexpr const char* kPrint = QT_TRANSLATE_NOOP("ohmlab", "Печать");
-inline constexpr const char* kSolution = QT_TRANSLATE_NOOP("ohmlab", "Решение");
 inline constexpr const char* kVerdictTrue =
     QT_TRANSLATE_NOOP("ohmlab", "Выбранное направление тока соответствует истинному");
 inline constexpr const char* kVerdictFalse =
@@ -57,18 +56,19 @@ inline constexpr const char* kMeaningR1 =
     QT_TRANSLATE_NOOP("ohmlab", "сопротивление внешнего резистора в верхней ветви");
 inline constexpr const char* kMeaningR2 =
     QT_TRANSLATE_NOOP("ohmlab", "сопротивление внешнего резистора в нижней ветви");
-// %1 the quantity: "единица E1"
+//: %1 the quantity: "единица E1"
 inline constexpr const char* kUnitOf = QT_TRANSLATE_NOOP("ohmlab", "единица %1");
-// %1 a result's name: "I: не вычислено"
-inline constexpr const char* kNotComputed = QT_TRANSLATE_NOOP("ohmlab", "%1: не вычислено");
 inline constexpr const char* kOnCircuit = QT_TRANSLATE_NOOP("ohmlab", "I на схеме");
+//: %1 the source's label as the circuit shows it ("10B, 1Ом")
 inline constexpr const char* kUpperOverlayShown = QT_TRANSLATE_NOOP("ohmlab", "E1, r01 на схеме: %1");
 inline constexpr const char* kUpperOverlayEmpty = QT_TRANSLATE_NOOP("ohmlab", "E1, r01 на схеме: не заданы");
+//: %1 the source's label as the circuit shows it ("5B, 1Ом")
 inline constexpr const char* kLowerOverlayShown = QT_TRANSLATE_NOOP("ohmlab", "E2, r02 на схеме: %1");
 inline constexpr const char* kLowerOverlayEmpty = QT_TRANSLATE_NOOP("ohmlab", "E2, r02 на схеме: не заданы");
 
 // Source labels on the circuit: the typed EMF and resistance, Latin B and
-// Cyrillic Ом, whatever the selectors say. %1, %2 the texts as typed.
+// Cyrillic Ом, whatever the selectors say.
+//: %1, %2 the EMF and the resistance as typed
 inline constexpr const char* kOverlay = QT_TRANSLATE_NOOP("ohmlab", "%1B, %2Ом");
 
 // The unit letter after a result on the form ("-2,5B", "7,5A"): one Latin
@@ -77,26 +77,28 @@ inline constexpr const char* kResultVolt = QT_TRANSLATE_NOOP("ohmlab", "B");
 inline constexpr const char* kResultAmpere = QT_TRANSLATE_NOOP("ohmlab", "A");
 
 // --- the unit selectors' lists (micro, base, kilo) ----------------------
+// The ohm itself, which deltastar writes too, is text::phrases::kOhm; the
+// solve reads these words only as a Notation gives them (solve/Solve.h).
 
 inline constexpr const char* kMicroVolt = QT_TRANSLATE_NOOP("ohmlab", "мкВ");
 inline constexpr const char* kVolt = QT_TRANSLATE_NOOP("ohmlab", "В");
 inline constexpr const char* kKiloVolt = QT_TRANSLATE_NOOP("ohmlab", "кВ");
 inline constexpr const char* kMicroOhm = QT_TRANSLATE_NOOP("ohmlab", "мкОм");
-inline constexpr const char* kOhm = QT_TRANSLATE_NOOP("ohmlab", "Ом");
 inline constexpr const char* kKiloOhm = QT_TRANSLATE_NOOP("ohmlab", "кОм");
 
 // --- the worked solution -------------------------------------------------
 
-// %1 the typed unit
+//: %1 the typed unit
 inline constexpr const char* kUnknownUnit =
     QT_TRANSLATE_NOOP("ohmlab", " (единица «%1» не из списка: значение взято без пересчёта)");
 inline constexpr const char* kAmpere = QT_TRANSLATE_NOOP("ohmlab", "А");
-// %1 the unit (В or А)
+//: %1 the unit (В or А)
 inline constexpr const char* kNotShown = QT_TRANSLATE_NOOP("ohmlab", " %1 (в поле результата не выведено)");
-// %1 the current, %2 the decimal separator, then the sign
+//: %1 the current, %2 the decimal separator, then the sign
 inline constexpr const char* kTinyCurrentPlus = QT_TRANSLATE_NOOP(
     "ohmlab", "На форме I = 0A, но ток не равен нулю: I = %1 А, по модулю меньше показанной точности "
               "(0%2000005 А); знак плюс.");
+//: %1 the current, %2 the decimal separator, then the sign
 inline constexpr const char* kTinyCurrentMinus = QT_TRANSLATE_NOOP(
     "ohmlab", "На форме I = 0A, но ток не равен нулю: I = %1 А, по модулю меньше показанной точности "
               "(0%2000005 А); знак минус.");
@@ -106,52 +108,45 @@ inline constexpr const char* kConclusionFalse =
     QT_TRANSLATE_NOOP("ohmlab", "Вывод: Выбранное направление тока не соответствует истинному (I < 0).");
 inline constexpr const char* kConclusionNone = QT_TRANSLATE_NOOP(
     "ohmlab", "Вывод: I = 0, ток не течёт; направление не определено, сообщения о направлении нет.");
-// %1, %2: the nodes
+//: %1, %2: the nodes
 inline constexpr const char* kFlowsWithArrow =
     QT_TRANSLATE_NOOP("ohmlab", "Ток течёт от %1 к %2, как показывает стрелка I на схеме.");
+//: %1, %2: the nodes
 inline constexpr const char* kFlowsAgainstArrow =
     QT_TRANSLATE_NOOP("ohmlab", "Ток течёт от %1 к %2, против стрелки I на схеме.");
 inline constexpr const char* kNodeA = QT_TRANSLATE_NOOP("ohmlab", "а");
 inline constexpr const char* kNodeB = QT_TRANSLATE_NOOP("ohmlab", "в");
-// %1 the step
+//: %1 the step
 inline constexpr const char* kStopped = QT_TRANSLATE_NOOP("ohmlab", "Решение остановлено: %1.");
-inline constexpr const char* kStageConversion = QT_TRANSLATE_NOOP("ohmlab", "чтение данных");
 inline constexpr const char* kStageUnits = QT_TRANSLATE_NOOP("ohmlab", "пересчёт единиц");
 inline constexpr const char* kStagePhi = QT_TRANSLATE_NOOP("ohmlab", "вычисление φ1 − φ2");
 inline constexpr const char* kStageCurrent = QT_TRANSLATE_NOOP("ohmlab", "вычисление I");
 inline constexpr const char* kStageCurrentText = QT_TRANSLATE_NOOP("ohmlab", "запись I");
 inline constexpr const char* kStagePhiText = QT_TRANSLATE_NOOP("ohmlab", "запись φ1 − φ2");
-// %1 the quantity, %2 its value, %3 its unit, %4 the decimal separator
+//: %1 the quantity, %2 its value, %3 its unit, %4 the decimal separator
 inline constexpr const char* kTooLargeToRound = QT_TRANSLATE_NOOP(
     "ohmlab", "%1 = %2 %3: по модулю слишком велико для округления до пяти знаков после запятой "
               "(предел около 9%42234E13).");
-// %1 the box, %2 its text, %3 the decimal separator, %4 the other one
+//: %1 the box, %2 its text, %3 the decimal separator, %4 the other one
 inline constexpr const char* kWrongSeparator =
     QT_TRANSLATE_NOOP("ohmlab", "В поле %1 записано «%2»: десятичный разделитель здесь «%3», а не «%4».");
-// %1 the box, %2 its text, %3 the decimal separator
+//: %1 the box, %2 its text, %3 the decimal separator
 inline constexpr const char* kNotANumber = QT_TRANSLATE_NOOP(
     "ohmlab", "В поле %1 записано «%2»: это не число (ожидается число, например 12%35 или 1%35E-3) или "
               "оно вне допустимого диапазона.");
-// %1 the decimal separator
+//: %1 the decimal separator
 inline constexpr const char* kLargestFloat =
     QT_TRANSLATE_NOOP("ohmlab", "наибольшее 32-битное число, около 3%14E38");
-// %1 the box, %2 its text, %3 its unit, %4 the base unit, %5 kLargestFloat
+//: %1 the box, %2 its text, %3 its unit, %4 the base unit, %5 kLargestFloat
 inline constexpr const char* kScaledOverflow = QT_TRANSLATE_NOOP(
     "ohmlab", "%1 = %2 %3: после пересчёта в %4 значение по модулю больше, чем %5: переполнение.");
 
 // --- «Проверь себя»: practice with generated problems ---------------------
 
 // The entries that open it: a solver form's context menu, and Form1's.
-inline constexpr const char* kPracticeMenu = QT_TRANSLATE_NOOP("ohmlab", "Проверь себя");
 inline constexpr const char* kPracticeRandom = QT_TRANSLATE_NOOP("ohmlab", "Проверь себя: случайная схема");
-// %1 the variant
-inline constexpr const char* kPracticeTitle = QT_TRANSLATE_NOOP("ohmlab", "Проверь себя — вариант %1");
 inline constexpr const char* kPracticeFind = QT_TRANSLATE_NOOP(
     "ohmlab", "Найти: φ1 − φ2, I. Совпадает ли направление тока, выбранное на схеме, с истинным?");
-// %1 the decimal separator
-inline constexpr const char* kPracticeRule = QT_TRANSLATE_NOOP(
-    "ohmlab", "Число засчитывается, если отличается от точного не больше чем на 0%15 % (три значащие цифры). "
-              "Десятичный разделитель — «%1».");
 inline constexpr const char* kPracticeDirection = QT_TRANSLATE_NOOP("ohmlab", "Совпадает:");
 inline constexpr const char* kPracticeYes = QT_TRANSLATE_NOOP("ohmlab", "да");
 inline constexpr const char* kPracticeNo = QT_TRANSLATE_NOOP("ohmlab", "нет");
@@ -164,109 +159,100 @@ inline constexpr const char* kPracticeNoName =
     QT_TRANSLATE_NOOP("ohmlab", "Направление тока на схеме совпадает с истинным: нет");
 inline constexpr const char* kPracticeDirectionAnswer = QT_TRANSLATE_NOOP("ohmlab", "направление совпадает");
 
-// The verdict on each answer. %1 the answer's name (φ1 − φ2, I)
-inline constexpr const char* kPracticeEmpty = QT_TRANSLATE_NOOP("ohmlab", "%1: ответа нет.");
-// %2 the text typed
-inline constexpr const char* kPracticeNotANumber = QT_TRANSLATE_NOOP("ohmlab", "%1: «%2» — не число.");
-inline constexpr const char* kPracticeRight = QT_TRANSLATE_NOOP("ohmlab", "%1: верно.");
-// %2 the mistake (a kSlip… sentence)
-inline constexpr const char* kPracticeWrongNamed = QT_TRANSLATE_NOOP("ohmlab", "%1: неверно. %2");
-// %2 how far off, in per cent
-inline constexpr const char* kPracticeOff =
-    QT_TRANSLATE_NOOP("ohmlab", "%1: неверно, отличается от верного ответа на %2 %.");
-// %2 how far off, %3 its unit (the right value is 0)
-inline constexpr const char* kPracticeOffBy =
-    QT_TRANSLATE_NOOP("ohmlab", "%1: неверно, отличается от верного ответа на %2 %3.");
+// The verdict on each answer beyond the shared ones (text/phrases.h).
+//: %1 the answer's name (I)
 inline constexpr const char* kPracticeMethodRight = QT_TRANSLATE_NOOP(
     "ohmlab", "%1: неверно, но найден верным способом из вашего φ1 − φ2: исправьте φ1 − φ2, и I тоже будет "
               "верным.");
-// %1 the text typed, %2 the separator in it, %3 the decimal separator
-inline constexpr const char* kPracticeOtherSeparator = QT_TRANSLATE_NOOP(
-    "ohmlab", "В ответе «%1» стоит «%2» вместо «%3»: ответ прочитан, но десятичный разделитель здесь «%3».");
 inline constexpr const char* kPracticeDirectionRight = QT_TRANSLATE_NOOP("ohmlab", "Направление: верно.");
 inline constexpr const char* kPracticeDirectionWrong = QT_TRANSLATE_NOOP(
     "ohmlab", "Направление: неверно. Выбранное направление совпадает с истинным, когда I > 0.");
 inline constexpr const char* kPracticeNoDirection = QT_TRANSLATE_NOOP("ohmlab", "Направление: не выбрано.");
 
 // Typical mistakes, in the student's words, each with the step of the
-// solution where it happens. %1 the given concerned.
+// solution where it happens.
 inline constexpr const char* kSlipPhiSign = QT_TRANSLATE_NOOP(
     "ohmlab", "Похоже, найдено φ2 − φ1 вместо φ1 − φ2: знак перепутан. Шаг: формула для φ1 − φ2.");
 inline constexpr const char* kSlipPhiSignInCurrent = QT_TRANSLATE_NOOP(
     "ohmlab", "Похоже, в формулу для I подставлено φ2 − φ1 вместо φ1 − φ2. Шаг: формула для I.");
+//: %1 the EMF (E1 or E2)
 inline constexpr const char* kSlipEmfSign = QT_TRANSLATE_NOOP(
     "ohmlab", "Похоже, ЭДС %1 взята с неверным знаком (со знаком плюс берётся ЭДС, которую выбранное "
               "направление тока проходит от минуса к плюсу). Шаг: уравнения ветвей.");
+//: %1 the EMF (E1 or E2)
 inline constexpr const char* kSlipEmfSignInCurrent = QT_TRANSLATE_NOOP(
     "ohmlab", "Похоже, в формуле для I ЭДС %1 взята с неверным знаком. Шаг: формула для I.");
+//: %1 the internal resistance (r01 or r02)
 inline constexpr const char* kSlipR0Missing = QT_TRANSLATE_NOOP(
     "ohmlab", "Похоже, не учтено внутреннее сопротивление %1. Шаг: уравнения ветвей.");
+//: %1 the internal resistance (r01 or r02)
 inline constexpr const char* kSlipR0MissingInCurrent = QT_TRANSLATE_NOOP(
     "ohmlab", "Похоже, в формуле для I не учтено внутреннее сопротивление %1. Шаг: формула для I.");
+//: %1 the resistor (r1 or r2)
 inline constexpr const char* kSlipRMissing =
     QT_TRANSLATE_NOOP("ohmlab", "Похоже, не учтён резистор %1. Шаг: уравнения ветвей.");
+//: %1 the resistor (r1 or r2)
 inline constexpr const char* kSlipRMissingInCurrent =
     QT_TRANSLATE_NOOP("ohmlab", "Похоже, в формуле для I не учтён резистор %1. Шаг: формула для I.");
+//: %1 the resistor (r1 or r2)
 inline constexpr const char* kSlipRMovedDown = QT_TRANSLATE_NOOP(
     "ohmlab", "Похоже, резистор %1 отнесён к нижней ветви, а он стоит в верхней, вместе с E1. "
               "Шаг: уравнения ветвей.");
+//: %1 the resistor (r1 or r2)
 inline constexpr const char* kSlipRMovedUp = QT_TRANSLATE_NOOP(
     "ohmlab", "Похоже, резистор %1 отнесён к верхней ветви, а он стоит в нижней, вместе с E2. "
               "Шаг: уравнения ветвей.");
-// %2 the text typed, %3 its unit, %4 the value in the base unit, %5 the base unit
+//: %1 the given, %2 the text typed, %3 its unit, %4 the value in the base unit, %5 the base unit
 inline constexpr const char* kSlipPrefix = QT_TRANSLATE_NOOP(
     "ohmlab", "Похоже, не учтена приставка: %1 = %2 %3, это %4 %5. Шаг: перевод данных в основные единицы.");
 inline constexpr const char* kSlipBranch = QT_TRANSLATE_NOOP(
     "ohmlab", "Похоже, I найден из уравнения другой ветви, но без его знака «−» (в той ветви ток входит в "
               "уравнение как −I). Шаг: формула для I.");
 
-// Hints, step by step. %1, %2 the two branches' equations
+// Hints, step by step (the shared ones: text/phrases.h).
+//: %1, %2 the two branches' equations
 inline constexpr const char* kHintEquations =
     QT_TRANSLATE_NOOP("ohmlab", "Уравнения двух ветвей (обобщённый закон Ома): %1;  %2");
-// %1 a formula in letters
+//: %1 a formula in letters
 inline constexpr const char* kHintLetters = QT_TRANSLATE_NOOP("ohmlab", "Отсюда: %1");
 // %1 the formula with the numbers
-inline constexpr const char* kHintNumbers = QT_TRANSLATE_NOOP("ohmlab", "Подставим числа: %1");
 // %1 the value
-inline constexpr const char* kHintValue = QT_TRANSLATE_NOOP("ohmlab", "Получаем: %1");
 
 // The command line (--help shows the synopsis, then a line per option).
 //: %1 the program's name
 inline constexpr const char* kUsage = QT_TRANSLATE_NOOP(
     "ohmlab", "Запуск: %1 [--lang ru|en] [--practice [ФОРМА] [--variant N]]\n"
               "       %1 --worksheet …  задания для класса в PDF или на принтер (%1 --worksheet --help)");
-//: One line of --help.
+//: One line of --help. %1, %2, %3 the families' forms ("3–6", "8–15", "17–20")
 inline constexpr const char* kHelpPractice = QT_TRANSLATE_NOOP(
-    "ohmlab", "«Проверь себя»: задача по схеме формы ФОРМА (3–6, 8–15, 17–20); без ФОРМЫ — случайная схема");
-//: %1 the program, %2 what was given
+    "ohmlab", "«Проверь себя»: задача по схеме формы ФОРМА (%1, %2, %3); без ФОРМЫ — случайная схема");
+//: %1 the program, %2 what was given; %3, %4, %5 the families' forms ("3–6", "8–15", "17–20")
 inline constexpr const char* kBadForm = QT_TRANSLATE_NOOP(
-    "ohmlab", "%1: «%2» — не форма со схемой: ФОРМА — одно из чисел 3–6, 8–15, 17–20.");
+    "ohmlab", "%1: «%2» — не форма со схемой: ФОРМА — одно из чисел %3, %4, %5.");
 // --- worksheets for a class ------------------------------------------------
 
 // Form1's context menu, and the dialog's caption.
 inline constexpr const char* kSheetMenu = QT_TRANSLATE_NOOP("ohmlab", "Задания для класса…");
 inline constexpr const char* kSheetCaption = QT_TRANSLATE_NOOP("ohmlab", "Задания для класса");
-// The pages. %1 the variant's number
-inline constexpr const char* kSheetVariant = QT_TRANSLATE_NOOP("ohmlab", "Вариант %1");
+// The pages.
 inline constexpr const char* kSheetName = QT_TRANSLATE_NOOP("ohmlab", "Фамилия, имя");
 inline constexpr const char* kSheetClass = QT_TRANSLATE_NOOP("ohmlab", "Класс");
 inline constexpr const char* kSheetDate = QT_TRANSLATE_NOOP("ohmlab", "Дата");
-// %1 the problem's number in its variant, %2 its practice code "17-3"
+//: %1 the problem's number in its variant, %2 its practice code "17-3"
 inline constexpr const char* kSheetProblem = QT_TRANSLATE_NOOP("ohmlab", "Задача %1 (код %2)");
-// %1 the current's letter, set as in the formulas
+//: %1 the current's letter, set as in the formulas
 inline constexpr const char* kSheetDirection =
     QT_TRANSLATE_NOOP("ohmlab", "Совпадает ли направление тока, показанное на схеме стрелкой %1, с истинным?");
 inline constexpr const char* kSheetKey = QT_TRANSLATE_NOOP("ohmlab", "Ключ");
-// %1 the variant's number
+//: %1 the variant's number
 inline constexpr const char* kSheetKeyVariant = QT_TRANSLATE_NOOP("ohmlab", "Ключ к варианту %1");
 inline constexpr const char* kSheetAnswer = QT_TRANSLATE_NOOP("ohmlab", "Ответ: ");
 
 // The dialog: each label also names its control for a screen reader.
 inline constexpr const char* kSheetForms = QT_TRANSLATE_NOOP("ohmlab", "Схемы:");
 inline constexpr const char* kSheetAllForms = QT_TRANSLATE_NOOP("ohmlab", "все шестнадцать");
-inline constexpr const char* kSheetSourcesOnly = QT_TRANSLATE_NOOP("ohmlab", "без резисторов (3–6)");
-inline constexpr const char* kSheetOneResistor = QT_TRANSLATE_NOOP("ohmlab", "с одним резистором (8–15)");
-inline constexpr const char* kSheetTwoResistors = QT_TRANSLATE_NOOP("ohmlab", "с двумя резисторами (17–20)");
+//: %1 a family of circuits as the menus name it (kNoResistors …), %2 its forms ("3–6")
+inline constexpr const char* kSheetFamily = QT_TRANSLATE_NOOP("ohmlab", "%1 (%2)");
 inline constexpr const char* kSheetOwnList = QT_TRANSLATE_NOOP("ohmlab", "свой список");
 inline constexpr const char* kSheetFormList = QT_TRANSLATE_NOOP("ohmlab", "Номера форм:");
 inline constexpr const char* kSheetFormListHint =
@@ -281,21 +267,21 @@ inline constexpr const char* kSheetKeyApart = QT_TRANSLATE_NOOP("ohmlab", "от�
 inline constexpr const char* kSheetPaper = QT_TRANSLATE_NOOP("ohmlab", "Бумага:");
 inline constexpr const char* kSheetPrinterPaper = QT_TRANSLATE_NOOP("ohmlab", "как в принтере (файл: A4)");
 inline constexpr const char* kSheetPreview = QT_TRANSLATE_NOOP("ohmlab", "Страница предпросмотра:");
-// %1 the number of pages
+//: %1 the number of pages
 inline constexpr const char* kSheetOfPages = QT_TRANSLATE_NOOP("ohmlab", "из %1");
 inline constexpr const char* kSheetPreviewName = QT_TRANSLATE_NOOP("ohmlab", "Предпросмотр страницы");
-// %1 the page, %2 the pages, %3 the variants, %4 the problems per variant
+//: %1 the page, %2 the pages, %3 the variants, %4 the problems per variant
 inline constexpr const char* kSheetPreviewDescription =
     QT_TRANSLATE_NOOP("ohmlab", "Страница %1 из %2: вариантов %3, задач в каждом %4");
 inline constexpr const char* kSheetSave = QT_TRANSLATE_NOOP("ohmlab", "Сохранить PDF…");
 inline constexpr const char* kSheetClose = QT_TRANSLATE_NOOP("ohmlab", "Закрыть");
 inline constexpr const char* kSheetSaveCaption = QT_TRANSLATE_NOOP("ohmlab", "Сохранить задания");
 inline constexpr const char* kSheetPdfFilter = QT_TRANSLATE_NOOP("ohmlab", "Документ PDF (*.pdf)");
-// %1 the file, %2 why
+//: %1 the file, %2 why
 inline constexpr const char* kSheetNotWritten = QT_TRANSLATE_NOOP("ohmlab", "Не удалось записать «%1»: %2");
-// %1 the offending part of the list
+//: %1 the offending part of the list; %2, %3, %4 the families' forms ("3–6", "8–15", "17–20")
 inline constexpr const char* kSheetBadForms = QT_TRANSLATE_NOOP(
-    "ohmlab", "«%1» — не форма и не диапазон форм: есть формы 3–6, 8–15 и 17–20, например 3,8-15,17");
+    "ohmlab", "«%1» — не форма и не диапазон форм: есть формы %2, %3 и %4, например 3,8-15,17");
 
 // The command line (ohmlab --worksheet …); each message goes to stderr.
 //: One line of --help for each option.
@@ -319,13 +305,14 @@ inline constexpr const char* kValueFile = QT_TRANSLATE_NOOP("ohmlab", "ФАЙЛ.
 inline constexpr const char* kSheetUsage = QT_TRANSLATE_NOOP(
     "ohmlab", "Использование: ohmlab --worksheet [--forms СПИСОК] [--problems 1–30] [--variants 1–40] "
               "[--first N] [--key | --separate-key] [--paper printer|A4|Letter] [--output ФАЙЛ.pdf]");
-// %1 the option
+//: %1 the option
 inline constexpr const char* kSheetUnknownOption = QT_TRANSLATE_NOOP("ohmlab", "Неизвестный параметр «%1».");
+//: %1 the option
 inline constexpr const char* kSheetNoValue = QT_TRANSLATE_NOOP("ohmlab", "После «%1» нужно значение.");
-// %1 the option, %2 its value, %3 the least, %4 the largest
+//: %1 the option, %2 its value, %3 the least, %4 the largest
 inline constexpr const char* kSheetOutOfRange =
     QT_TRANSLATE_NOOP("ohmlab", "%1 %2: нужно целое число от %3 до %4.");
-// %1 the value
+//: %1 the value
 inline constexpr const char* kSheetBadPaper =
     QT_TRANSLATE_NOOP("ohmlab", "--paper %1: бумага printer, A4 или Letter.");
 inline constexpr const char* kSheetFilePaper =
@@ -334,7 +321,7 @@ inline constexpr const char* kSheetBothKeys =
     QT_TRANSLATE_NOOP("ohmlab", "--key и --separate-key вместе: ключ либо после вариантов, либо отдельно.");
 //: A line on the terminal while a worksheet is written: %1 the file, %2 pages done, %3 pages in all
 inline constexpr const char* kSheetProgress = QT_TRANSLATE_NOOP("ohmlab", "%1: страница %2 из %3");
-// %1 the failure, as the error box would say it
+//: %1 the failure, as the error box would say it
 inline constexpr const char* kSheetNotPrinted = QT_TRANSLATE_NOOP("ohmlab", "Задания не напечатаны: %1");
 
 // --- the pictures -------------------------------------------------------------

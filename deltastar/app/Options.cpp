@@ -10,7 +10,7 @@ Options readOptions(const QStringList& arguments) {
     Options o;
     ui::CommandLine line(arguments);
     if ((o.ends = line.ended())) return o;
-    line.addPractice(phrases::kContext, phrases::kHelpPractice);
+    line.addPractice(ui::phrase(phrases::kContext, phrases::kHelpPractice));
     // Said even when the rest is wrong, for what the program was asked.
     o.practice = arguments.contains(QStringLiteral("--practice"));
     const QString usage = line.helpText(line.say(phrases::kContext, phrases::kUsage), ui::CommandLine::kPractice);

@@ -72,8 +72,9 @@ private:
         const numeric::Fault& f = *c_.fault;
         const std::string largest = say(phrases::kLargestDouble, {sep_});
         const int k = failingResult();
-        w_.line(say(phrases::kStopped,
-                    {k < 0 ? say(phrases::kStageConversion) : say(phrases::kStageResult, {kFormulas[size_t(k)].name})}));
+        w_.line(
+            say(phrases::kStopped, {k < 0 ? text::tr(text::phrases::kContext, text::phrases::kStageConversion)
+                                          : say(phrases::kStageResult, {kFormulas[size_t(k)].name})}));
         if (f.kind() == FaultKind::Conversion) {
             const int i = c_.failedBox;
             const std::string& t = typed_[size_t(i)];

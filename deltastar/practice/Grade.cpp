@@ -8,6 +8,8 @@
 #include "numeric/answer.h"
 #include "numeric/fault.h"
 #include "numeric/shortest.h"
+#include "text/phrases.h"
+#include "text/verdict.h"
 #include "text/worked.h"
 
 namespace star::practice {
@@ -23,11 +25,6 @@ std::string say(const char* phrase, std::initializer_list<std::string_view> args
 bool within(Extended answer, Extended value) { return numeric::withinHalfPercent(answer, value, 0); }
 
 std::array<Extended, 3> values(const Calculation& c) { return {c.r[0], c.r[1], c.r[2]}; }
-
-std::string percent(double off, std::string_view sep) {
-    const double p = off * 100;
-    return numeric::shortestText(p >= 10 ? std::round(p) : std::round(p * 10) / 10, sep);
-}
 
 // Four significant digits, the separator given: 0,9583.
 std::string fourDigits(double v, std::string_view sep) {
@@ -85,23 +82,11 @@ Check check(const Calculation& right, const std::array<std::string, 3>& typed, s
     Check c;
     for (int k = 0; k < 3; ++k) {
         ResultMark& m = c.results[size_t(k)];
-        m.typed = typed[size_t(k)];
-        const numeric::Answer a = numeric::readAnswer(m.typed, sep);
-        m.otherSeparator = a.otherSeparator;
-        if (a.kind != numeric::Answer::Kind::Number) {
-            m.mark = a.kind == numeric::Answer::Kind::Empty ? Mark::Empty : Mark::NotANumber;
-            continue;
-        }
-        m.value = a.value;
         const double value = right.results[size_t(k)];
-        if (within(a.value, value)) {
-            m.mark = Mark::Right;
-            continue;
-        }
-        m.mark = Mark::Wrong;
-        m.off = double(std::fabs(a.value - value) / value);
+        m = {numeric::markAnswer(typed[size_t(k)], value, sep, 0), std::nullopt};
+        if (m.mark != Mark::Wrong) continue;
         for (const Slip& s : slips(right, k))
-            if (!within(s.value, value) && within(a.value, s.value)) {
+            if (!within(s.value, value) && within(m.value, s.value)) {
                 m.slip = s;
                 break;
             }
@@ -111,34 +96,16 @@ Check check(const Calculation& right, const std::array<std::string, 3>& typed, s
 
 std::string feedback(const Check& c, std::string_view sep) {
     std::string out;
-    const std::string other = sep == "," ? "." : ",";
-    const auto line = [&out](const std::string& l) { out += (out.empty() ? "" : "\n") + l; };
     for (int k = 0; k < 3; ++k) {
         const ResultMark& m = c.results[size_t(k)];
         const std::string name = kFormulas[size_t(k)].name;
-        switch (m.mark) {
-            case Mark::Empty:
-                line(say(phrases::kPracticeEmpty, {name}));
-                continue;
-            case Mark::NotANumber:
-                line(say(phrases::kPracticeNotANumber, {name, m.typed}));
-                continue;
-            case Mark::Right:
-                line(say(phrases::kPracticeRight, {name}));
-                break;
-            case Mark::Wrong:
-                if (!m.slip)
-                    line(say(phrases::kPracticeOff, {name, percent(m.off, sep)}));
-                else if (m.slip->mistake == Mistake::Pair)
-                    line(say(phrases::kPracticeWrongNamed,
-                             {name, say(phrases::kSlipPair,
-                                        {name, product(m.slip->pair), product(k), name.substr(1)})}));
-                else
-                    line(say(phrases::kPracticeWrongNamed,
-                             {name, say(phrases::kSlipSum, {name, product(k)})}));
-                break;
-        }
-        if (m.otherSeparator) line(say(phrases::kPracticeOtherSeparator, {m.typed, other, sep}));
+        std::string wrong;
+        if (m.mark == Mark::Wrong && m.slip)
+            wrong = text::wrongNamed(
+                name, m.slip->mistake == Mistake::Pair
+                          ? say(phrases::kSlipPair, {name, product(m.slip->pair), product(k), name.substr(1)})
+                          : say(phrases::kSlipSum, {name, product(k)}));
+        out += (out.empty() ? "" : "\n") + text::verdict(m, name, sep, wrong);
     }
     return out;
 }
@@ -149,9 +116,11 @@ std::vector<std::string> hints(const Calculation& right, std::string_view sep) {
         const StarFormula& f = kFormulas[k];
         const std::string lhs = std::string(f.name) + " = ";
         out.push_back(say(phrases::kHintLetters, {lhs + text::formula(f.f, letters()).plain}));
-        out.push_back(say(phrases::kHintNumbers, {lhs + text::formula(f.f, numbers(right.r, sep)).plain}));
-        out.push_back(
-            say(phrases::kHintValue, {lhs + fourDigits(right.results[k], sep) + " " + say(phrases::kOhm)}));
+        out.push_back(text::say(text::practice::kContext, text::practice::kHintNumbers,
+                                {lhs + text::formula(f.f, numbers(right.r, sep)).plain}));
+        out.push_back(text::say(text::practice::kContext, text::practice::kHintValue,
+                                {lhs + fourDigits(right.results[k], sep) + " " +
+                                 text::tr(text::phrases::kContext, text::phrases::kOhm)}));
     }
     return out;
 }

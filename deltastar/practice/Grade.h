@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "calc/Calculation.h"
-#include "numeric/extended.h"
+#include "numeric/answer.h"
 
 namespace star::practice {
 
@@ -45,14 +45,10 @@ struct Slip {
 // Every slip for result k.
 std::vector<Slip> slips(const Calculation& right, int k);
 
-enum class Mark : std::uint8_t { Empty, NotANumber, Right, Wrong };
+using numeric::Mark;
 
-struct ResultMark {
-    Mark mark = Mark::Empty;
-    std::string typed;
-    numeric::Extended value = 0;
-    bool otherSeparator = false;
-    double off = 0;  // Wrong: |answer − right| / right
+// A result marked as numeric::markAnswer() marks it, and the mistake a wrong one matches.
+struct ResultMark : numeric::Marked {
     std::optional<Slip> slip;
 };
 

@@ -36,14 +36,6 @@ Calculation calculated(int variant) { return calculate(generate(variant).texts("
 class PracticeCalcTest : public QObject {
     Q_OBJECT
 private slots:
-    // The published SplitMix64 sequence for seed 0.
-    void splitMix64() {
-        numeric::SplitMix64 r(0);
-        QCOMPARE(r.next(), 0xe220a8397b1dcdafULL);
-        QCOMPARE(r.next(), 0x6e789e6aa1b965f4ULL);
-        QCOMPARE(r.next(), 0x06c45d188009454fULL);
-    }
-
     // The golden table: variant → exactly these R1, R2, R3.
     void sameEverywhere() {
         QFile file(QStringLiteral(STAR_TEST_DATA "/variants.tsv"));

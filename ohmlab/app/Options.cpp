@@ -13,6 +13,13 @@ constexpr int kWorksheet = 2;
 
 QString words(const char* phrase) { return ui::phrase(phrases::kContext, phrase); }
 
+// The menus' families of forms as the circuit table has them: "3–6", "8–15", "17–20".
+QStringList familyRanges() {
+    QStringList out;
+    for (int externals = 0; externals <= 2; ++externals) out << QString::fromStdString(familyRange(externals));
+    return out;
+}
+
 // "17" or "Form17", a solver form's number; 0 for anything else.
 int solverForm(QString s) {
     if (s.startsWith(QLatin1String("Form"))) s.remove(0, 4);
@@ -43,7 +50,7 @@ QString readWorksheet(const ui::CommandLine& line, worksheet::Command& c) {
         c.plan.forms = parseForms(list.toStdString(), &error);
         if (c.plan.forms.empty())
             return QStringLiteral("--forms %1: ").arg(ui::CommandLine::shown(list)) +
-                   ohm::app::words(phrases::kSheetBadForms).arg(ui::CommandLine::shown(QString::fromStdString(error)));
+                   QString::fromStdString(notAForm(ui::CommandLine::shown(QString::fromStdString(error)).toStdString()));
     }
     for (const QString& bad : {number("problems", 1, kMaxProblems, c.plan.problems),
                                number("variants", 1, kMaxVariants, c.plan.variants),
@@ -78,17 +85,17 @@ Options readOptions(const QStringList& arguments) {
     ui::CommandLine line(arguments);
     if ((o.ends = line.ended())) return o;
     const char* const context = phrases::kContext;
-    line.addPractice(context, phrases::kHelpPractice);
-    line.addSwitch(QStringLiteral("worksheet"), context, phrases::kHelpWorksheet, kWorksheet);
-    line.addValue(QStringLiteral("forms"), words(phrases::kValueList), context, phrases::kHelpForms, kWorksheet);
-    line.addValue(QStringLiteral("problems"), QStringLiteral("N"), context, phrases::kHelpProblems, kWorksheet);
-    line.addValue(QStringLiteral("variants"), QStringLiteral("N"), context, phrases::kHelpVariants, kWorksheet);
-    line.addValue(QStringLiteral("first"), QStringLiteral("N"), context, phrases::kHelpFirst, kWorksheet);
-    line.addSwitch(QStringLiteral("key"), context, phrases::kHelpKey, kWorksheet);
-    line.addSwitch(QStringLiteral("separate-key"), context, phrases::kHelpSeparateKey, kWorksheet);
-    line.addValue(QStringLiteral("paper"), QStringLiteral("printer|A4|Letter"), context, phrases::kHelpPaper,
-                  kWorksheet);
-    line.addValue(QStringLiteral("output"), words(phrases::kValueFile), context, phrases::kHelpOutput, kWorksheet);
+    const QStringList families{familyRanges()};
+    line.addPractice(words(phrases::kHelpPractice).arg(families[0], families[1], families[2]));
+    line.addSwitch(QStringLiteral("worksheet"), words(phrases::kHelpWorksheet), kWorksheet);
+    line.addValue(QStringLiteral("forms"), words(phrases::kValueList), words(phrases::kHelpForms), kWorksheet);
+    line.addValue(QStringLiteral("problems"), QStringLiteral("N"), words(phrases::kHelpProblems), kWorksheet);
+    line.addValue(QStringLiteral("variants"), QStringLiteral("N"), words(phrases::kHelpVariants), kWorksheet);
+    line.addValue(QStringLiteral("first"), QStringLiteral("N"), words(phrases::kHelpFirst), kWorksheet);
+    line.addSwitch(QStringLiteral("key"), words(phrases::kHelpKey), kWorksheet);
+    line.addSwitch(QStringLiteral("separate-key"), words(phrases::kHelpSeparateKey), kWorksheet);
+    line.addValue(QStringLiteral("paper"), QStringLiteral("printer|A4|Letter"), words(phrases::kHelpPaper), kWorksheet);
+    line.addValue(QStringLiteral("output"), words(phrases::kValueFile), words(phrases::kHelpOutput), kWorksheet);
 
     // The worksheet says what is wrong in its own sentences, after the program's name.
     const bool sheet = arguments.contains(QStringLiteral("--worksheet"));
@@ -133,7 +140,7 @@ Options readOptions(const QStringList& arguments) {
     if (practice.asked) {
         o.variant = practice.variant;
         if (!practice.item.isEmpty() && !(o.form = solverForm(practice.item)))
-            return fail(line.say(context, phrases::kBadForm, {practice.item}));
+            return fail(line.say(context, phrases::kBadForm, QStringList{practice.item} + families));
     }
     return o;
 }

@@ -12,6 +12,7 @@
 #include "practice/Hints.h"
 #include "solve/Circuits.h"
 #include "solve/Worked.h"
+#include "text/phrases.h"
 #include "ui/application.h"
 #include "ui/guard.h"
 #include "ui/phrases.h"
@@ -57,15 +58,17 @@ public:
 
     QString find() const override { return words(phrases::kPracticeFind); }
     QString rule() const override {
-        return fromUtf8(text::say(phrases::kContext, phrases::kPracticeRule, {separator()}));
+        return fromUtf8(text::say(text::practice::kContext, text::practice::kRule, {separator()}));
     }
-    QString title(int variant) const override { return words(phrases::kPracticeTitle).arg(variant); }
+    QString title(int variant) const override {
+        return ui::phrase(text::practice::kContext, text::practice::kTitle).arg(variant);
+    }
 
     void setVariant(int variant) override {
-        sep_ = separator();
+        notation_ = interfaceNotation(separator());
         generated_ = practice::generate(problem_.form, variant);
-        rows_ = practice::entries(generated_, sep_);
-        right_ = solve(problem_, rows_, sep_);
+        rows_ = practice::entries(generated_, notation_);
+        right_ = solve(problem_, rows_, notation_);
     }
 
     QString code() const override { return fromUtf8(generated_.code()); }
@@ -83,21 +86,21 @@ public:
                                   !choice   ? practice::Direction::None
                                   : *choice ? practice::Direction::With
                                             : practice::Direction::Against};
-        const practice::Check c = practice::check(problem_, rows_, right_, a, sep_);
+        const practice::Check c = practice::check(problem_, rows_, right_, a, notation_);
         QStringList correct;
         for (const std::string& s : c.correct()) correct << fromUtf8(s);
-        return {fromUtf8(practice::feedback(problem_, rows_, c, sep_)), correct, fromUtf8(c.mistakeKey()),
-                c.allRight()};
+        return {fromUtf8(practice::feedback(problem_, rows_, c, notation_)), correct,
+                fromUtf8(c.mistakeKey()), c.allRight()};
     }
 
     QStringList hints() const override {
         QStringList out;
-        for (const std::string& h : practice::hints(problem_, right_, sep_)) out << fromUtf8(h);
+        for (const std::string& h : practice::hints(problem_, right_, notation_)) out << fromUtf8(h);
         return out;
     }
 
     ui::WorkedText solution() const override {
-        const WorkedText t = worked(problem_, rows_, right_, sep_);
+        const WorkedText t = worked(problem_, rows_, right_, notation_);
         return {fromUtf8(t.plain), fromUtf8(t.latex)};
     }
 
@@ -105,7 +108,7 @@ private:
     static std::string separator() { return QLocale().decimalPoint().toStdString(); }
 
     const Problem& problem_;
-    std::string sep_;
+    Notation notation_;
     practice::Generated generated_;
     std::vector<Entry> rows_;
     Outcome right_;
@@ -145,7 +148,7 @@ void offerPractice(ui::Form* form, int number, QWidget* circuit, const QList<QWi
             column.setLeft(0);
             return circuit->geometry().contains(at) || column.contains(at);
         },
-        words(phrases::kPracticeMenu), open);
+        ui::phrase(text::practice::kContext, text::practice::kMenu), open);
     QObject::connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), form), &QShortcut::activated, form,
                      [open] { ui::guard(open); });
 }

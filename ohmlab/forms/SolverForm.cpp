@@ -8,6 +8,7 @@
 #include "forms/Artwork.h"
 #include "forms/Practice.h"
 #include "solve/Worked.h"
+#include "text/phrases.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 #include "ui/guard.h"
@@ -22,9 +23,11 @@ namespace {
 
 QString words(const char* phrase) { return ui::phrase(phrases::kContext, phrase); }
 
+// The interface's: the very words the solve is given to read (Button1Click).
 QStringList unitList(Quantity q) {
     QStringList list;
-    for (const std::string& label : unitLabels(q)) list << QString::fromStdString(label);
+    const Notation notation = interfaceNotation({});
+    for (const std::string& label : notation.units(q)) list << QString::fromStdString(label);
     return list;
 }
 
@@ -95,7 +98,8 @@ void SolverForm::build() {
 void SolverForm::buildLeftColumn() {
     addLabel("Label2", d_.findHeading, words(phrases::kFind), kHeadingFont);
     describeArt(addPicture("Image1", d_.findPicture, artResource("find"), ui::Picture::Fit::Stretch), "find");
-    addLabel("Label1", d_.givenHeading, words(phrases::kGiven), kHeadingFont);
+    addLabel("Label1", d_.givenHeading, ui::phrase(text::phrases::kContext, text::phrases::kGiven),
+             kHeadingFont);
 
     for (int row = 0; row < rowCount(); ++row) {
         const RowNames& n = kRows[row];
@@ -135,7 +139,8 @@ void SolverForm::buildRightSide() {
     describeArt(solution_, solution);
     solution_->hide();
 
-    addLabel("Label7", d_.solutionHeading, words(phrases::kSolution), sansFont(20, true));
+    addLabel("Label7", d_.solutionHeading, ui::phrase(ui::phrases::kContext, ui::phrases::kSolution),
+             sansFont(20, true));
     phiEquals_ = addLabel("Label8", d_.phiEquals, QStringLiteral("="), sansFont(24));
     phiResult_ = addLabel("Label10", d_.phiResult, QString(), d_.resultFont);
     currentEquals_ = addLabel("Label9", d_.currentEquals, QStringLiteral("="), sansFont(24));
@@ -178,7 +183,9 @@ void SolverForm::nameForScreenReader() {
         findChild<QLabel*>(QString::fromLatin1(kRows[row].equals))
             ->setAccessibleName(name + QStringLiteral(" ="));
     }
-    const auto none = [](const QString& what) { return words(phrases::kNotComputed).arg(what); };
+    const auto none = [](const QString& what) {
+        return ui::phrase(ui::phrases::kContext, ui::phrases::kNotComputed).arg(what);
+    };
     const QString phi = QStringLiteral("φ1 − φ2");
     const QString onCircuit = words(phrases::kOnCircuit);
     phiEquals_->setAccessibleName(phi + QStringLiteral(" ="));
@@ -200,13 +207,13 @@ void SolverForm::Button1Click() {
         lowerOverlay_->show();
     }
 
-    const std::string sep = QLocale().decimalPoint().toStdString();
+    const Notation notation = interfaceNotation(QLocale().decimalPoint().toStdString());
     std::vector<Entry> rows;
     for (int row = 0; row < rowCount(); ++row)
         rows.push_back({edits_[size_t(row)]->text().toStdString(), units_[size_t(row)]->currentText().toStdString()});
-    const Outcome outcome = solve(d_.problem, rows, sep);
+    const Outcome outcome = solve(d_.problem, rows, notation);
     apply(outcome);
-    followWorked(std::move(rows), outcome, sep);
+    followWorked(std::move(rows), outcome, notation);
     // A text that does not convert is the fault of its box, which takes the
     // focus after the error box; any other failure is not.
     if (outcome.failedRow >= 0)
@@ -255,9 +262,9 @@ void SolverForm::attachWorked() {
 }
 
 // Keeps what the text needs; the text itself is written only when shown.
-void SolverForm::followWorked(std::vector<Entry> rows, const Outcome& outcome, const std::string& sep) {
-    worked_->follow([&problem = d_.problem, rows = std::move(rows), outcome, sep] {
-        const WorkedText t = worked(problem, rows, outcome, sep);
+void SolverForm::followWorked(std::vector<Entry> rows, const Outcome& outcome, const Notation& notation) {
+    worked_->follow([&problem = d_.problem, rows = std::move(rows), outcome, notation] {
+        const WorkedText t = worked(problem, rows, outcome, notation);
         return ui::WorkedText{QString::fromStdString(t.plain), QString::fromStdString(t.latex)};
     });
 }

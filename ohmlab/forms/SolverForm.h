@@ -92,7 +92,7 @@ private:
     void apply(const Outcome& outcome);
     void giveVerdict(Verdict verdict);
     void attachWorked();
-    void followWorked(std::vector<Entry> rows, const Outcome& outcome, const std::string& sep);
+    void followWorked(std::vector<Entry> rows, const Outcome& outcome, const Notation& notation);
 
     const SolverDesign& d_;
     std::array<QLineEdit*, kMaxRows> edits_{};  // by row

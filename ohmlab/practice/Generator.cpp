@@ -1,10 +1,13 @@
 #include "Generator.h"
 
+#include "numeric/splitmix64.h"
 #include "solve/Circuits.h"
 
 namespace ohm::practice {
 
 namespace {
+
+using numeric::SplitMix64;
 
 // A different stream for every form and variant.
 std::uint64_t seedOf(int form, int variant) {
@@ -52,13 +55,6 @@ bool flows(const Outcome& o, bool withArrow) {
 
 }  // namespace
 
-std::uint64_t SplitMix64::next() {
-    std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ULL);
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-    return z ^ (z >> 31);
-}
-
 std::string decimalText(const Given& g, std::string_view sep) {
     std::string digits = std::to_string(g.digits < 0 ? -g.digits : g.digits);
     if (g.exponent >= 0) {
@@ -77,6 +73,7 @@ std::string Generated::code() const { return std::to_string(form) + "-" + std::t
 
 Generated generate(int form, int variant) {
     const Problem& p = problem(form);
+    static const Notation kNotation = designNotation(".");
     SplitMix64 r(seedOf(form, variant));
     Generated g{form, variant, {}, r.below(2) == 0};
     // Draw until the form's own solve finishes with the current the way
@@ -88,23 +85,24 @@ Generated generate(int form, int variant) {
             maybePrefix(r, v, row);
             g.givens.push_back(v);
         }
-        // Whole numbers and the point: the test of each draw is independent of any locale.
-        const Outcome o = solve(p, entries(g, "."), ".");
+        // The point and the designed words: the test of each draw is independent of any language.
+        const Outcome o = solve(p, entries(g, kNotation), kNotation);
         if (flows(o, g.withArrow)) return g;
         if (attempt % 2 == 1) continue;
         // The same draw with E2 reversed often turns the current round.
         g.givens[2].digits = -g.givens[2].digits;
-        const Outcome flipped = solve(p, entries(g, "."), ".");
+        const Outcome flipped = solve(p, entries(g, kNotation), kNotation);
         if (flows(flipped, g.withArrow)) return g;
     }
 }
 
-std::vector<Entry> entries(const Generated& g, std::string_view sep) {
+std::vector<Entry> entries(const Generated& g, const Notation& notation) {
     std::vector<Entry> rows;
     for (size_t row = 0; row < g.givens.size(); ++row) {
         const Given& v = g.givens[row];
         const int item = v.prefix == numeric::Prefix::Micro ? 0 : v.prefix == numeric::Prefix::Kilo ? 2 : 1;
-        rows.push_back({decimalText(v, sep), unitLabels(rowQuantity(int(row)))[size_t(item)]});
+        rows.push_back(
+            {decimalText(v, notation.separator), notation.units(rowQuantity(int(row)))[size_t(item)]});
     }
     return rows;
 }

@@ -25,18 +25,6 @@
 
 namespace ohm::practice {
 
-// Fixed output for a fixed seed on every platform.
-class SplitMix64 {
-public:
-    explicit SplitMix64(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t next();
-    // 0 … n-1 (n > 0), by the remainder: deterministic, nearly uniform for small n.
-    std::uint32_t below(std::uint32_t n) { return std::uint32_t(next() % n); }
-
-private:
-    std::uint64_t state_;
-};
-
 // A given as a textbook prints it: digits × 10^exponent in the unit of its prefix.
 struct Given {
     std::int64_t digits = 0;  // at most three significant digits
@@ -59,8 +47,8 @@ struct Generated {
 // variant >= 1; form one of the sixteen solver forms (Circuits.h).
 Generated generate(int form, int variant);
 
-// The rows as the form would hold them: the typed texts with the separator,
-// and each selector's text (the unit of its prefix, in the interface's language).
-std::vector<Entry> entries(const Generated& g, std::string_view separator);
+// The rows as the form would hold them: the typed texts with the notation's
+// separator, and each selector's text (the unit of its prefix in its words).
+std::vector<Entry> entries(const Generated& g, const Notation& notation);
 
 }  // namespace ohm::practice

@@ -8,12 +8,16 @@
 #include "numeric/shortest.h"
 #include "solve/Circuits.h"
 #include "solve/Worked.h"
+#include "text/verdict.h"
 
 namespace ohm::practice {
 
 namespace {
 
 using numeric::Extended;
+
+// Half the form's last decimal: the bound where 0,5 % of the value is less.
+constexpr Extended kFloor = 0.000005L;
 
 std::string say(const char* phrase, std::initializer_list<std::string_view> args = {}) {
     return text::say(phrases::kContext, phrase, args);
@@ -77,24 +81,7 @@ constexpr Symbol kInternal[] = {Symbol::r01, Symbol::r02};
 Symbol otherBranchInternal(Symbol external) { return external == Symbol::r1 ? Symbol::r02 : Symbol::r01; }
 
 NumberMark mark(const std::string& typed, float right, std::string_view sep) {
-    NumberMark m;
-    m.typed = typed;
-    const numeric::Answer a = numeric::readAnswer(typed, sep);
-    m.otherSeparator = a.otherSeparator;
-    if (a.kind != numeric::Answer::Kind::Number) {
-        m.mark = a.kind == numeric::Answer::Kind::Empty ? Mark::Empty : Mark::NotANumber;
-        return m;
-    }
-    m.value = a.value;
-    if (within(a.value, right)) {
-        m.mark = Mark::Right;
-        return m;
-    }
-    m.mark = Mark::Wrong;
-    const Extended diff = std::fabs(a.value - Extended(right));
-    m.offAbsolute = right == 0;
-    m.off = double(m.offAbsolute ? diff : diff / std::fabs(Extended(right)));
-    return m;
+    return {numeric::markAnswer(typed, right, sep, kFloor), std::nullopt, false};
 }
 
 // The first slip whose result for the quantity matches the answer and that
@@ -111,7 +98,8 @@ std::optional<Slip> matching(const std::vector<Slip>& slips, Extended answer, fl
 
 // The mistake in the student's words, with the step where it happens.
 std::string sentence(const Problem& p, std::span<const Entry> rows, const Slip& s, bool forCurrent,
-                     std::string_view sep) {
+                     const Notation& notation) {
+    const std::string_view sep = notation.separator;
     const bool inCurrent = s.step == Step::CurrentFormula;
     const std::string given = name(s.symbol);
     switch (s.mistake) {
@@ -133,9 +121,8 @@ std::string sentence(const Problem& p, std::span<const Entry> rows, const Slip& 
                 numeric::FloatEnv env;
                 const float value =
                     numeric::applyPrefix(env, env.storeSingle(numeric::toExtended(env, e.typed, sep)),
-                                         prefixOf(e.unit, rowQuantity(row)));
-                const std::string base =
-                    say(rowQuantity(row) == Quantity::Voltage ? phrases::kVolt : phrases::kOhm);
+                                         prefixOf(e.unit, rowQuantity(row), notation));
+                const std::string& base = notation.base(rowQuantity(row));
                 return say(phrases::kSlipPrefix,
                            {given, e.typed, e.unit, numeric::shortestText(value, sep), base});
             }
@@ -144,11 +131,6 @@ std::string sentence(const Problem& p, std::span<const Entry> rows, const Slip& 
             return say(phrases::kSlipBranch);
     }
     return "";
-}
-
-std::string percent(double off, std::string_view sep) {
-    const double p = off * 100;
-    return numeric::shortestText(p >= 10 ? std::round(p) : std::round(p * 10) / 10, sep);
 }
 
 }  // namespace
@@ -177,10 +159,10 @@ const Problem& twin(const Problem& p) {
     return p;  // every circuit has one (tst_grade checks it)
 }
 
-bool within(Extended answer, Extended value) { return numeric::withinHalfPercent(answer, value, 0.000005L); }
+bool within(Extended answer, Extended value) { return numeric::withinHalfPercent(answer, value, kFloor); }
 
 std::vector<Slip> slips(const Problem& p, std::span<const Entry> rows, const Outcome& right,
-                        std::string_view sep) {
+                        const Notation& notation) {
     std::vector<Slip> out;
     const Values& v = right.values;
     const Formulas& f = p.formulas;
@@ -228,9 +210,10 @@ std::vector<Slip> slips(const Problem& p, std::span<const Entry> rows, const Out
 
     // The typed value taken as it stands, without its unit's factor.
     for (int row = 0; row < int(rows.size()); ++row) {
-        if (prefixOf(rows[size_t(row)].unit, rowQuantity(row)) == numeric::Prefix::None) continue;
+        if (prefixOf(rows[size_t(row)].unit, rowQuantity(row), notation) == numeric::Prefix::None) continue;
         numeric::FloatEnv env;
-        const float typed = env.storeSingle(numeric::toExtended(env, rows[size_t(row)].typed, sep));
+        const float typed =
+            env.storeSingle(numeric::toExtended(env, rows[size_t(row)].typed, notation.separator));
         whole(Mistake::Prefix, Step::Units, p.symbolOf(row), f, with(p.symbolOf(row), typed));
     }
 
@@ -257,15 +240,15 @@ bool Check::allRight() const {
 }
 
 Check check(const Problem& p, std::span<const Entry> rows, const Outcome& right, const Answers& a,
-            std::string_view sep) {
+            const Notation& notation) {
     Check c;
-    c.phi = mark(a.phi, right.phi, sep);
-    c.current = mark(a.current, right.current, sep);
+    c.phi = mark(a.phi, right.phi, notation.separator);
+    c.current = mark(a.current, right.current, notation.separator);
     if (a.direction != Direction::None)
         c.direction = (a.direction == Direction::With) == (right.current > 0) ? Mark::Right : Mark::Wrong;
     if (c.phi.mark != Mark::Wrong && c.current.mark != Mark::Wrong) return c;
 
-    const std::vector<Slip> all = slips(p, rows, right, sep);
+    const std::vector<Slip> all = slips(p, rows, right, notation);
     const auto any = [](const Slip&) { return true; };
     // A slip that explains both numbers before one that explains φ1 − φ2 alone.
     if (c.phi.mark == Mark::Wrong) {
@@ -307,37 +290,20 @@ Check check(const Problem& p, std::span<const Entry> rows, const Outcome& right,
     return c;
 }
 
-std::string feedback(const Problem& p, std::span<const Entry> rows, const Check& c, std::string_view sep) {
+std::string feedback(const Problem& p, std::span<const Entry> rows, const Check& c,
+                     const Notation& notation) {
     std::vector<std::string> lines;
-    const std::string other = sep == "," ? "." : ",";
-    const auto number = [&](const NumberMark& m, const std::string& what, const char* unit, bool current) {
-        switch (m.mark) {
-            case Mark::Empty:
-                lines.push_back(say(phrases::kPracticeEmpty, {what}));
-                return;
-            case Mark::NotANumber:
-                lines.push_back(say(phrases::kPracticeNotANumber, {what, m.typed}));
-                return;
-            case Mark::Right:
-                lines.push_back(say(phrases::kPracticeRight, {what}));
-                break;
-            case Mark::Wrong:
-                if (m.methodRight)
-                    lines.push_back(say(phrases::kPracticeMethodRight, {what}));
-                else if (m.slip)
-                    lines.push_back(
-                        say(phrases::kPracticeWrongNamed, {what, sentence(p, rows, *m.slip, current, sep)}));
-                else if (m.offAbsolute)
-                    lines.push_back(
-                        say(phrases::kPracticeOffBy, {what, numeric::shortestText(m.off, sep), say(unit)}));
-                else
-                    lines.push_back(say(phrases::kPracticeOff, {what, percent(m.off, sep)}));
-                break;
-        }
-        if (m.otherSeparator) lines.push_back(say(phrases::kPracticeOtherSeparator, {m.typed, other, sep}));
+    const auto number = [&](const NumberMark& m, const std::string& what, const std::string& unit,
+                            bool current) {
+        std::string wrong;
+        if (m.mark == Mark::Wrong && m.methodRight)
+            wrong = say(phrases::kPracticeMethodRight, {what});
+        else if (m.mark == Mark::Wrong && m.slip)
+            wrong = text::wrongNamed(what, sentence(p, rows, *m.slip, current, notation));
+        lines.push_back(text::verdict(m, what, notation.separator, wrong, unit));
     };
-    number(c.phi, "φ1 − φ2", phrases::kVolt, false);
-    number(c.current, "I", phrases::kAmpere, true);
+    number(c.phi, "φ1 − φ2", notation.base(Quantity::Voltage), false);
+    number(c.current, "I", notation.ampere, true);
     lines.push_back(say(c.direction == Mark::Right   ? phrases::kPracticeDirectionRight
                         : c.direction == Mark::Wrong ? phrases::kPracticeDirectionWrong
                                                      : phrases::kPracticeNoDirection));

@@ -4,8 +4,9 @@
 // held against the same problem solved with each typical mistake.
 //
 //   const std::vector<Entry> rows{{"10", "В"}, {"1", "Ом"}, {"5", "В"}, {"1", "Ом"}};
-//   const Outcome right = solve(problem(3), rows, ",");  // φ1 − φ2 = -2,5B, I = 7,5A
-//   check(problem(3), rows, right, {"2,5", "12,5", Direction::With}, ",")
+//   const Notation n = designNotation(",");
+//   const Outcome right = solve(problem(3), rows, n);  // φ1 − φ2 = -2,5B, I = 7,5A
+//   check(problem(3), rows, right, {"2,5", "12,5", Direction::With}, n)
 //     -> phi Wrong, its slip PhiSign (φ2 − φ1 found); current Wrong, but
 //        methodRight (12,5 follows from 2,5); direction Right
 //
@@ -20,7 +21,7 @@
 // variants of every form); it can be below 0,001 (about one problem in 1500),
 // and then the same 0,000005 holds for it.
 //
-// Reading an answer: the separator is the caller's (the locale's); a number
+// Reading an answer: the separator is the notation's (the locale's); a number
 // written with the other one ("1.5" where it is ",") is read too and marked,
 // and a typographic minus "−" reads as "-". A text without a digit is no number.
 //
@@ -55,6 +56,7 @@
 #include <string_view>
 #include <vector>
 
+#include "numeric/answer.h"
 #include "solve/Solve.h"
 
 namespace ohm::practice {
@@ -84,7 +86,7 @@ struct Slip {
 // Every slip the problem allows, in the order they are tried. right: the
 // form's own solve of rows, finished.
 std::vector<Slip> slips(const Problem& problem, std::span<const Entry> rows, const Outcome& right,
-                        std::string_view separator);
+                        const Notation& notation);
 
 // The current through the other branch, as the form with the same φ1 − φ2
 // formula and the opposite arrow computes it (Form3 <-> Form4 …).
@@ -93,17 +95,12 @@ const Problem& twin(const Problem& problem);
 // The 0,5 % rule above.
 bool within(numeric::Extended answer, numeric::Extended value);
 
-enum class Mark : std::uint8_t { Empty, NotANumber, Right, Wrong };
+using numeric::Mark;
 
-struct NumberMark {
-    Mark mark = Mark::Empty;
-    std::string typed;            // as typed
-    numeric::Extended value = 0;  // as read
-    bool otherSeparator = false;  // read with the other separator
-    double off = 0;               // Wrong: |answer − right| / |right|; |answer − right| where right is 0
-    bool offAbsolute = false;     // right is 0: off is in the unit itself
-    std::optional<Slip> slip;     // Wrong: the mistake it matches, where one does
-    bool methodRight = false;     // I Wrong: but it follows from the student's own wrong φ1 − φ2
+// A number marked as numeric::markAnswer() marks it, and what a wrong one says.
+struct NumberMark : numeric::Marked {
+    std::optional<Slip> slip;  // Wrong: the mistake it matches, where one does
+    bool methodRight = false;  // I Wrong: but it follows from the student's own wrong φ1 − φ2
 };
 
 // The direction asked: does the arrow of the circuit show the true direction?
@@ -127,11 +124,11 @@ struct Check {
 
 // right: the form's own solve of rows, finished (a generated problem's always is).
 Check check(const Problem& problem, std::span<const Entry> rows, const Outcome& right, const Answers& answers,
-            std::string_view separator);
+            const Notation& notation);
 
 // The verdict in the student's words, one answer a line, each mistake with the
 // step where it happens (Phrases.h).
 std::string feedback(const Problem& problem, std::span<const Entry> rows, const Check& check,
-                     std::string_view separator);
+                     const Notation& notation);
 
 }  // namespace ohm::practice

@@ -3,6 +3,7 @@
 #include "Phrases.h"
 #include "practice/Grade.h"
 #include "solve/Worked.h"
+#include "text/phrases.h"
 #include "text/worked.h"
 
 namespace ohm::practice {
@@ -32,13 +33,13 @@ std::string equation(const Fraction& current, bool against) {
 }
 
 // "-2,5B" -> "-2,5 В": the form's text of a result, with the unit written out.
-std::string value(const std::string& shown, const char* unit) {
-    return shown.substr(0, shown.size() - 1) + " " + say(unit);
+std::string value(const std::string& shown, const std::string& unit) {
+    return shown.substr(0, shown.size() - 1) + " " + unit;
 }
 
 }  // namespace
 
-std::vector<std::string> hints(const Problem& p, const Outcome& right, std::string_view sep) {
+std::vector<std::string> hints(const Problem& p, const Outcome& right, const Notation& notation) {
     const Problem& other = twin(p);
     std::string own = equation(p.formulas.current, false);
     std::string theirs = equation(other.formulas.current, other.arrow != p.arrow);
@@ -46,12 +47,14 @@ std::vector<std::string> hints(const Problem& p, const Outcome& right, std::stri
     std::vector<std::string> out{say(phrases::kHintEquations, {own, theirs})};
     const auto steps = [&](const text::Math& lhs, const Fraction& f, const std::string& result) {
         out.push_back(say(phrases::kHintLetters, {lhs.plain + " = " + text::formula(f, letters()).plain}));
-        out.push_back(say(phrases::kHintNumbers,
-                          {lhs.plain + " = " + text::formula(f, numbers(right.values, sep)).plain}));
-        out.push_back(say(phrases::kHintValue, {lhs.plain + " = " + result}));
+        out.push_back(text::say(
+            text::practice::kContext, text::practice::kHintNumbers,
+            {lhs.plain + " = " + text::formula(f, numbers(right.values, notation.separator)).plain}));
+        out.push_back(
+            text::say(text::practice::kContext, text::practice::kHintValue, {lhs.plain + " = " + result}));
     };
-    steps(kPhi, p.formulas.phi, value(right.phiText, phrases::kVolt));
-    steps(kCurrent, p.formulas.current, value(right.currentText, phrases::kAmpere));
+    steps(kPhi, p.formulas.phi, value(right.phiText, notation.base(Quantity::Voltage)));
+    steps(kCurrent, p.formulas.current, value(right.currentText, notation.ampere));
     return out;
 }
 

@@ -13,15 +13,17 @@ namespace {
 using namespace ohm;
 using namespace ohm::practice;
 
+const Notation kComma = designNotation(",");
+
 void GenerateAndGrade(benchmark::State& state, const char* phi, const char* current) {
     const Problem& p = problem(17);
     int variant = 1;
     for (auto _ : state) {
         const Generated g = generate(p.form, variant);
-        const std::vector<Entry> rows = entries(g, ",");
-        const Outcome right = solve(p, rows, ",");
-        const Check c = check(p, rows, right, {phi, current, Direction::With}, ",");
-        std::string said = feedback(p, rows, c, ",");
+        const std::vector<Entry> rows = entries(g, kComma);
+        const Outcome right = solve(p, rows, kComma);
+        const Check c = check(p, rows, right, {phi, current, Direction::With}, kComma);
+        std::string said = feedback(p, rows, c, kComma);
         benchmark::DoNotOptimize(said);
         variant = variant % 1000 + 1;
     }

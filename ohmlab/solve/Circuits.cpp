@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "Phrases.h"
+
 namespace ohm {
 
 namespace {
@@ -59,6 +61,30 @@ const Problem& problem(int form) {
     for (const Problem& p : kProblems)
         if (p.form == form) return p;
     throw std::out_of_range("no circuit for Form" + std::to_string(form));
+}
+
+std::vector<int> family(int externals) {
+    std::vector<int> forms;
+    for (const Problem& p : kProblems)
+        if (p.externals.size() == externals) forms.push_back(p.form);
+    return forms;
+}
+
+std::string familyRange(int externals) {
+    const std::vector<int> forms = family(externals);
+    return std::to_string(forms.front()) + "\u2013" + std::to_string(forms.back());
+}
+
+std::string familyChoice(int externals) {
+    static constexpr const char* kNames[] = {phrases::kNoResistors, phrases::kOneResistor,
+                                             phrases::kTwoResistors};
+    return text::say(phrases::kContext, phrases::kSheetFamily,
+                     {text::tr(phrases::kContext, kNames[externals]), familyRange(externals)});
+}
+
+std::string notAForm(std::string_view part) {
+    return text::say(phrases::kContext, phrases::kSheetBadForms,
+                     {part, familyRange(0), familyRange(1), familyRange(2)});
 }
 
 }  // namespace ohm

@@ -7,6 +7,9 @@
 //   problem(9).arrow         -> Arrow::Left
 
 #include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "solve/Solve.h"
 
@@ -17,5 +20,19 @@ std::span<const Problem> problems();
 
 // The circuit of Form`form`; throws std::out_of_range for a form without one.
 const Problem& problem(int form);
+
+// The menus' families: the forms whose circuits have `externals` external
+// resistors (0, 1 or 2), in order.
+//   family(1) -> 8 … 15,  familyRange(1) -> "8–15"
+std::vector<int> family(int externals);
+// A family's forms as the texts name them: its first and last, which the
+// forms between follow without a gap (tst_sequence checks it).
+std::string familyRange(int externals);
+
+// In the interface's words (text::tr): "без резисторов (3–6)", a family as a
+// worksheet's choice of forms lists it; and what is said of a forms list's
+// part that is no form: "«7» — не форма …: есть формы 3–6, 8–15 и 17–20, …".
+std::string familyChoice(int externals);
+std::string notAForm(std::string_view part);
 
 }  // namespace ohm

@@ -3,6 +3,7 @@
 #include "Phrases.h"
 #include "numeric/conversion.h"
 #include "numeric/decimal.h"
+#include "text/phrases.h"
 
 namespace ohm {
 
@@ -20,30 +21,43 @@ void noteOverflow(Outcome& out, const numeric::FloatEnv& env, Overflow::At at, i
 
 }  // namespace
 
-std::array<std::string, 3> unitLabels(Quantity q) {
-    const auto tr = [](const char* s) { return text::tr(phrases::kContext, s); };
-    if (q == Quantity::Voltage) return {tr(phrases::kMicroVolt), tr(phrases::kVolt), tr(phrases::kKiloVolt)};
-    return {tr(phrases::kMicroOhm), tr(phrases::kOhm), tr(phrases::kKiloOhm)};
+Notation designNotation(std::string_view sep) {
+    using namespace phrases;
+    return {std::string(sep),
+            {kMicroVolt, kVolt, kKiloVolt},
+            {kMicroOhm, text::phrases::kOhm, kKiloOhm},
+            kAmpere,
+            kResultVolt[0],
+            kResultAmpere[0]};
 }
 
 namespace {
+std::string tr(const char* phrase) { return text::tr(phrases::kContext, phrase); }
 char letterOf(const char* phrase) {
-    const std::string letter = text::tr(phrases::kContext, phrase);
+    const std::string letter = tr(phrase);
     return letter.size() == 1 ? letter[0] : phrase[0];  // a catalogue's slip keeps the design's letter
 }
 }  // namespace
 
-char voltLetter() { return letterOf(phrases::kResultVolt); }
-char ampereLetter() { return letterOf(phrases::kResultAmpere); }
+Notation interfaceNotation(std::string_view sep) {
+    using namespace phrases;
+    return {std::string(sep),
+            {tr(kMicroVolt), tr(kVolt), tr(kKiloVolt)},
+            {tr(kMicroOhm), text::tr(text::phrases::kContext, text::phrases::kOhm), tr(kKiloOhm)},
+            tr(kAmpere),
+            letterOf(kResultVolt),
+            letterOf(kResultAmpere)};
+}
 
-numeric::Prefix prefixOf(std::string_view selectorText, Quantity q) {
-    const std::array<std::string, 3> labels = unitLabels(q);
+numeric::Prefix prefixOf(std::string_view selectorText, Quantity q, const Notation& notation) {
+    const std::array<std::string, 3>& labels = notation.units(q);
     if (selectorText == labels[0]) return numeric::Prefix::Micro;
     if (selectorText == labels[2]) return numeric::Prefix::Kilo;
     return numeric::Prefix::None;
 }
 
-Outcome solve(const Problem& problem, std::span<const Entry> rows, std::string_view sep) {
+Outcome solve(const Problem& problem, std::span<const Entry> rows, const Notation& notation) {
+    const std::string_view sep = notation.separator;
     Outcome out;
     numeric::FloatEnv env;
     const int count = int(rows.size());
@@ -63,7 +77,7 @@ Outcome solve(const Problem& problem, std::span<const Entry> rows, std::string_v
         }
         for (int number = 1; number <= count; ++number) {
             const int row = rowOfSelector(number);
-            const numeric::Prefix prefix = prefixOf(rows[size_t(row)].unit, rowQuantity(row));
+            const numeric::Prefix prefix = prefixOf(rows[size_t(row)].unit, rowQuantity(row), notation);
             value[size_t(row)] = numeric::applyPrefix(env, value[size_t(row)], prefix);
             noteOverflow(out, env, Overflow::At::Scaled, row);
         }
@@ -78,9 +92,9 @@ Outcome solve(const Problem& problem, std::span<const Entry> rows, std::string_v
         noteOverflow(out, env, Overflow::At::Current);
 
         out.stage = Stage::CurrentText;
-        out.currentText = numeric::resultText(env, out.current, ampereLetter(), sep);
+        out.currentText = numeric::resultText(env, out.current, notation.ampereLetter, sep);
         out.stage = Stage::PhiText;
-        out.phiText = numeric::resultText(env, out.phi, voltLetter(), sep);
+        out.phiText = numeric::resultText(env, out.phi, notation.voltLetter, sep);
         out.stage = Stage::Done;
     } catch (const numeric::Fault& f) {
         out.fault = f;

@@ -6,7 +6,8 @@
 //
 //   const Problem& p = problem(8);  // series, r1 above (Circuits.h)
 //   std::vector<Entry> rows{{"1", "В"}, {"1", "Ом"}, {"1", "кв"}, {"1", "Ом"}, {"1", "Ом"}};
-//   solve(p, rows, ",")        -> stage Done, phiText "0,33333B", currentText "0,66667A"
+//   solve(p, rows, designNotation(","))
+//                              -> stage Done, phiText "0,33333B", currentText "0,66667A"
 //                                 ("кв" is not a unit: only "кВ" is)
 //   rows[2].typed = "x";       -> stage Conversion, failedRow 2,
 //                                 fault "'x' is not a valid floating point value"
@@ -45,20 +46,33 @@ constexpr Quantity rowQuantity(int row) {
     return row == 0 || row == 2 ? Quantity::Voltage : Quantity::Resistance;
 }
 
-// A selector's list as it shows it, in the interface's language: the micro,
-// base and kilo units ("мкВ", "В", "кВ").
-std::array<std::string, 3> unitLabels(Quantity q);
+// How one language writes the rows and the results: the decimal separator
+// and the unit words. What a typed text or a selector's text means comes from
+// here, passed in as the separator is, never from the installed translator:
+// a window passes its interface's notation, a test says which one it reads.
+struct Notation {
+    std::string separator;                   // "," or "."
+    std::array<std::string, 3> volts, ohms;  // a selector's list: micro, base, kilo ("мкВ", "В", "кВ")
+    std::string ampere;                      // the unit a current is written in ("А")
+    char voltLetter = 'B', ampereLetter = 'A';  // after a result on the form: "-2,5B", "7,5A"
+
+    const std::array<std::string, 3>& units(Quantity q) const {
+        return q == Quantity::Voltage ? volts : ohms;
+    }
+    const std::string& base(Quantity q) const { return units(q)[1]; }
+};
+
+// The designed Russian words (the phrases' sources), with the separator.
+Notation designNotation(std::string_view separator);
+// The same words in the interface's language (text::tr, as the windows show them).
+Notation interfaceNotation(std::string_view separator);
 
 // What a selector's text means: its own list's micro or kilo unit, compared
 // byte for byte (micro first); anything else, a typed text too, none.
-//   prefixOf("кВ", Voltage) -> Kilo,  prefixOf("кв", Voltage) -> None,
-//   prefixOf("кОм", Voltage) -> None
-numeric::Prefix prefixOf(std::string_view selectorText, Quantity q);
-
-// The unit letters of the result texts, in the interface's language:
-// voltLetter() is the design's 'B' ('V' in English), ampereLetter() 'A'.
-char voltLetter();
-char ampereLetter();
+//   prefixOf("кВ", Voltage, designNotation(",")) -> Kilo
+//   prefixOf("кв", Voltage, …) -> None,  prefixOf("кОм", Voltage, …) -> None
+//   prefixOf("кВ", Voltage, English) -> None: there it is "kV"
+numeric::Prefix prefixOf(std::string_view selectorText, Quantity q, const Notation& notation);
 
 enum class External : std::uint8_t { r1, r2 };
 
@@ -155,6 +169,6 @@ struct Outcome {
 };
 
 // rows: problem.rowCount() entries.
-Outcome solve(const Problem& problem, std::span<const Entry> rows, std::string_view separator);
+Outcome solve(const Problem& problem, std::span<const Entry> rows, const Notation& notation);
 
 }  // namespace ohm

@@ -26,8 +26,8 @@ const Math kCurrent = text::symbol("I", "I");
 
 class Writer {
 public:
-    Writer(const Problem& p, std::span<const Entry> rows, const Outcome& o, std::string_view sep)
-        : p_(p), rows_(rows), o_(o), sep_(sep) {}
+    Writer(const Problem& p, std::span<const Entry> rows, const Outcome& o, const Notation& notation)
+        : p_(p), rows_(rows), o_(o), notation_(notation), sep_(notation.separator) {}
 
     text::Worked run() {
         w_.heading(text::tr(text::phrases::kContext, text::phrases::kGiven));
@@ -54,15 +54,13 @@ private:
         }
     }
     std::string name(int row) const { return letter(p_.symbolOf(row)).plain; }
-    std::string baseUnit(int row) const {
-        return say(rowQuantity(row) == Quantity::Voltage ? phrases::kVolt : phrases::kOhm);
-    }
+    const std::string& baseUnit(int row) const { return notation_.base(rowQuantity(row)); }
     std::string typed(int row) const { return text::typedText(rows_[size_t(row)].typed); }
 
     // «E1 = 5 кВ = 5000 В»
     void given(int row) {
         const Entry& e = rows_[size_t(row)];
-        const bool scaled = prefixOf(e.unit, rowQuantity(row)) != numeric::Prefix::None;
+        const bool scaled = prefixOf(e.unit, rowQuantity(row), notation_) != numeric::Prefix::None;
         std::string after = " = " + typed(row) + " " + e.unit;
         if (o_.stage <= Stage::Units) {  // no value stored yet
             w_.line({math(letter(p_.symbolOf(row))), words(after)});
@@ -88,8 +86,8 @@ private:
         w_.equation(lhs, sides);
     }
 
-    Math notShown(float value, const char* unit) const {
-        return text::number(shortest(value)) + text::remark(say(phrases::kNotShown, {say(unit)}));
+    Math notShown(float value, const std::string& unit) const {
+        return text::number(shortest(value)) + text::remark(say(phrases::kNotShown, {unit}));
     }
 
     void phiStep() {
@@ -97,7 +95,7 @@ private:
         if (o_.done())
             result = text::label(o_.phiText);
         else if (o_.overflow.at != Overflow::At::Phi)
-            result = notShown(o_.phi, phrases::kVolt);
+            result = notShown(o_.phi, notation_.base(Quantity::Voltage));
         step(kPhi, p_.formulas.phi, result);
         w_.blank();
     }
@@ -107,13 +105,13 @@ private:
         if (o_.currentWritten())
             result = text::label(o_.currentText);
         else if (o_.overflow.at != Overflow::At::Current)
-            result = notShown(o_.current, phrases::kAmpere);
+            result = notShown(o_.current, notation_.ampere);
         step(kCurrent, p_.formulas.current, result);
         w_.blank();
     }
 
     void verdict() {
-        if (o_.current != 0 && o_.currentText == std::string{'0', ampereLetter()})
+        if (o_.current != 0 && o_.currentText == std::string{'0', notation_.ampereLetter})
             w_.line(say(o_.current > 0 ? phrases::kTinyCurrentPlus : phrases::kTinyCurrentMinus,
                         {shortest(o_.current), sep_}));
         const std::string a = say(phrases::kNodeA), b = say(phrases::kNodeB);
@@ -148,9 +146,9 @@ private:
                                   f.kind() == FaultKind::InvalidOperation);
         } else {
             const bool current = o_.stage == Stage::CurrentText;
-            w_.line(say(phrases::kTooLargeToRound, {current ? kCurrent.plain : kPhi.plain,
-                                                    shortest(current ? o_.current : o_.phi),
-                                                    say(current ? phrases::kAmpere : phrases::kVolt), sep_}));
+            w_.line(say(phrases::kTooLargeToRound,
+                        {current ? kCurrent.plain : kPhi.plain, shortest(current ? o_.current : o_.phi),
+                         current ? notation_.ampere : notation_.base(Quantity::Voltage), sep_}));
         }
         text::programMessage(w_, f.message());
     }
@@ -158,7 +156,7 @@ private:
     std::string stageName() const {
         switch (o_.stage) {
             case Stage::Conversion:
-                return say(phrases::kStageConversion);
+                return text::tr(text::phrases::kContext, text::phrases::kStageConversion);
             case Stage::Units:
                 return say(phrases::kStageUnits);
             case Stage::Phi:
@@ -219,6 +217,7 @@ private:
     const Problem& p_;
     std::span<const Entry> rows_;
     const Outcome& o_;
+    const Notation& notation_;
     std::string sep_;
     text::Worked w_;
 };
@@ -244,13 +243,13 @@ text::Leaf numbers(const Values& values, std::string_view sep) {
 }
 
 text::Worked workedBlocks(const Problem& problem, std::span<const Entry> rows, const Outcome& outcome,
-                          std::string_view separator) {
-    return Writer(problem, rows, outcome, separator).run();
+                          const Notation& notation) {
+    return Writer(problem, rows, outcome, notation).run();
 }
 
 WorkedText worked(const Problem& problem, std::span<const Entry> rows, const Outcome& outcome,
-                  std::string_view separator) {
-    const text::Worked w = workedBlocks(problem, rows, outcome, separator);
+                  const Notation& notation) {
+    const text::Worked w = workedBlocks(problem, rows, outcome, notation);
     return {w.plain(), w.latex()};
 }
 

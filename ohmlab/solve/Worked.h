@@ -5,7 +5,8 @@
 // verdict and the true direction of the current; or the step that failed and
 // why. Plain UTF-8 text and the same as LaTeX (text/worked.h writes both).
 //
-//   worked(problem(3), rows, solve(problem(3), rows, ","), ",").plain:
+//   const Notation n = designNotation(",");
+//   worked(problem(3), rows, solve(problem(3), rows, n), n).plain:
 //     Дано:
 //     E1 = 5 кВ = 5000 В
 //     ...
@@ -32,11 +33,11 @@ struct WorkedText {
 };
 
 WorkedText worked(const Problem& problem, std::span<const Entry> rows, const Outcome& outcome,
-                  std::string_view separator);
+                  const Notation& notation);
 // The same solution as its blocks, for a typesetter (the worksheets' key);
 // worked() writes these very blocks.
 text::Worked workedBlocks(const Problem& problem, std::span<const Entry> rows, const Outcome& outcome,
-                          std::string_view separator);
+                          const Notation& notation);
 
 // A formula's letters, and the values in their place:
 //   letter(Symbol::r01)          -> r01 / r_{01}

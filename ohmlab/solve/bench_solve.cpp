@@ -17,11 +17,12 @@ namespace {
 const ohm::Problem& kProblem = ohm::problem(17);
 const std::vector<ohm::Entry> kRows = {{"12,5", "В"},    {"0,75", "кОм"}, {"6", "В"},
                                        {"1,25", "мкОм"}, {"4,7", "Ом"},   {"3,3", "кОм"}};
+const ohm::Notation kComma = ohm::designNotation(",");
 const char* const kCTexts[6] = {"12.5", "0.75", "6", "1.25", "4.7", "3.3"};
 
 void FullSolve(benchmark::State& state) {
     for (auto _ : state) {
-        ohm::Outcome out = ohm::solve(kProblem, kRows, ",");
+        ohm::Outcome out = ohm::solve(kProblem, kRows, kComma);
         benchmark::DoNotOptimize(out);
     }
 }

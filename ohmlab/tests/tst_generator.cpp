@@ -15,14 +15,6 @@ using namespace ohm::practice;
 class GeneratorTest : public QObject {
     Q_OBJECT
 private slots:
-    // The published SplitMix64 sequence for seed 0.
-    void splitMix64() {
-        SplitMix64 r(0);
-        QCOMPARE(r.next(), 0xe220a8397b1dcdafULL);
-        QCOMPARE(r.next(), 0x6e789e6aa1b965f4ULL);
-        QCOMPARE(r.next(), 0x06c45d188009454fULL);
-    }
-
     void decimalTexts_data() {
         QTest::addColumn<qint64>("digits");
         QTest::addColumn<int>("exponent");
@@ -51,7 +43,7 @@ private slots:
             const QStringList cells = line.split(u'\t');
             const Generated g = generate(cells[0].toInt(), cells[1].toInt());
             QStringList got{QString::number(g.form), QString::number(g.variant), g.withArrow ? "yes" : "no"};
-            for (const Entry& e : entries(g, ","))
+            for (const Entry& e : entries(g, designNotation(",")))
                 got << QString::fromStdString(e.typed) + u' ' + QString::fromStdString(e.unit);
             QCOMPARE(got, cells);
             ++rows;
@@ -81,7 +73,8 @@ private slots:
                     QVERIFY2(std::fabs(value) >= low * 0.999 && std::fabs(value) <= high * 1.001,
                              qPrintable(where + QStringLiteral(" row %1: %2").arg(row).arg(value)));
                 }
-                const Outcome o = solve(p, entries(g, ","), ",");
+                const Notation n = designNotation(",");
+                const Outcome o = solve(p, entries(g, n), n);
                 QVERIFY2(o.done(), qPrintable(where));
                 QVERIFY2(o.currentText != "0A", qPrintable(where));
                 QCOMPARE(o.current > 0, g.withArrow);

@@ -27,6 +27,8 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
+const Notation kComma = designNotation(",");
+
 // A number with 18 significant digits and a comma: more than the rule can see.
 std::string exact(long double v) {
     char buf[64];
@@ -53,7 +55,7 @@ struct Made {
 const std::map<int, int> kOtherBranch{{8, 10}, {10, 8}, {9, 11}, {11, 9}, {12, 14}, {14, 12}, {13, 15}, {15, 13}};
 
 Made solved(const std::string& key, const Problem& p, const std::vector<Entry>& rows) {
-    const Outcome o = solve(p, rows, ",");
+    const Outcome o = solve(p, rows, kComma);
     Made m{key, "", ""};
     if (o.stage > Stage::Phi && o.overflow.at != Overflow::At::Phi) m.phi = text(o.phi);
     if (o.done()) m.current = text(o.current);
@@ -109,9 +111,9 @@ std::vector<Made> mistakes(const Problem& p, const std::vector<Entry>& rows, con
         }
     }
     for (int row = 0; row < p.rowCount(); ++row) {
-        if (prefixOf(rows[size_t(row)].unit, rowQuantity(row)) == numeric::Prefix::None) continue;
+        if (prefixOf(rows[size_t(row)].unit, rowQuantity(row), kComma) == numeric::Prefix::None) continue;
         std::vector<Entry> changed = rows;
-        changed[size_t(row)].unit = unitLabels(rowQuantity(row))[1];
+        changed[size_t(row)].unit = kComma.base(rowQuantity(row));
         out.push_back(solved("prefix", p, changed));
     }
     out.push_back({"branch", text(right.phi), text(-right.current)});
@@ -169,8 +171,9 @@ private slots:
         std::vector<Entry> rows;
         for (const QString& g : givens) rows.push_back({g.toStdString(), rows.size() % 2 ? "Ом" : "В"});
         const Problem& p = problem(form);
-        const Outcome right = solve(p, rows, ",");
-        const Check c = check(p, rows, right, {phi.toStdString(), current.toStdString(), Direction::None}, ",");
+        const Outcome right = solve(p, rows, kComma);
+        const Check c =
+            check(p, rows, right, {phi.toStdString(), current.toStdString(), Direction::None}, kComma);
         QStringList got;
         for (const std::string& s : c.correct()) got << q(s);
         QCOMPARE(got.join(u','), correct);
@@ -182,11 +185,12 @@ private slots:
         for (const Problem& p : problems())
             for (int variant = 1; variant <= 20; ++variant) {
                 const Generated g = generate(p.form, variant);
-                const std::vector<Entry> rows = entries(g, ",");
-                const Outcome right = solve(p, rows, ",");
+                const std::vector<Entry> rows = entries(g, kComma);
+                const Outcome right = solve(p, rows, kComma);
                 const auto passes = [&](long double k) {
-                    const Check c = check(p, rows, right,
-                                          {exact(right.phi * k), exact(right.current * k), Direction::None}, ",");
+                    const Check c =
+                        check(p, rows, right,
+                              {exact(right.phi * k), exact(right.current * k), Direction::None}, kComma);
                     return std::pair(c.phi.mark == Mark::Right || std::fabs(right.phi) < 0.001f,
                                      c.current.mark == Mark::Right);
                 };
@@ -194,7 +198,8 @@ private slots:
                 for (long double k : {1.005L, 0.995L}) QVERIFY2(passes(k) == std::pair(true, true), qPrintable(where));
                 for (long double k : {1.0051L, 0.9949L}) {
                     const Check c =
-                        check(p, rows, right, {exact(right.phi * k), exact(right.current * k), Direction::None}, ",");
+                        check(p, rows, right,
+                              {exact(right.phi * k), exact(right.current * k), Direction::None}, kComma);
                     QVERIFY2(std::fabs(right.phi) < 0.001f || c.phi.mark == Mark::Wrong, qPrintable(where));
                     QVERIFY2(c.current.mark == Mark::Wrong, qPrintable(where));
                 }
@@ -210,8 +215,8 @@ private slots:
             std::map<std::string, int> named;
             for (int variant = 1; variant <= 60; ++variant) {
                 const Generated g = generate(p.form, variant);
-                const std::vector<Entry> rows = entries(g, ",");
-                const Outcome right = solve(p, rows, ",");
+                const std::vector<Entry> rows = entries(g, kComma);
+                const Outcome right = solve(p, rows, kComma);
                 const std::vector<Made> all = mistakes(p, rows, right);
                 for (const Made& m : all) {
                     if (m.phi.empty() && m.current.empty()) continue;
@@ -224,7 +229,7 @@ private slots:
                                      (m.current.empty() || near(o.current, m.current));
                     if (ambiguous) continue;
 
-                    const Check c = check(p, rows, right, {m.phi, m.current, Direction::None}, ",");
+                    const Check c = check(p, rows, right, {m.phi, m.current, Direction::None}, kComma);
                     const QString where = QStringLiteral("Form%1 variant %2, %3: φ1 − φ2 %4 (right %5), I %6 (right %7)")
                                               .arg(p.form)
                                               .arg(variant)
@@ -259,8 +264,8 @@ private slots:
         QFETCH(int, form);
         QFETCH(int, variant);
         const Problem& p = problem(form);
-        const std::vector<Entry> rows = entries(generate(form, variant), ",");
-        const Outcome right = solve(p, rows, ",");
+        const std::vector<Entry> rows = entries(generate(form, variant), kComma);
+        const Outcome right = solve(p, rows, kComma);
         const Values& v = right.values;
         const long double phi = right.phi * 1.3L + 1;
         // I from each branch as its equation gives it, written out here.
@@ -271,13 +276,14 @@ private slots:
             case 17: current = (phi + v.E1) / (v.r01 + v.r1); break;
             case 20: current = (phi + v.E2) / (v.r02 + v.r2); break;
         }
-        const Check c = check(p, rows, right, {exact(phi), exact(current), Direction::With}, ",");
+        const Check c = check(p, rows, right, {exact(phi), exact(current), Direction::With}, kComma);
         QCOMPARE(c.phi.mark, Mark::Wrong);
         QCOMPARE(c.current.mark, Mark::Wrong);
         QVERIFY(c.current.methodRight);
-        QVERIFY(q(feedback(p, rows, c, ",")).contains(u"I: неверно, но найден верным способом из вашего φ1 − φ2"));
+        QVERIFY(q(feedback(p, rows, c, kComma))
+                    .contains(u"I: неверно, но найден верным способом из вашего φ1 − φ2"));
         // An I that does not follow from it is only off.
-        const Check off = check(p, rows, right, {exact(phi), exact(current * 1.1L), Direction::With}, ",");
+        const Check off = check(p, rows, right, {exact(phi), exact(current * 1.1L), Direction::With}, kComma);
         QVERIFY(!off.current.methodRight);
     }
 
@@ -306,14 +312,14 @@ private slots:
         QFETCH(QString, separator);
         QFETCH(int, mark);
         QFETCH(bool, otherSeparator);
-        const std::string sep = separator.toStdString();
+        const Notation sep = designNotation(separator.toStdString());
         const std::vector<Entry> rows{{"10", "В"}, {"1", "Ом"}, {"5", "В"}, {"1", "Ом"}};
         const Outcome right = solve(problem(3), rows, sep);
         const Check c = check(problem(3), rows, right, {typed.toStdString(), "", Direction::None}, sep);
         QCOMPARE(int(c.phi.mark), mark);
         QCOMPARE(c.phi.otherSeparator, otherSeparator);
         const QString said = q(feedback(problem(3), rows, c, sep));
-        const QString other = sep == "," ? "." : ",";
+        const QString other = separator == "," ? "." : ",";
         QCOMPARE(said.contains(QStringLiteral("стоит «%1» вместо «%2»").arg(other, separator)), otherSeparator);
         if (mark == int(Mark::NotANumber)) QVERIFY(said.contains(QStringLiteral("«%1» — не число").arg(typed)));
     }
@@ -358,28 +364,30 @@ private slots:
         QFETCH(QString, mistake);
         QFETCH(QString, said);
         const std::vector<Entry> rows{{"10", "В"}, {"1", "Ом"}, {"5", "В"}, {"1", "Ом"}};
-        const Outcome right = solve(problem(3), rows, ",");
-        const Check c =
-            check(problem(3), rows, right, {phi.toStdString(), current.toStdString(), Direction(direction)}, ",");
+        const Outcome right = solve(problem(3), rows, kComma);
+        const Check c = check(problem(3), rows, right,
+                              {phi.toStdString(), current.toStdString(), Direction(direction)}, kComma);
         QStringList got;
         for (const std::string& s : c.correct()) got << q(s);
         QCOMPARE(got.join(u','), correct);
         QCOMPARE(q(c.mistakeKey()), mistake);
-        QCOMPARE(q(feedback(problem(3), rows, c, ",")), said);
+        QCOMPARE(q(feedback(problem(3), rows, c, kComma)), said);
     }
 
     // A prefix left out is said with the given as typed and its value in base units.
     void prefixWords() {
         const std::vector<Entry> rows{{"10", "В"}, {"500000", "мкОм"}, {"5", "В"}, {"1", "Ом"}};
-        const Outcome right = solve(problem(3), rows, ",");
+        const Outcome right = solve(problem(3), rows, kComma);
         std::vector<Entry> mistaken = rows;
         mistaken[1].unit = "Ом";
-        const Outcome made = solve(problem(3), mistaken, ",");
-        const Check c = check(problem(3), rows, right, {text(made.phi), text(made.current), Direction::With}, ",");
+        const Outcome made = solve(problem(3), mistaken, kComma);
+        const Check c =
+            check(problem(3), rows, right, {text(made.phi), text(made.current), Direction::With}, kComma);
         QCOMPARE(q(c.mistakeKey()), QStringLiteral("prefix"));
-        QVERIFY(q(feedback(problem(3), rows, c, ","))
-                    .contains(u"Похоже, не учтена приставка: r01 = 500000 мкОм, это 0,5 Ом. Шаг: перевод данных в "
-                              u"основные единицы."));
+        QVERIFY(q(feedback(problem(3), rows, c, kComma))
+                    .contains(
+                        u"Похоже, не учтена приставка: r01 = 500000 мкОм, это 0,5 Ом. Шаг: перевод данных в "
+                        u"основные единицы."));
     }
 
     // The hints: the two branches' equations, then φ1 − φ2 and I each in
@@ -410,9 +418,9 @@ private slots:
         QFETCH(QStringList, said);
         std::vector<Entry> rows;
         for (const QString& g : givens) rows.push_back({g.toStdString(), rows.size() == 0 || rows.size() == 2 ? "В" : "Ом"});
-        const Outcome right = solve(problem(form), rows, ",");
+        const Outcome right = solve(problem(form), rows, kComma);
         QStringList got;
-        for (const std::string& h : practice::hints(problem(form), right, ",")) got << q(h);
+        for (const std::string& h : practice::hints(problem(form), right, kComma)) got << q(h);
         QCOMPARE(got, said);
     }
 };

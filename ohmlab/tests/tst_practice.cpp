@@ -57,7 +57,7 @@ int variantOf(QWidget* w) {
 // The givens as the window should write them: one a line, the form's units.
 QString givensOf(int form, int variant) {
     const ohm::practice::Generated g = ohm::practice::generate(form, variant);
-    const std::vector<ohm::Entry> rows = ohm::practice::entries(g, ",");
+    const std::vector<ohm::Entry> rows = ohm::practice::entries(g, ohm::interfaceNotation(","));
     QStringList lines;
     for (int row = 0; row < int(rows.size()); ++row)
         lines << QString::fromStdString(ohm::letter(ohm::problem(form).symbolOf(row)).plain) + " = " +
@@ -67,8 +67,9 @@ QString givensOf(int form, int variant) {
 
 // The right answers of a variant, as the form's own solve has them.
 ohm::Outcome solved(int form, int variant) {
-    const auto rows = ohm::practice::entries(ohm::practice::generate(form, variant), ",");
-    return ohm::solve(ohm::problem(form), rows, ",");
+    const ohm::Notation n = ohm::interfaceNotation(",");
+    return ohm::solve(ohm::problem(form), ohm::practice::entries(ohm::practice::generate(form, variant), n),
+                      n);
 }
 
 QString number(float v) { return QString::fromStdString(numeric::shortestText(v, ",")); }
@@ -286,9 +287,10 @@ private slots:
         click(in(w, "Solution"));
         QWidget* solution = ui::testing::workedWindow(QStringLiteral("Form18PracticeSolution"));
         QVERIFY(solution && solution->isVisible());
-        const auto rows = ohm::practice::entries(ohm::practice::generate(18, 5), ",");
+        const ohm::Notation n = ohm::interfaceNotation(",");
+        const auto rows = ohm::practice::entries(ohm::practice::generate(18, 5), n);
         QCOMPARE(ui::testing::workedText(QStringLiteral("Form18PracticeSolution")),
-                 QString::fromStdString(ohm::worked(ohm::problem(18), rows, solved(18, 5), ",").plain));
+                 QString::fromStdString(ohm::worked(ohm::problem(18), rows, solved(18, 5), n).plain));
         QCOMPARE(in<QLabel>(w, "Summary")->text(), QStringLiteral("Верно: 0 из 1, подсказок: 3, решений: 1"));
         // Right after the solution was shown: checked, but not counted as right.
         QVERIFY(waitActive(w));

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <vector>
 
+#include "solve/Circuits.h"
 #include "solve/Solve.h"
 
 using namespace ohm;
@@ -29,7 +30,7 @@ Outcome run(const QStringList& texts, QStringList units = {}, const char* sep = 
     std::vector<Entry> rows;
     for (int i = 0; i < texts.size(); ++i)
         rows.push_back({texts[i].toStdString(), i < units.size() ? units[i].toStdString() : usual[i]});
-    return solve(series(int(texts.size()), overlays), rows, sep);
+    return solve(series(int(texts.size()), overlays), rows, designNotation(sep));
 }
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
@@ -215,7 +216,8 @@ private slots:
     // Which slot a fifth row fills is the form's choice.
     void externalSlots() {
         const std::vector<Entry> rows{{"1", "В"}, {"1", "Ом"}, {"1", "В"}, {"1", "Ом"}, {"4", "Ом"}};
-        const Outcome out = solve({.formulas = kSeries, .externals = {External::r2}}, rows, ",");
+        const Outcome out =
+            solve({.formulas = kSeries, .externals = {External::r2}}, rows, designNotation(","));
         QCOMPARE(out.values.r1, Extended(0));
         QCOMPARE(out.values.r2, Extended(4));
     }
@@ -246,7 +248,42 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, quantity);
         QFETCH(int, prefix);
-        QCOMPARE(int(prefixOf(text.toStdString(), Quantity(quantity))), prefix);
+        QCOMPARE(int(prefixOf(text.toStdString(), Quantity(quantity), designNotation(","))), prefix);
+    }
+
+    // The menus' families, from the circuit table: each runs on without a
+    // gap, so its first and last form name it in the texts.
+    void families() {
+        const char* const ranges[] = {"3–6", "8–15", "17–20"};
+        std::vector<int> all;
+        for (int externals = 0; externals <= 2; ++externals) {
+            const std::vector<int> forms = family(externals);
+            for (size_t i = 1; i < forms.size(); ++i) QCOMPARE(forms[i], forms[i - 1] + 1);
+            QCOMPARE(q(familyRange(externals)), QString::fromUtf8(ranges[externals]));
+            all.insert(all.end(), forms.begin(), forms.end());
+        }
+        QCOMPARE(all.size(), problems().size());
+        QCOMPARE(q(familyChoice(1)), QStringLiteral("с одним резистором (8–15)"));
+        QCOMPARE(q(notAForm("7")),
+                 QStringLiteral("«7» — не форма и не диапазон форм: есть формы 3–6, 8–15 и 17–20, например 3,8-15,17"));
+    }
+
+    // The notation passed in, not an installed translator, says what a unit's
+    // text means: «кВ» is kilo in the designed words and no unit in English,
+    // where "kV" is; the result letters are the notation's too.
+    void unitsAreTheNotations() {
+        const Notation english{".", {"µV", "V", "kV"}, {"µΩ", "Ω", "kΩ"}, "A", 'V', 'A'};
+        const Problem p = series(5);
+        const std::vector<Entry> cyrillic{{"1", "кВ"}, {"1", "Ом"}, {"1", "В"}, {"1", "Ом"}, {"1", "Ом"}};
+        const std::vector<Entry> latin{{"1", "kV"}, {"1", "Ω"}, {"1", "V"}, {"1", "Ω"}, {"1", "Ω"}};
+        const Outcome designed = solve(p, cyrillic, designNotation("."));
+        QCOMPARE(float(designed.values.E1), 1000.0f);
+        QCOMPARE(float(solve(p, cyrillic, english).values.E1), 1.0f);
+        const Outcome read = solve(p, latin, english);
+        QCOMPARE(float(read.values.E1), 1000.0f);
+        QVERIFY(designed.done() && read.done());
+        QCOMPARE(q(read.phiText), q(designed.phiText).chopped(1) + u'V');
+        QCOMPARE(q(read.currentText), q(designed.currentText));
     }
 
     // An overflow surfaces later than the store that made it; the outcome

@@ -50,8 +50,9 @@ Run run(const QStringList& texts, const QStringList& units = {}, const char* sep
     r.problem.arrow = arrow;
     for (int i = 0; i < n; ++i)
         r.rows.push_back({texts[i].toStdString(), i < units.size() ? units[i].toStdString() : usual[i]});
-    r.outcome = solve(r.problem, r.rows, sep);
-    r.text = worked(r.problem, r.rows, r.outcome, sep);
+    const Notation notation = designNotation(sep);
+    r.outcome = solve(r.problem, r.rows, notation);
+    r.text = worked(r.problem, r.rows, r.outcome, notation);
     return r;
 }
 

@@ -71,7 +71,8 @@ QString fromUtf8(const std::string& s) { return QString::fromStdString(s); }
 // "E1=81,2В", "r01=2600000мкОм", … (spaces left out).
 QStringList givensOf(const Code& code, const std::string& sep) {
     const ohm::Problem& p = ohm::problem(code.form);
-    const auto rows = ohm::practice::entries(ohm::practice::generate(code.form, code.variant), sep);
+    const auto rows =
+        ohm::practice::entries(ohm::practice::generate(code.form, code.variant), ohm::interfaceNotation(sep));
     QStringList out;
     for (int row = 0; row < p.rowCount(); ++row)
         out << fromUtf8(ohm::letter(p.symbolOf(row)).plain) + u'=' + fromUtf8(rows[size_t(row)].typed) +
@@ -82,8 +83,9 @@ QStringList givensOf(const Code& code, const std::string& sep) {
 // The key's answer, from the form's own solve of the generated givens.
 QString answerOf(const Code& code, const std::string& sep) {
     const ohm::Problem& p = ohm::problem(code.form);
-    const auto rows = ohm::practice::entries(ohm::practice::generate(code.form, code.variant), sep);
-    const ohm::Outcome o = ohm::solve(p, rows, sep);
+    const ohm::Notation n = ohm::interfaceNotation(sep);
+    const ohm::Outcome o =
+        ohm::solve(p, ohm::practice::entries(ohm::practice::generate(code.form, code.variant), n), n);
     return QStringLiteral("Ответ:φ1−φ2=%1;I=%2").arg(fromUtf8(o.phiText), fromUtf8(o.currentText)) +
            (o.current > 0 ? QStringLiteral("Выбранноенаправлениетокасоответствуетистинному")
                           : QStringLiteral("Выбранноенаправлениетоканесоответствуетистинному"));

@@ -56,20 +56,12 @@
         <translation>Find:</translation>
     </message>
     <message>
-        <source>Дано:</source>
-        <translation>Given:</translation>
-    </message>
-    <message>
         <source>Решить</source>
         <translation>Solve</translation>
     </message>
     <message>
         <source>Печать</source>
         <translation>Print</translation>
-    </message>
-    <message>
-        <source>Решение</source>
-        <translation>Solution</translation>
     </message>
     <message>
         <source>Выбранное направление тока соответствует истинному</source>
@@ -109,11 +101,8 @@
     </message>
     <message>
         <source>единица %1</source>
+        <extracomment>%1 the quantity: &quot;единица E1&quot;</extracomment>
         <translation>unit of %1</translation>
-    </message>
-    <message>
-        <source>%1: не вычислено</source>
-        <translation>%1: not computed</translation>
     </message>
     <message>
         <source>I на схеме</source>
@@ -121,6 +110,7 @@
     </message>
     <message>
         <source>E1, r01 на схеме: %1</source>
+        <extracomment>%1 the source&apos;s label as the circuit shows it (&quot;10B, 1Ом&quot;)</extracomment>
         <translation>E1, r01 on the circuit: %1</translation>
     </message>
     <message>
@@ -129,6 +119,7 @@
     </message>
     <message>
         <source>E2, r02 на схеме: %1</source>
+        <extracomment>%1 the source&apos;s label as the circuit shows it (&quot;5B, 1Ом&quot;)</extracomment>
         <translation>E2, r02 on the circuit: %1</translation>
     </message>
     <message>
@@ -137,6 +128,7 @@
     </message>
     <message>
         <source>%1B, %2Ом</source>
+        <extracomment>%1, %2 the EMF and the resistance as typed</extracomment>
         <translation>%1V, %2Ω</translation>
     </message>
     <message>
@@ -164,15 +156,12 @@
         <translation>µΩ</translation>
     </message>
     <message>
-        <source>Ом</source>
-        <translation>Ω</translation>
-    </message>
-    <message>
         <source>кОм</source>
         <translation>kΩ</translation>
     </message>
     <message>
         <source> (единица «%1» не из списка: значение взято без пересчёта)</source>
+        <extracomment>%1 the typed unit</extracomment>
         <translation> (the unit “%1” is not in the list: the value is taken as it is)</translation>
     </message>
     <message>
@@ -181,14 +170,17 @@
     </message>
     <message>
         <source> %1 (в поле результата не выведено)</source>
+        <extracomment>%1 the unit (В or А)</extracomment>
         <translation> %1 (not shown in the result box)</translation>
     </message>
     <message>
         <source>На форме I = 0A, но ток не равен нулю: I = %1 А, по модулю меньше показанной точности (0%2000005 А); знак плюс.</source>
+        <extracomment>%1 the current, %2 the decimal separator, then the sign</extracomment>
         <translation>The form shows I = 0A, but the current is not zero: I = %1 A, smaller in magnitude than the precision shown (0%2000005 A); its sign is plus.</translation>
     </message>
     <message>
         <source>На форме I = 0A, но ток не равен нулю: I = %1 А, по модулю меньше показанной точности (0%2000005 А); знак минус.</source>
+        <extracomment>%1 the current, %2 the decimal separator, then the sign</extracomment>
         <translation>The form shows I = 0A, but the current is not zero: I = %1 A, smaller in magnitude than the precision shown (0%2000005 A); its sign is minus.</translation>
     </message>
     <message>
@@ -205,10 +197,12 @@
     </message>
     <message>
         <source>Ток течёт от %1 к %2, как показывает стрелка I на схеме.</source>
+        <extracomment>%1, %2: the nodes</extracomment>
         <translation>The current flows from %1 to %2, as the arrow I on the circuit shows.</translation>
     </message>
     <message>
         <source>Ток течёт от %1 к %2, против стрелки I на схеме.</source>
+        <extracomment>%1, %2: the nodes</extracomment>
         <translation>The current flows from %1 to %2, against the arrow I on the circuit.</translation>
     </message>
     <message>
@@ -221,11 +215,8 @@
     </message>
     <message>
         <source>Решение остановлено: %1.</source>
+        <extracomment>%1 the step</extracomment>
         <translation>The solution stopped at this step: %1.</translation>
-    </message>
-    <message>
-        <source>чтение данных</source>
-        <translation>reading the givens</translation>
     </message>
     <message>
         <source>пересчёт единиц</source>
@@ -249,22 +240,27 @@
     </message>
     <message>
         <source>%1 = %2 %3: по модулю слишком велико для округления до пяти знаков после запятой (предел около 9%42234E13).</source>
+        <extracomment>%1 the quantity, %2 its value, %3 its unit, %4 the decimal separator</extracomment>
         <translation>%1 = %2 %3: too large in magnitude to be rounded to five decimal places (the limit is about 9%42234E13).</translation>
     </message>
     <message>
         <source>В поле %1 записано «%2»: десятичный разделитель здесь «%3», а не «%4».</source>
+        <extracomment>%1 the box, %2 its text, %3 the decimal separator, %4 the other one</extracomment>
         <translation>Box %1 holds “%2”: the decimal separator here is “%3”, not “%4”.</translation>
     </message>
     <message>
         <source>В поле %1 записано «%2»: это не число (ожидается число, например 12%35 или 1%35E-3) или оно вне допустимого диапазона.</source>
+        <extracomment>%1 the box, %2 its text, %3 the decimal separator</extracomment>
         <translation>Box %1 holds “%2”: this is not a number (a number is expected, for example 12%35 or 1%35E-3) or it is out of the allowed range.</translation>
     </message>
     <message>
         <source>наибольшее 32-битное число, около 3%14E38</source>
+        <extracomment>%1 the decimal separator</extracomment>
         <translation>the largest 32-bit number, about 3%14E38</translation>
     </message>
     <message>
         <source>%1 = %2 %3: после пересчёта в %4 значение по модулю больше, чем %5: переполнение.</source>
+        <extracomment>%1 the box, %2 its text, %3 its unit, %4 the base unit, %5 kLargestFloat</extracomment>
         <translation>%1 = %2 %3: converted to %4, the value is larger in magnitude than %5: overflow.</translation>
     </message>
     <message>
@@ -544,24 +540,12 @@
         <translation>System of equations: −I·(r01 + r1) = (φ1 − φ2) + E1; I·(r02 + r2) = (φ1 − φ2) + E2. Express the current from each and add the equations: −I = ((φ1 − φ2) + E1) / (r01 + r1); I = ((φ1 − φ2) + E2) / (r02 + r2). 0 = ((φ1 − φ2) + E1) / (r01 + r1) + ((φ1 − φ2) + E2) / (r02 + r2). Bring to the common denominator (r01 + r1)(r02 + r2) with the extra factors (r02 + r2) and (r01 + r1): 0 = ((r02 + r2)·[(φ1 − φ2) + E1] + (r01 + r1)·[(φ1 − φ2) + E2]) / ((r01 + r1)(r02 + r2)). (r02 + r2)(r01 + r1) ≠ 0 (discarded). (r02 + r2)(φ1 − φ2) + (r02 + r2)E1 + (r01 + r1)(φ1 − φ2) + (r01 + r1)E2 = 0. (r01 + r02 + r1 + r2)(φ1 − φ2) = −(r01 + r1)E2 − (r02 + r2)E1. (φ1 − φ2) = (−(r01 + r1)E2 − (r02 + r2)E1) / (r01 + r02 + r1 + r2). I = ((φ1 − φ2) + E2) / (r02 + r2).</translation>
     </message>
     <message>
-        <source>Проверь себя</source>
-        <translation>Check yourself</translation>
-    </message>
-    <message>
         <source>Проверь себя: случайная схема</source>
         <translation>Check yourself: a random circuit</translation>
     </message>
     <message>
-        <source>Проверь себя — вариант %1</source>
-        <translation>Check yourself — variant %1</translation>
-    </message>
-    <message>
         <source>Найти: φ1 − φ2, I. Совпадает ли направление тока, выбранное на схеме, с истинным?</source>
         <translation>Find: φ1 − φ2, I. Is the current direction chosen in the circuit the true one?</translation>
-    </message>
-    <message>
-        <source>Число засчитывается, если отличается от точного не больше чем на 0%15 % (три значащие цифры). Десятичный разделитель — «%1».</source>
-        <translation>A number counts as right when it is within 0%15 % of the exact value (three significant digits). The decimal separator is “%1”.</translation>
     </message>
     <message>
         <source>Совпадает:</source>
@@ -596,36 +580,9 @@
         <translation>the direction is the true one</translation>
     </message>
     <message>
-        <source>%1: ответа нет.</source>
-        <translation>%1: no answer.</translation>
-    </message>
-    <message>
-        <source>%1: «%2» — не число.</source>
-        <translation>%1: “%2” is not a number.</translation>
-    </message>
-    <message>
-        <source>%1: верно.</source>
-        <translation>%1: right.</translation>
-    </message>
-    <message>
-        <source>%1: неверно. %2</source>
-        <translation>%1: wrong. %2</translation>
-    </message>
-    <message>
-        <source>%1: неверно, отличается от верного ответа на %2 %.</source>
-        <translation>%1: wrong, off from the right answer by %2 %.</translation>
-    </message>
-    <message>
-        <source>%1: неверно, отличается от верного ответа на %2 %3.</source>
-        <translation>%1: wrong, off from the right answer by %2 %3.</translation>
-    </message>
-    <message>
         <source>%1: неверно, но найден верным способом из вашего φ1 − φ2: исправьте φ1 − φ2, и I тоже будет верным.</source>
+        <extracomment>%1 the answer&apos;s name (I)</extracomment>
         <translation>%1: wrong, but found by the right method from your φ1 − φ2: correct φ1 − φ2, and I will be right too.</translation>
-    </message>
-    <message>
-        <source>В ответе «%1» стоит «%2» вместо «%3»: ответ прочитан, но десятичный разделитель здесь «%3».</source>
-        <translation>The answer “%1” has “%2” instead of “%3”: it was read, but the decimal separator here is “%3”.</translation>
     </message>
     <message>
         <source>Направление: верно.</source>
@@ -649,38 +606,47 @@
     </message>
     <message>
         <source>Похоже, ЭДС %1 взята с неверным знаком (со знаком плюс берётся ЭДС, которую выбранное направление тока проходит от минуса к плюсу). Шаг: уравнения ветвей.</source>
+        <extracomment>%1 the EMF (E1 or E2)</extracomment>
         <translation>It looks as if the EMF %1 was taken with the wrong sign (an EMF is taken with a plus when the chosen current direction passes its source from minus to plus). Step: the branch equations.</translation>
     </message>
     <message>
         <source>Похоже, в формуле для I ЭДС %1 взята с неверным знаком. Шаг: формула для I.</source>
+        <extracomment>%1 the EMF (E1 or E2)</extracomment>
         <translation>It looks as if the EMF %1 was taken with the wrong sign in the formula for I. Step: the formula for I.</translation>
     </message>
     <message>
         <source>Похоже, не учтено внутреннее сопротивление %1. Шаг: уравнения ветвей.</source>
+        <extracomment>%1 the internal resistance (r01 or r02)</extracomment>
         <translation>It looks as if the internal resistance %1 was left out. Step: the branch equations.</translation>
     </message>
     <message>
         <source>Похоже, в формуле для I не учтено внутреннее сопротивление %1. Шаг: формула для I.</source>
+        <extracomment>%1 the internal resistance (r01 or r02)</extracomment>
         <translation>It looks as if the internal resistance %1 was left out of the formula for I. Step: the formula for I.</translation>
     </message>
     <message>
         <source>Похоже, не учтён резистор %1. Шаг: уравнения ветвей.</source>
+        <extracomment>%1 the resistor (r1 or r2)</extracomment>
         <translation>It looks as if the resistor %1 was left out. Step: the branch equations.</translation>
     </message>
     <message>
         <source>Похоже, в формуле для I не учтён резистор %1. Шаг: формула для I.</source>
+        <extracomment>%1 the resistor (r1 or r2)</extracomment>
         <translation>It looks as if the resistor %1 was left out of the formula for I. Step: the formula for I.</translation>
     </message>
     <message>
         <source>Похоже, резистор %1 отнесён к нижней ветви, а он стоит в верхней, вместе с E1. Шаг: уравнения ветвей.</source>
+        <extracomment>%1 the resistor (r1 or r2)</extracomment>
         <translation>It looks as if the resistor %1 was put into the lower branch, but it is in the upper one, with E1. Step: the branch equations.</translation>
     </message>
     <message>
         <source>Похоже, резистор %1 отнесён к верхней ветви, а он стоит в нижней, вместе с E2. Шаг: уравнения ветвей.</source>
+        <extracomment>%1 the resistor (r1 or r2)</extracomment>
         <translation>It looks as if the resistor %1 was put into the upper branch, but it is in the lower one, with E2. Step: the branch equations.</translation>
     </message>
     <message>
         <source>Похоже, не учтена приставка: %1 = %2 %3, это %4 %5. Шаг: перевод данных в основные единицы.</source>
+        <extracomment>%1 the given, %2 the text typed, %3 its unit, %4 the value in the base unit, %5 the base unit</extracomment>
         <translation>It looks as if a prefix was not applied: %1 = %2 %3 is %4 %5. Step: the givens in base units.</translation>
     </message>
     <message>
@@ -689,24 +655,13 @@
     </message>
     <message>
         <source>Уравнения двух ветвей (обобщённый закон Ома): %1;  %2</source>
+        <extracomment>%1, %2 the two branches&apos; equations</extracomment>
         <translation>The equations of the two branches (generalized Ohm’s law): %1;  %2</translation>
     </message>
     <message>
         <source>Отсюда: %1</source>
+        <extracomment>%1 a formula in letters</extracomment>
         <translation>Hence: %1</translation>
-    </message>
-    <message>
-        <source>Подставим числа: %1</source>
-        <translation>With the numbers: %1</translation>
-    </message>
-    <message>
-        <source>Получаем: %1</source>
-        <translation>Result: %1</translation>
-    </message>
-    <message>
-        <source>%1: «%2» — не форма со схемой: ФОРМА — одно из чисел 3–6, 8–15, 17–20.</source>
-        <extracomment>%1 the program, %2 what was given</extracomment>
-        <translation>%1: “%2” is not a form with a circuit: FORM is one of 3–6, 8–15, 17–20.</translation>
     </message>
     <message>
         <source>Задания для класса…</source>
@@ -715,10 +670,6 @@
     <message>
         <source>Задания для класса</source>
         <translation>Worksheets for a class</translation>
-    </message>
-    <message>
-        <source>Вариант %1</source>
-        <translation>Variant %1</translation>
     </message>
     <message>
         <source>Фамилия, имя</source>
@@ -734,10 +685,12 @@
     </message>
     <message>
         <source>Задача %1 (код %2)</source>
+        <extracomment>%1 the problem&apos;s number in its variant, %2 its practice code &quot;17-3&quot;</extracomment>
         <translation>Problem %1 (code %2)</translation>
     </message>
     <message>
         <source>Совпадает ли направление тока, показанное на схеме стрелкой %1, с истинным?</source>
+        <extracomment>%1 the current&apos;s letter, set as in the formulas</extracomment>
         <translation>Is the current direction shown by the arrow %1 on the circuit the true one?</translation>
     </message>
     <message>
@@ -746,6 +699,7 @@
     </message>
     <message>
         <source>Ключ к варианту %1</source>
+        <extracomment>%1 the variant&apos;s number</extracomment>
         <translation>Key to variant %1</translation>
     </message>
     <message>
@@ -759,18 +713,6 @@
     <message>
         <source>все шестнадцать</source>
         <translation>all sixteen</translation>
-    </message>
-    <message>
-        <source>без резисторов (3–6)</source>
-        <translation>without resistors (3–6)</translation>
-    </message>
-    <message>
-        <source>с одним резистором (8–15)</source>
-        <translation>with one resistor (8–15)</translation>
-    </message>
-    <message>
-        <source>с двумя резисторами (17–20)</source>
-        <translation>with two resistors (17–20)</translation>
     </message>
     <message>
         <source>свой список</source>
@@ -826,6 +768,7 @@
     </message>
     <message>
         <source>из %1</source>
+        <extracomment>%1 the number of pages</extracomment>
         <translation>of %1</translation>
     </message>
     <message>
@@ -834,6 +777,7 @@
     </message>
     <message>
         <source>Страница %1 из %2: вариантов %3, задач в каждом %4</source>
+        <extracomment>%1 the page, %2 the pages, %3 the variants, %4 the problems per variant</extracomment>
         <translation>Page %1 of %2: %3 variants, %4 problems each</translation>
     </message>
     <message>
@@ -854,11 +798,8 @@
     </message>
     <message>
         <source>Не удалось записать «%1»: %2</source>
+        <extracomment>%1 the file, %2 why</extracomment>
         <translation>Could not write “%1”: %2</translation>
-    </message>
-    <message>
-        <source>«%1» — не форма и не диапазон форм: есть формы 3–6, 8–15 и 17–20, например 3,8-15,17</source>
-        <translation>“%1” is no form and no range of forms: there are forms 3–6, 8–15 and 17–20, for example 3,8-15,17</translation>
     </message>
     <message>
         <source>Использование: ohmlab --worksheet [--forms СПИСОК] [--problems 1–30] [--variants 1–40] [--first N] [--key | --separate-key] [--paper printer|A4|Letter] [--output ФАЙЛ.pdf]</source>
@@ -866,18 +807,22 @@
     </message>
     <message>
         <source>Неизвестный параметр «%1».</source>
+        <extracomment>%1 the option</extracomment>
         <translation>Unknown option “%1”.</translation>
     </message>
     <message>
         <source>После «%1» нужно значение.</source>
+        <extracomment>%1 the option</extracomment>
         <translation>“%1” needs a value.</translation>
     </message>
     <message>
         <source>%1 %2: нужно целое число от %3 до %4.</source>
+        <extracomment>%1 the option, %2 its value, %3 the least, %4 the largest</extracomment>
         <translation>%1 %2: a whole number from %3 to %4 is needed.</translation>
     </message>
     <message>
         <source>--paper %1: бумага printer, A4 или Letter.</source>
+        <extracomment>%1 the value</extracomment>
         <translation>--paper %1: the paper is printer, A4 or Letter.</translation>
     </message>
     <message>
@@ -890,7 +835,18 @@
     </message>
     <message>
         <source>Задания не напечатаны: %1</source>
+        <extracomment>%1 the failure, as the error box would say it</extracomment>
         <translation>The worksheets were not printed: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>%1 a family of circuits as the menus name it (kNoResistors …), %2 its forms (&quot;3–6&quot;)</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>«%1» — не форма и не диапазон форм: есть формы %2, %3 и %4, например 3,8-15,17</source>
+        <extracomment>%1 the offending part of the list; %2, %3, %4 the families&apos; forms (&quot;3–6&quot;, &quot;8–15&quot;, &quot;17–20&quot;)</extracomment>
+        <translation>“%1” is no form and no range of forms: there are forms %2, %3 and %4, for example 3,8-15,17</translation>
     </message>
     <message>
         <source>Запуск: %1 [--lang ru|en] [--practice [ФОРМА] [--variant N]]
@@ -900,9 +856,14 @@
        %1 --worksheet …  worksheets for a class, as a PDF or on the printer (%1 --worksheet --help)</translation>
     </message>
     <message>
-        <source>«Проверь себя»: задача по схеме формы ФОРМА (3–6, 8–15, 17–20); без ФОРМЫ — случайная схема</source>
-        <extracomment>One line of --help.</extracomment>
-        <translation>“Check yourself”: a problem on the circuit of form FORM (3–6, 8–15, 17–20); without FORM a random circuit</translation>
+        <source>«Проверь себя»: задача по схеме формы ФОРМА (%1, %2, %3); без ФОРМЫ — случайная схема</source>
+        <extracomment>One line of --help. %1, %2, %3 the families&apos; forms (&quot;3–6&quot;, &quot;8–15&quot;, &quot;17–20&quot;)</extracomment>
+        <translation>“Check yourself”: a problem on the circuit of form FORM (%1, %2, %3); without FORM a random circuit</translation>
+    </message>
+    <message>
+        <source>%1: «%2» — не форма со схемой: ФОРМА — одно из чисел %3, %4, %5.</source>
+        <extracomment>%1 the program, %2 what was given; %3, %4, %5 the families&apos; forms (&quot;3–6&quot;, &quot;8–15&quot;, &quot;17–20&quot;)</extracomment>
+        <translation>%1: “%2” is not a form with a circuit: FORM is one of %3, %4, %5.</translation>
     </message>
     <message>
         <source>задания для класса в PDF или на принтер</source>
@@ -955,213 +916,6 @@
         <source>%1: страница %2 из %3</source>
         <extracomment>A line on the terminal while a worksheet is written: %1 the file, %2 pages done, %3 pages in all</extracomment>
         <translation>%1: page %2 of %3</translation>
-    </message>
-</context>
-<context>
-    <name>ui</name>
-    <message>
-        <source>Подробное решение</source>
-        <translation>Worked solution</translation>
-    </message>
-    <message>
-        <source>Копировать</source>
-        <translation>Copy</translation>
-    </message>
-    <message>
-        <source>Правая кнопка мыши или Ctrl+D — подробное решение</source>
-        <translation>Right mouse button or Ctrl+D: worked solution</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Не удалось передать страницу на печать. Проверьте, что принтер и служба печати включены.</source>
-        <translation>The page could not be handed over for printing. Check that the printer and the printing service are on.</translation>
-    </message>
-    <message>
-        <source>Принтер не ответил, страница не напечатана. Проверьте, что принтер и служба печати включены.</source>
-        <translation>The printer did not answer; the page was not printed. Check that the printer and the printing service are on.</translation>
-    </message>
-    <message>
-        <source>Дано:</source>
-        <translation>Given:</translation>
-    </message>
-    <message>
-        <source>Проверить</source>
-        <translation>Check</translation>
-    </message>
-    <message>
-        <source>Подсказка</source>
-        <translation>Hint</translation>
-    </message>
-    <message>
-        <source>Решение</source>
-        <translation>Solution</translation>
-    </message>
-    <message>
-        <source>Следующая задача</source>
-        <translation>Next problem</translation>
-    </message>
-    <message>
-        <source>Копировать итоги</source>
-        <translation>Copy the results</translation>
-    </message>
-    <message>
-        <source>Проверка: ответы ещё не проверены.</source>
-        <translation>Check: no answers checked yet.</translation>
-    </message>
-    <message>
-        <source>Подсказки</source>
-        <translation>Hints</translation>
-    </message>
-    <message>
-        <source>Подсказка %1 из %2. %3</source>
-        <translation>Hint %1 of %2. %3</translation>
-    </message>
-    <message>
-        <source>Подсказок больше нет: «Решение» покажет решение целиком.</source>
-        <translation>No more hints: “Solution” shows the whole solution.</translation>
-    </message>
-    <message>
-        <source>Верно: %1 из %2, подсказок: %3</source>
-        <translation>Right: %1 of %2, hints: %3</translation>
-    </message>
-    <message>
-        <source>, решений: %1</source>
-        <translation>, solutions: %1</translation>
-    </message>
-    <message>
-        <source>Вариант %1</source>
-        <translation>Variant %1</translation>
-    </message>
-    <message>
-        <source>Ответы: %1</source>
-        <translation>Answers: %1</translation>
-    </message>
-    <message>
-        <source>(нет ответа)</source>
-        <translation>(no answer)</translation>
-    </message>
-    <message>
-        <source>Ответы не проверялись.</source>
-        <translation>The answers were not checked.</translation>
-    </message>
-    <message>
-        <source>Подсказок: %1.</source>
-        <translation>Hints: %1.</translation>
-    </message>
-    <message>
-        <source>Решение показано.</source>
-        <translation>Solution shown.</translation>
-    </message>
-    <message>
-        <source>язык интерфейса</source>
-        <extracomment>One line of --help: the option that chooses the interface&apos;s language.</extracomment>
-        <translation>the interface’s language</translation>
-    </message>
-    <message>
-        <source>эта справка</source>
-        <extracomment>One line of --help.</extracomment>
-        <translation>this help</translation>
-    </message>
-    <message>
-        <source>версия программы</source>
-        <extracomment>One line of --help.</extracomment>
-        <translation>the program’s version</translation>
-    </message>
-    <message>
-        <source>номер варианта задачи (1–1000000); без него — случайный</source>
-        <extracomment>One line of --help.</extracomment>
-        <translation>the problem’s variant (1–1000000); without it a random one</translation>
-    </message>
-    <message>
-        <source>%1: неизвестный параметр «%2».</source>
-        <extracomment>%1 the program, %2 the argument as given</extracomment>
-        <translation>%1: unknown option “%2”.</translation>
-    </message>
-    <message>
-        <source>%1: «%2» — не номер варианта: вариант — целое число от 1 до 1000000.</source>
-        <extracomment>%1 the program, %2 what followed --variant</extracomment>
-        <translation>%1: “%2” is not a variant: a variant is a whole number from 1 to 1000000.</translation>
-    </message>
-    <message>
-        <source>%1: --variant задаётся только вместе с --practice.</source>
-        <extracomment>%1 the program</extracomment>
-        <translation>%1: --variant goes only with --practice.</translation>
-    </message>
-    <message>
-        <source>%1: после --variant нужен номер варианта.</source>
-        <extracomment>%1 the program</extracomment>
-        <translation>%1: --variant needs a variant number.</translation>
-    </message>
-    <message>
-        <source>на диске не хватает места</source>
-        <translation>there is not enough space on the disk</translation>
-    </message>
-    <message>
-        <source>нет прав на запись в эту папку</source>
-        <translation>no permission to write into this folder</translation>
-    </message>
-    <message>
-        <source>диск открыт только для чтения</source>
-        <translation>the disk is read-only</translation>
-    </message>
-    <message>
-        <source>такой папки нет</source>
-        <translation>there is no such folder</translation>
-    </message>
-    <message>
-        <source>это папка, а не файл</source>
-        <translation>this is a folder, not a file</translation>
-    </message>
-    <message>
-        <source>это не обычный файл (устройство или канал): сюда файл не записывается</source>
-        <translation>this is not an ordinary file (a device or a pipe): no file is written there</translation>
-    </message>
-    <message>
-        <source>ошибка записи (%1)</source>
-        <extracomment>%1 what the system said</extracomment>
-        <translation>write error (%1)</translation>
-    </message>
-</context>
-<context>
-    <name>worked</name>
-    <message>
-        <source>Дано:</source>
-        <translation>Given:</translation>
-    </message>
-    <message>
-        <source>Решение:</source>
-        <translation>Solution:</translation>
-    </message>
-    <message>
-        <source>(пусто)</source>
-        <translation>(empty)</translation>
-    </message>
-    <message>
-        <source>Поле %1 пустое: введите число.</source>
-        <translation>Box %1 is empty: type a number.</translation>
-    </message>
-    <message>
-        <source>Значение в поле %1 (%2) по модулю больше, чем %3: переполнение.</source>
-        <translation>The value in box %1 (%2) is larger in magnitude than %3: overflow.</translation>
-    </message>
-    <message>
-        <source>%1 по модулю больше, чем %2: переполнение.</source>
-        <translation>%1 is larger in magnitude than %2: overflow.</translation>
-    </message>
-    <message>
-        <source>Знаменатель: %1 = 0: деление на ноль невозможно.</source>
-        <translation>Denominator: %1 = 0: division by zero is impossible.</translation>
-    </message>
-    <message>
-        <source>Числитель и знаменатель оба равны нулю (%1 = 0): 0/0 не имеет определённого значения.</source>
-        <translation>Numerator and denominator are both zero (%1 = 0): 0/0 has no definite value.</translation>
-    </message>
-    <message>
-        <source>Сообщение программы: «%1».</source>
-        <translation>The program&apos;s message: “%1”.</translation>
     </message>
 </context>
 </TS>

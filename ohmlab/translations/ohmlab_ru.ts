@@ -56,19 +56,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Дано:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Решить</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Печать</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Решение</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -109,10 +101,7 @@
     </message>
     <message>
         <source>единица %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: не вычислено</source>
+        <extracomment>%1 the quantity: &quot;единица E1&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -121,6 +110,7 @@
     </message>
     <message>
         <source>E1, r01 на схеме: %1</source>
+        <extracomment>%1 the source&apos;s label as the circuit shows it (&quot;10B, 1Ом&quot;)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -129,6 +119,7 @@
     </message>
     <message>
         <source>E2, r02 на схеме: %1</source>
+        <extracomment>%1 the source&apos;s label as the circuit shows it (&quot;5B, 1Ом&quot;)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -137,6 +128,7 @@
     </message>
     <message>
         <source>%1B, %2Ом</source>
+        <extracomment>%1, %2 the EMF and the resistance as typed</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -164,15 +156,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ом</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>кОм</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source> (единица «%1» не из списка: значение взято без пересчёта)</source>
+        <extracomment>%1 the typed unit</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -181,14 +170,17 @@
     </message>
     <message>
         <source> %1 (в поле результата не выведено)</source>
+        <extracomment>%1 the unit (В or А)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>На форме I = 0A, но ток не равен нулю: I = %1 А, по модулю меньше показанной точности (0%2000005 А); знак плюс.</source>
+        <extracomment>%1 the current, %2 the decimal separator, then the sign</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>На форме I = 0A, но ток не равен нулю: I = %1 А, по модулю меньше показанной точности (0%2000005 А); знак минус.</source>
+        <extracomment>%1 the current, %2 the decimal separator, then the sign</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -205,10 +197,12 @@
     </message>
     <message>
         <source>Ток течёт от %1 к %2, как показывает стрелка I на схеме.</source>
+        <extracomment>%1, %2: the nodes</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ток течёт от %1 к %2, против стрелки I на схеме.</source>
+        <extracomment>%1, %2: the nodes</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -221,10 +215,7 @@
     </message>
     <message>
         <source>Решение остановлено: %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>чтение данных</source>
+        <extracomment>%1 the step</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -249,26 +240,27 @@
     </message>
     <message>
         <source>%1 = %2 %3: по модулю слишком велико для округления до пяти знаков после запятой (предел около 9%42234E13).</source>
+        <extracomment>%1 the quantity, %2 its value, %3 its unit, %4 the decimal separator</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>В поле %1 записано «%2»: десятичный разделитель здесь «%3», а не «%4».</source>
+        <extracomment>%1 the box, %2 its text, %3 the decimal separator, %4 the other one</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>В поле %1 записано «%2»: это не число (ожидается число, например 12%35 или 1%35E-3) или оно вне допустимого диапазона.</source>
+        <extracomment>%1 the box, %2 its text, %3 the decimal separator</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>наибольшее 32-битное число, около 3%14E38</source>
+        <extracomment>%1 the decimal separator</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 = %2 %3: после пересчёта в %4 значение по модулю больше, чем %5: переполнение.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Проверь себя</source>
+        <extracomment>%1 the box, %2 its text, %3 its unit, %4 the base unit, %5 kLargestFloat</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -276,15 +268,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Проверь себя — вариант %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Найти: φ1 − φ2, I. Совпадает ли направление тока, выбранное на схеме, с истинным?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Число засчитывается, если отличается от точного не больше чем на 0%15 % (три значащие цифры). Десятичный разделитель — «%1».</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -320,35 +304,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: ответа нет.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: «%2» — не число.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: верно.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: неверно. %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: неверно, отличается от верного ответа на %2 %.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: неверно, отличается от верного ответа на %2 %3.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1: неверно, но найден верным способом из вашего φ1 − φ2: исправьте φ1 − φ2, и I тоже будет верным.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>В ответе «%1» стоит «%2» вместо «%3»: ответ прочитан, но десятичный разделитель здесь «%3».</source>
+        <extracomment>%1 the answer&apos;s name (I)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -373,38 +330,47 @@
     </message>
     <message>
         <source>Похоже, ЭДС %1 взята с неверным знаком (со знаком плюс берётся ЭДС, которую выбранное направление тока проходит от минуса к плюсу). Шаг: уравнения ветвей.</source>
+        <extracomment>%1 the EMF (E1 or E2)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Похоже, в формуле для I ЭДС %1 взята с неверным знаком. Шаг: формула для I.</source>
+        <extracomment>%1 the EMF (E1 or E2)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Похоже, не учтено внутреннее сопротивление %1. Шаг: уравнения ветвей.</source>
+        <extracomment>%1 the internal resistance (r01 or r02)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Похоже, в формуле для I не учтено внутреннее сопротивление %1. Шаг: формула для I.</source>
+        <extracomment>%1 the internal resistance (r01 or r02)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Похоже, не учтён резистор %1. Шаг: уравнения ветвей.</source>
+        <extracomment>%1 the resistor (r1 or r2)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Похоже, в формуле для I не учтён резистор %1. Шаг: формула для I.</source>
+        <extracomment>%1 the resistor (r1 or r2)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Похоже, резистор %1 отнесён к нижней ветви, а он стоит в верхней, вместе с E1. Шаг: уравнения ветвей.</source>
+        <extracomment>%1 the resistor (r1 or r2)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Похоже, резистор %1 отнесён к верхней ветви, а он стоит в нижней, вместе с E2. Шаг: уравнения ветвей.</source>
+        <extracomment>%1 the resistor (r1 or r2)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Похоже, не учтена приставка: %1 = %2 %3, это %4 %5. Шаг: перевод данных в основные единицы.</source>
+        <extracomment>%1 the given, %2 the text typed, %3 its unit, %4 the value in the base unit, %5 the base unit</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -413,23 +379,12 @@
     </message>
     <message>
         <source>Уравнения двух ветвей (обобщённый закон Ома): %1;  %2</source>
+        <extracomment>%1, %2 the two branches&apos; equations</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Отсюда: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Подставим числа: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Получаем: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: «%2» — не форма со схемой: ФОРМА — одно из чисел 3–6, 8–15, 17–20.</source>
-        <extracomment>%1 the program, %2 what was given</extracomment>
+        <extracomment>%1 a formula in letters</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -438,10 +393,6 @@
     </message>
     <message>
         <source>Задания для класса</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Вариант %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -458,10 +409,12 @@
     </message>
     <message>
         <source>Задача %1 (код %2)</source>
+        <extracomment>%1 the problem&apos;s number in its variant, %2 its practice code &quot;17-3&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Совпадает ли направление тока, показанное на схеме стрелкой %1, с истинным?</source>
+        <extracomment>%1 the current&apos;s letter, set as in the formulas</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -470,6 +423,7 @@
     </message>
     <message>
         <source>Ключ к варианту %1</source>
+        <extracomment>%1 the variant&apos;s number</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -482,18 +436,6 @@
     </message>
     <message>
         <source>все шестнадцать</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>без резисторов (3–6)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>с одним резистором (8–15)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>с двумя резисторами (17–20)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -550,6 +492,7 @@
     </message>
     <message>
         <source>из %1</source>
+        <extracomment>%1 the number of pages</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -558,6 +501,7 @@
     </message>
     <message>
         <source>Страница %1 из %2: вариантов %3, задач в каждом %4</source>
+        <extracomment>%1 the page, %2 the pages, %3 the variants, %4 the problems per variant</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -578,10 +522,7 @@
     </message>
     <message>
         <source>Не удалось записать «%1»: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>«%1» — не форма и не диапазон форм: есть формы 3–6, 8–15 и 17–20, например 3,8-15,17</source>
+        <extracomment>%1 the file, %2 why</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -590,18 +531,22 @@
     </message>
     <message>
         <source>Неизвестный параметр «%1».</source>
+        <extracomment>%1 the option</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>После «%1» нужно значение.</source>
+        <extracomment>%1 the option</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 %2: нужно целое число от %3 до %4.</source>
+        <extracomment>%1 the option, %2 its value, %3 the least, %4 the largest</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>--paper %1: бумага printer, A4 или Letter.</source>
+        <extracomment>%1 the value</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -614,6 +559,7 @@
     </message>
     <message>
         <source>Задания не напечатаны: %1</source>
+        <extracomment>%1 the failure, as the error box would say it</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -899,11 +845,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>«Проверь себя»: задача по схеме формы ФОРМА (3–6, 8–15, 17–20); без ФОРМЫ — случайная схема</source>
-        <extracomment>One line of --help.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>задания для класса в PDF или на принтер</source>
         <extracomment>One line of --help for each option.</extracomment>
         <translation type="unfinished"></translation>
@@ -955,211 +896,24 @@
         <extracomment>A line on the terminal while a worksheet is written: %1 the file, %2 pages done, %3 pages in all</extracomment>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>ui</name>
     <message>
-        <source>Подробное решение</source>
+        <source>«Проверь себя»: задача по схеме формы ФОРМА (%1, %2, %3); без ФОРМЫ — случайная схема</source>
+        <extracomment>One line of --help. %1, %2, %3 the families&apos; forms (&quot;3–6&quot;, &quot;8–15&quot;, &quot;17–20&quot;)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Копировать</source>
+        <source>%1: «%2» — не форма со схемой: ФОРМА — одно из чисел %3, %4, %5.</source>
+        <extracomment>%1 the program, %2 what was given; %3, %4, %5 the families&apos; forms (&quot;3–6&quot;, &quot;8–15&quot;, &quot;17–20&quot;)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Правая кнопка мыши или Ctrl+D — подробное решение</source>
+        <source>%1 (%2)</source>
+        <extracomment>%1 a family of circuits as the menus name it (kNoResistors …), %2 its forms (&quot;3–6&quot;)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Не удалось передать страницу на печать. Проверьте, что принтер и служба печати включены.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Принтер не ответил, страница не напечатана. Проверьте, что принтер и служба печати включены.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Дано:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Проверить</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Подсказка</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Решение</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Следующая задача</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Копировать итоги</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Проверка: ответы ещё не проверены.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Подсказки</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Подсказка %1 из %2. %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Подсказок больше нет: «Решение» покажет решение целиком.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Верно: %1 из %2, подсказок: %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>, решений: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Вариант %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ответы: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(нет ответа)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ответы не проверялись.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Подсказок: %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Решение показано.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>язык интерфейса</source>
-        <extracomment>One line of --help: the option that chooses the interface&apos;s language.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>эта справка</source>
-        <extracomment>One line of --help.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>версия программы</source>
-        <extracomment>One line of --help.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>номер варианта задачи (1–1000000); без него — случайный</source>
-        <extracomment>One line of --help.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: неизвестный параметр «%2».</source>
-        <extracomment>%1 the program, %2 the argument as given</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: «%2» — не номер варианта: вариант — целое число от 1 до 1000000.</source>
-        <extracomment>%1 the program, %2 what followed --variant</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: --variant задаётся только вместе с --practice.</source>
-        <extracomment>%1 the program</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: после --variant нужен номер варианта.</source>
-        <extracomment>%1 the program</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>на диске не хватает места</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>нет прав на запись в эту папку</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>диск открыт только для чтения</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>такой папки нет</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>это папка, а не файл</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>это не обычный файл (устройство или канал): сюда файл не записывается</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ошибка записи (%1)</source>
-        <extracomment>%1 what the system said</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>worked</name>
-    <message>
-        <source>Дано:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Решение:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(пусто)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Поле %1 пустое: введите число.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Значение в поле %1 (%2) по модулю больше, чем %3: переполнение.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 по модулю больше, чем %2: переполнение.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Знаменатель: %1 = 0: деление на ноль невозможно.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Числитель и знаменатель оба равны нулю (%1 = 0): 0/0 не имеет определённого значения.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Сообщение программы: «%1».</source>
+        <source>«%1» — не форма и не диапазон форм: есть формы %2, %3 и %4, например 3,8-15,17</source>
+        <extracomment>%1 the offending part of the list; %2, %3, %4 the families&apos; forms (&quot;3–6&quot;, &quot;8–15&quot;, &quot;17–20&quot;)</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

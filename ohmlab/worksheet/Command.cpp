@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "Phrases.h"
+#include "solve/Circuits.h"
 #include "ui/phrases.h"
 #include "ui/command_line.h"
 #include "ui/printing.h"

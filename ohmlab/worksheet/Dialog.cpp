@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "Phrases.h"
+#include "solve/Circuits.h"
 #include "ui/dialogs.h"
 #include "ui/form.h"
 #include "ui/phrases.h"
@@ -94,9 +95,10 @@ WorksheetDialog::WorksheetDialog(QWidget* parent) : QDialog(parent) {
     };
 
     forms_ = new QComboBox(this);
-    for (const char* family : {phrases::kSheetAllForms, phrases::kSheetSourcesOnly, phrases::kSheetOneResistor,
-                               phrases::kSheetTwoResistors, phrases::kSheetOwnList})
-        forms_->addItem(words(family));
+    forms_->addItem(words(phrases::kSheetAllForms));
+    for (int externals = 0; externals <= 2; ++externals)
+        forms_->addItem(QString::fromStdString(familyChoice(externals)));
+    forms_->addItem(words(phrases::kSheetOwnList));
     named(forms_, "FormsBox", labelText(phrases::kSheetForms));
     list_ = new QLineEdit(QString::fromStdString(formsText(allForms())), this);
     named(list_, "FormList", labelText(phrases::kSheetFormList));
@@ -238,7 +240,7 @@ void WorksheetDialog::rebuild() {
     plan.variants = variants_->value();
     plan.first = first_->value();
     if (plan.forms.empty()) {
-        listError_->setText(words(phrases::kSheetBadForms).arg(QString::fromStdString(error)));
+        listError_->setText(QString::fromStdString(notAForm(error)));
         listError_->show();
         list_->setAccessibleDescription(listError_->text());
         sheets_.reset();

@@ -13,10 +13,11 @@ Sheets::Sheets(const Plan& plan, std::string separator) : plan_(plan), separator
             Item item;
             item.number = k;
             item.code = codeOf(plan, variant.number, k);
-            item.rows = practice::entries(practice::generate(item.code.form, item.code.variant), separator_);
+            const Notation notation = interfaceNotation(separator_);
+            item.rows = practice::entries(practice::generate(item.code.form, item.code.variant), notation);
             const Problem& p = problem(item.code.form);
-            item.outcome = solve(p, item.rows, separator_);
-            item.worked = workedBlocks(p, item.rows, item.outcome, separator_);
+            item.outcome = solve(p, item.rows, notation);
+            item.worked = workedBlocks(p, item.rows, item.outcome, notation);
             variant.items.push_back(std::move(item));
         }
         variants_.push_back(std::move(variant));

@@ -123,7 +123,7 @@ void Pages::problemPages(Layout& layout) {
     const double pictureWidth = std::min(pt(190), 0.42 * layout.width());
     const double textLeft = pictureWidth + pt(16);
     for (const Variant& v : sheets_->variants()) {
-        const QString name = words(phrases::kSheetVariant).arg(v.number);
+        const QString name = ui::phrase(ui::phrases::kContext, ui::phrases::kVariant).arg(v.number);
         bool first = true;
         layout.newPage([&, name](Layout& l) {
             Block b;

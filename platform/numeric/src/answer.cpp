@@ -6,6 +6,7 @@
 
 #include "numeric/conversion.h"
 #include "numeric/fault.h"
+#include "numeric/shortest.h"
 
 namespace numeric {
 
@@ -48,6 +49,32 @@ Answer readAnswer(std::string_view typed, std::string_view sep) {
 bool withinHalfPercent(Extended answer, Extended value, Extended floor) {
     const Extended bound = std::fmax(std::fabs(value) * (0.005L + 1e-12L), floor);
     return std::fabs(answer - value) <= bound;
+}
+
+Marked markAnswer(std::string_view typed, Extended right, std::string_view sep, Extended floor) {
+    Marked m;
+    m.typed = typed;
+    const Answer a = readAnswer(typed, sep);
+    m.otherSeparator = a.otherSeparator;
+    if (a.kind != Answer::Kind::Number) {
+        m.mark = a.kind == Answer::Kind::Empty ? Mark::Empty : Mark::NotANumber;
+        return m;
+    }
+    m.value = a.value;
+    if (withinHalfPercent(a.value, right, floor)) {
+        m.mark = Mark::Right;
+        return m;
+    }
+    m.mark = Mark::Wrong;
+    const Extended diff = std::fabs(a.value - right);
+    m.offAbsolute = right == 0;
+    m.off = double(m.offAbsolute ? diff : diff / std::fabs(right));
+    return m;
+}
+
+std::string percent(double off, std::string_view sep) {
+    const double p = off * 100;
+    return shortestText(p >= 10 ? std::round(p) : std::round(p * 10) / 10, sep);
 }
 
 }  // namespace numeric

@@ -16,6 +16,7 @@
 #include "numeric/fault.h"
 #include "numeric/latex.h"
 #include "numeric/shortest.h"
+#include "numeric/splitmix64.h"
 #include "numeric/units.h"
 #include "table.h"
 
@@ -96,6 +97,7 @@ private slots:
     void shortest();
     void latexEscaped_data();
     void latexEscaped();
+    void splitMix64();
 };
 
 void NumericTest::conversion_data() {
@@ -376,6 +378,14 @@ void NumericTest::latexEscaped() {
     QFETCH(QByteArray, text);
     QFETCH(QByteArray, expected);
     QCOMPARE(QByteArray::fromStdString(numeric::latexEscaped(text.toStdString())), expected);
+}
+
+// The published sequence for seed 0: both programs' practice variants rest on it.
+void NumericTest::splitMix64() {
+    SplitMix64 r(0);
+    QCOMPARE(r.next(), 0xe220a8397b1dcdafULL);
+    QCOMPARE(r.next(), 0x6e789e6aa1b965f4ULL);
+    QCOMPARE(r.next(), 0x06c45d188009454fULL);
 }
 
 QTEST_APPLESS_MAIN(NumericTest)

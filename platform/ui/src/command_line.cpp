@@ -77,11 +77,11 @@ CommandLine::CommandLine(const QStringList& arguments) : arguments_(arguments) {
 
     parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser_.addOption(QCommandLineOption(QStringLiteral("lang"), {}, QStringLiteral("ru|en")));
-    entries_.push_back({QStringLiteral("lang"), QStringLiteral("ru|en"), phrases::kContext, phrases::kHelpLang, 0});
+    entries_.push_back({QStringLiteral("lang"), QStringLiteral("ru|en"), translate(phrases::kContext, phrases::kHelpLang), 0});
     parser_.addOption(QCommandLineOption(QStringList{QStringLiteral("help"), QStringLiteral("h")}));
-    entries_.push_back({QStringLiteral("help"), {}, phrases::kContext, phrases::kHelpHelp, 0});
+    entries_.push_back({QStringLiteral("help"), {}, translate(phrases::kContext, phrases::kHelpHelp), 0});
     parser_.addOption(QCommandLineOption(QStringLiteral("version")));
-    entries_.push_back({QStringLiteral("version"), {}, phrases::kContext, phrases::kHelpVersion, 0});
+    entries_.push_back({QStringLiteral("version"), {}, translate(phrases::kContext, phrases::kHelpVersion), 0});
     for (const QtOption& q : kQtOptions) {
         QCommandLineOption o(QString::fromLatin1(q.name));
         if (q.value) o.setValueName(QStringLiteral("value"));
@@ -90,15 +90,14 @@ CommandLine::CommandLine(const QStringList& arguments) : arguments_(arguments) {
     }
 }
 
-void CommandLine::addSwitch(const QString& name, const char* context, const char* help, int group) {
+void CommandLine::addSwitch(const QString& name, const QString& help, int group) {
     parser_.addOption(QCommandLineOption(name));
-    entries_.push_back({name, {}, context, help, group});
+    entries_.push_back({name, {}, help, group});
 }
 
-void CommandLine::addValue(const QString& name, const QString& valueName, const char* context, const char* help,
-                           int group) {
+void CommandLine::addValue(const QString& name, const QString& valueName, const QString& help, int group) {
     parser_.addOption(QCommandLineOption(name, {}, valueName));
-    entries_.push_back({name, valueName, context, help, group});
+    entries_.push_back({name, valueName, help, group});
 }
 
 QString CommandLine::argumentNamed(const QString& name) const {
@@ -146,9 +145,10 @@ std::optional<QString> CommandLine::strayOption(int group) const {
     return std::nullopt;
 }
 
-void CommandLine::addPractice(const char* context, const char* practiceHelp) {
-    addSwitch(QStringLiteral("practice"), context, practiceHelp, kPractice);
-    addValue(QStringLiteral("variant"), QStringLiteral("N"), phrases::kContext, phrases::kHelpVariant, kPractice);
+void CommandLine::addPractice(const QString& practiceHelp) {
+    addSwitch(QStringLiteral("practice"), practiceHelp, kPractice);
+    addValue(QStringLiteral("variant"), QStringLiteral("N"), translate(phrases::kContext, phrases::kHelpVariant),
+             kPractice);
 }
 
 QString CommandLine::readPractice(Practice& out, bool item) const {
@@ -203,7 +203,7 @@ QString CommandLine::helpText(const QString& synopsis, int group) const {
     QString out = synopsis;
     if (!out.endsWith(u'\n')) out += u'\n';
     for (const auto& [left, e] : lines)
-        out += QStringLiteral("  ") + left.leftJustified(width + 2) + ui::say(e->context, e->help, {}) + u'\n';
+        out += QStringLiteral("  ") + left.leftJustified(width + 2) + e->help + u'\n';
     return out;
 }
 

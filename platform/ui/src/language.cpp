@@ -51,7 +51,7 @@ void setLanguage(Language language) {
     text::setTranslator(translateForText);
     if (language == Language::Russian) return;  // the sources themselves
     // Every catalogue compiled into this program for the language: its own
-    // words, the window layer's and the worked solutions' are all in it.
+    // words, and what both programs say (platform_<lang>.qm, from the ui library).
     QDirIterator catalogues(QStringLiteral(":/i18n"), {QStringLiteral("*_") + languageCode() + QStringLiteral(".qm")});
     while (catalogues.hasNext()) {
         auto t = std::make_unique<QTranslator>();

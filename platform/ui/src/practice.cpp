@@ -205,7 +205,7 @@ void PracticeWindow::build() {
     };
     checkButton_ = button("Check", phrases::kPracticeCheck, &PracticeWindow::check);
     hintButton_ = button("Hint", phrases::kPracticeHint, &PracticeWindow::hint);
-    solutionButton_ = button("Solution", phrases::kPracticeSolution, &PracticeWindow::showSolution);
+    solutionButton_ = button("Solution", phrases::kSolution, &PracticeWindow::showSolution);
     nextButton_ = button("Next", phrases::kPracticeNext, &PracticeWindow::next);
     buttons->addStretch();
     right->addLayout(buttons);
@@ -365,7 +365,7 @@ QString PracticeWindow::report() const {
     std::vector<Problem> all = done_;
     if (counts(current_) || current_.hints) all.push_back(current_);
     for (const Problem& p : all) {
-        lines << words(phrases::kPracticeReportProblem).arg(p.code);
+        lines << words(phrases::kVariant).arg(p.code);
         lines << words(phrases::kPracticeGiven) + u' ' + p.givens.join(QStringLiteral("; "));
         if (p.checked) {
             QStringList answers;

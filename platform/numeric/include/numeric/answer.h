@@ -17,7 +17,14 @@
 //   withinHalfPercent(-2.5125, -2.5, 0)   -> true
 //   withinHalfPercent(-2.51251, -2.5, 0)  -> false
 //   withinHalfPercent(0.000005, 0, 5e-6)  -> true
+//
+// markAnswer() does both, as a practice window's «Проверить» does:
+//   markAnswer("-2.51", -2.5, ",", 0) -> Right, otherSeparator
+//   markAnswer("-3", -2.5, ",", 0)    -> Wrong, off 0.2 (20 %)
+//   markAnswer("0,1", 0, ",", 5e-6)   -> Wrong, off 0.1 in the unit itself (offAbsolute)
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "numeric/extended.h"
@@ -34,5 +41,23 @@ struct Answer {
 Answer readAnswer(std::string_view typed, std::string_view separator);
 
 bool withinHalfPercent(Extended answer, Extended value, Extended floor);
+
+enum class Mark : std::uint8_t { Empty, NotANumber, Right, Wrong };
+
+struct Marked {
+    Mark mark = Mark::Empty;
+    std::string typed;            // as typed
+    Extended value = 0;           // as read
+    bool otherSeparator = false;  // read with the other separator
+    double off = 0;               // Wrong: |answer − right| / |right|; |answer − right| where right is 0
+    bool offAbsolute = false;     // right is 0: off is in the unit itself
+};
+
+Marked markAnswer(std::string_view typed, Extended right, std::string_view separator, Extended floor);
+
+// How far off a wrong answer is, in per cent, as a verdict says it: to a
+// tenth below 10 %, whole from there.
+//   percent(0.0123, ",") -> "1,2",  percent(0.2049, ",") -> "20"
+std::string percent(double off, std::string_view separator);
 
 }  // namespace numeric

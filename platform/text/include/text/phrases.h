@@ -1,6 +1,8 @@
 #pragma once
 // The words both programs' worked solutions share (translation context
-// "worked"). Each program's own words are in its phrase file.
+// "worked"), and what both programs' «Проверь себя» says (context
+// "practice"). Each program's own words are in its phrase file; these are
+// translated once, in the shared catalogue (platform/translations).
 
 #include "text/phrase.h"
 
@@ -11,15 +13,63 @@ inline constexpr const char* kContext = "worked";
 inline constexpr const char* kGiven = QT_TRANSLATE_NOOP("worked", "Дано:");
 inline constexpr const char* kSolution = QT_TRANSLATE_NOOP("worked", "Решение:");
 inline constexpr const char* kEmptyText = QT_TRANSLATE_NOOP("worked", "(пусто)");
+//: %1 the box (E1, R2 …)
 inline constexpr const char* kEmptyBox = QT_TRANSLATE_NOOP("worked", "Поле %1 пустое: введите число.");
-// %1 a box, %2 its text, %3 the largest value (a program's kLargest…)
+//: %1 a box, %2 its text, %3 the largest value (a program's kLargest…)
 inline constexpr const char* kBoxOverflow =
     QT_TRANSLATE_NOOP("worked", "Значение в поле %1 (%2) по модулю больше, чем %3: переполнение.");
+//: %1 what overflowed (φ1 − φ2, I …), %2 the largest value (a program's kLargest…)
 inline constexpr const char* kOverflow = QT_TRANSLATE_NOOP("worked", "%1 по модулю больше, чем %2: переполнение.");
+//: %1 the denominator that came out 0, in letters (and numbers)
 inline constexpr const char* kDivisionByZero =
     QT_TRANSLATE_NOOP("worked", "Знаменатель: %1 = 0: деление на ноль невозможно.");
+//: %1 the denominator, in letters (and numbers)
 inline constexpr const char* kZeroByZero = QT_TRANSLATE_NOOP(
     "worked", "Числитель и знаменатель оба равны нулю (%1 = 0): 0/0 не имеет определённого значения.");
+//: %1 the program's own message, as its error box says it
 inline constexpr const char* kMessage = QT_TRANSLATE_NOOP("worked", "Сообщение программы: «%1».");
+// The step a solution stops at while it reads the boxes.
+inline constexpr const char* kStageConversion = QT_TRANSLATE_NOOP("worked", "чтение данных");
+inline constexpr const char* kOhm = QT_TRANSLATE_NOOP("worked", "Ом");
 
 }  // namespace text::phrases
+
+namespace text::practice {
+
+inline constexpr const char* kContext = "practice";
+
+// The entry that opens it, and its window.
+inline constexpr const char* kMenu = QT_TRANSLATE_NOOP("practice", "Проверь себя");
+//: %1 the variant
+inline constexpr const char* kTitle = QT_TRANSLATE_NOOP("practice", "Проверь себя — вариант %1");
+//: %1 the decimal separator
+inline constexpr const char* kRule = QT_TRANSLATE_NOOP(
+    "practice", "Число засчитывается, если отличается от точного не больше чем на 0%15 % (три значащие цифры). "
+                "Десятичный разделитель — «%1».");
+
+//: The verdict on each answer (text/verdict.h).
+//: %1 the answer's name (φ1 − φ2, I, Ra …)
+inline constexpr const char* kEmpty = QT_TRANSLATE_NOOP("practice", "%1: ответа нет.");
+//: %1 the answer's name, %2 the text typed
+inline constexpr const char* kNotANumber = QT_TRANSLATE_NOOP("practice", "%1: «%2» — не число.");
+//: %1 the answer's name
+inline constexpr const char* kRight = QT_TRANSLATE_NOOP("practice", "%1: верно.");
+//: %1 the answer's name, %2 the mistake (a program's sentence naming it)
+inline constexpr const char* kWrongNamed = QT_TRANSLATE_NOOP("practice", "%1: неверно. %2");
+//: %1 the answer's name, %2 how far off, in per cent
+inline constexpr const char* kOff =
+    QT_TRANSLATE_NOOP("practice", "%1: неверно, отличается от верного ответа на %2 %.");
+//: %1 the answer's name, %2 how far off, %3 its unit (the right value is 0)
+inline constexpr const char* kOffBy =
+    QT_TRANSLATE_NOOP("practice", "%1: неверно, отличается от верного ответа на %2 %3.");
+//: %1 the text typed, %2 the separator in it, %3 the decimal separator
+inline constexpr const char* kOtherSeparator = QT_TRANSLATE_NOOP(
+    "practice", "В ответе «%1» стоит «%2» вместо «%3»: ответ прочитан, но десятичный разделитель здесь «%3».");
+
+//: Hints, step by step (each program says the formula in letters its own way).
+//: %1 the formula with the numbers
+inline constexpr const char* kHintNumbers = QT_TRANSLATE_NOOP("practice", "Подставим числа: %1");
+//: %1 the value
+inline constexpr const char* kHintValue = QT_TRANSLATE_NOOP("practice", "Получаем: %1");
+
+}  // namespace text::practice

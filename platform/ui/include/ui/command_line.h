@@ -47,10 +47,9 @@ public:
     Language language() const { return language_; }
 
     // An option of the program's: a switch, or one with a value (--name V,
-    // --name=V). `help` is a phrase of `context`, shown by helpText().
-    void addSwitch(const QString& name, const char* context, const char* help, int group);
-    void addValue(const QString& name, const QString& valueName, const char* context, const char* help,
-                  int group);
+    // --name=V). `help`, in the interface's language, is its line in helpText().
+    void addSwitch(const QString& name, const QString& help, int group);
+    void addValue(const QString& name, const QString& valueName, const QString& help, int group);
 
     struct Fault {
         enum Kind { Unknown, NoValue } kind;
@@ -70,7 +69,7 @@ public:
     // Both programs' practice: --practice [ITEM] [--variant N], in group
     // kPractice; ITEM only where the program takes one.
     static constexpr int kPractice = 1;
-    void addPractice(const char* context, const char* practiceHelp);
+    void addPractice(const QString& practiceHelp);
     struct Practice {
         bool asked = false;
         QString item;     // as given; empty when none
@@ -103,9 +102,7 @@ public:
 
 private:
     struct Entry {
-        QString name, valueName;
-        const char* context;
-        const char* help;
+        QString name, valueName, help;
         int group;
     };
     QString argumentNamed(const QString& name) const;  // as the user wrote it

@@ -23,6 +23,8 @@ inline constexpr const char* kWorkedHint = QT_TRANSLATE_NOOP("ui", "Правая
 inline constexpr const char* kOk = QT_TRANSLATE_NOOP("ui", "OK");
 inline constexpr const char* kPageNotHandedOver = QT_TRANSLATE_NOOP(
     "ui", "Не удалось передать страницу на печать. Проверьте, что принтер и служба печати включены.");
+//: %1 a result's name: "I: не вычислено"
+inline constexpr const char* kNotComputed = QT_TRANSLATE_NOOP("ui", "%1: не вычислено");
 inline constexpr const char* kPrinterSilent = QT_TRANSLATE_NOOP(
     "ui", "Принтер не ответил, страница не напечатана. Проверьте, что принтер и служба печати включены.");
 
@@ -30,26 +32,28 @@ inline constexpr const char* kPrinterSilent = QT_TRANSLATE_NOOP(
 inline constexpr const char* kPracticeGiven = QT_TRANSLATE_NOOP("ui", "Дано:");
 inline constexpr const char* kPracticeCheck = QT_TRANSLATE_NOOP("ui", "Проверить");
 inline constexpr const char* kPracticeHint = QT_TRANSLATE_NOOP("ui", "Подсказка");
-inline constexpr const char* kPracticeSolution = QT_TRANSLATE_NOOP("ui", "Решение");
+// The practice window's button, and a solver form's heading.
+inline constexpr const char* kSolution = QT_TRANSLATE_NOOP("ui", "Решение");
 inline constexpr const char* kPracticeNext = QT_TRANSLATE_NOOP("ui", "Следующая задача");
 inline constexpr const char* kPracticeCopy = QT_TRANSLATE_NOOP("ui", "Копировать итоги");
 inline constexpr const char* kPracticeNotChecked = QT_TRANSLATE_NOOP("ui", "Проверка: ответы ещё не проверены.");
 inline constexpr const char* kPracticeHints = QT_TRANSLATE_NOOP("ui", "Подсказки");
-// %1 its number, %2 how many there are, %3 the hint
+//: %1 its number, %2 how many there are, %3 the hint
 inline constexpr const char* kPracticeHintOf = QT_TRANSLATE_NOOP("ui", "Подсказка %1 из %2. %3");
 inline constexpr const char* kPracticeNoMoreHints =
     QT_TRANSLATE_NOOP("ui", "Подсказок больше нет: «Решение» покажет решение целиком.");
-// %1 problems right, %2 problems done, %3 hints shown
+//: %1 problems right, %2 problems done, %3 hints shown
 inline constexpr const char* kPracticeSummary = QT_TRANSLATE_NOOP("ui", "Верно: %1 из %2, подсказок: %3");
-// %1 solutions shown (after kPracticeSummary)
+//: %1 solutions shown (after kPracticeSummary)
 inline constexpr const char* kPracticeSummarySolutions = QT_TRANSLATE_NOOP("ui", ", решений: %1");
-// The copy for a teacher. %1 the problem's code ("17-3")
-inline constexpr const char* kPracticeReportProblem = QT_TRANSLATE_NOOP("ui", "Вариант %1");
-// %1 the answers as typed
+// The copy for a teacher, and a worksheet's variant.
+//: %1 the problem's code ("17-3"), or the variant's number
+inline constexpr const char* kVariant = QT_TRANSLATE_NOOP("ui", "Вариант %1");
+//: %1 the answers as typed
 inline constexpr const char* kPracticeReportAnswers = QT_TRANSLATE_NOOP("ui", "Ответы: %1");
 inline constexpr const char* kPracticeReportNoAnswer = QT_TRANSLATE_NOOP("ui", "(нет ответа)");
 inline constexpr const char* kPracticeReportNotChecked = QT_TRANSLATE_NOOP("ui", "Ответы не проверялись.");
-// %1 hints shown
+//: %1 hints shown
 inline constexpr const char* kPracticeReportHints = QT_TRANSLATE_NOOP("ui", "Подсказок: %1.");
 inline constexpr const char* kPracticeReportSolution = QT_TRANSLATE_NOOP("ui", "Решение показано.");
 

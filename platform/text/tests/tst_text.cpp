@@ -1,0 +1,185 @@
+// The window-free words: filling in a phrase's arguments, asking the installed
+// translator, the worked-solution writer in plain text and LaTeX, and the
+// practice verdict. The standard library only, like the library itself.
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "numeric/answer.h"
+#include "numeric/latex.h"
+#include "text/phrase.h"
+#include "text/phrases.h"
+#include "text/verdict.h"
+#include "text/worked.h"
+
+namespace {
+
+int failures = 0;
+
+void expect(const std::string& got, const std::string& want, const char* what) {
+    if (got == want) return;
+    ++failures;
+    std::printf("FAIL %s\n  got:  %s\n  want: %s\n", what, got.c_str(), want.c_str());
+}
+void expect(bool ok, const char* what) { expect(ok ? "true" : "false", "true", what); }
+
+struct Case {
+    const char* what;
+    std::function<std::string()> got;
+    std::string want;
+};
+void run(const std::vector<Case>& cases) {
+    for (const Case& c : cases) expect(c.got(), c.want, c.what);
+}
+
+using namespace text;
+
+void arguments() {
+    run({
+        {"each %n once", [] { return arg("%1 = %2 %1", {"E1", "5"}); }, "E1 = 5 E1"},
+        {"an argument holding %2 stays", [] { return arg("%1/%2", {"%2", "x"}); }, "%2/x"},
+        {"a missing argument leaves its mark", [] { return arg("%1 %3", {"a"}); }, "a %3"},
+        {"%1 between digits; a per cent sign alone stays", [] { return arg("0%15 %", {","}); }, "0,5 %"},
+        {"say fills the source without a translator",
+         [] { return say(phrases::kContext, phrases::kEmptyBox, {"E1"}); }, "Поле E1 пустое: введите число."},
+    });
+}
+
+// The installed translator is asked with the phrase's context, and say()
+// fills in the translation's own %n.
+void translator() {
+    setTranslator([](const char* context, const char* source) -> std::string {
+        if (std::string(context) == practice::kContext && std::string(source) == practice::kOff)
+            return "%1: off by %2 %.";
+        return std::string("[") + context + "] " + source;
+    });
+    run({
+        {"say through the translator", [] { return say(practice::kContext, practice::kOff, {"I", "20"}); },
+         "I: off by 20 %."},
+        {"tr names the context", [] { return tr(phrases::kContext, phrases::kGiven); }, "[worked] Дано:"},
+        {"the writer's words come through it", [] { return typedText(""); }, "[worked] (пусто)"},
+    });
+    setTranslator(nullptr);
+    expect(tr(phrases::kContext, phrases::kGiven), "Дано:", "no translator: the source itself");
+}
+
+// Parentheses by binding, plain and LaTeX, and the tree a typesetter gets.
+void formulas() {
+    const Math a = symbol("a", "a"), b = symbol("b", "b"), c = symbol("c", "c");
+    run({
+        {"a sum on the right keeps its parentheses", [&] { return sum(a, sum(b, c)).plain; }, "a + (b + c)"},
+        {"a sum on the left needs none", [&] { return sum(sum(a, b), c).plain; }, "a + b + c"},
+        {"a difference on the right", [&] { return difference(a, difference(b, c)).latex; }, "a - (b - c)"},
+        {"a sum in a product", [&] { return product(sum(a, b), c).plain; }, "(a + b)·c"},
+        {"a sum over a letter", [&] { return fraction(sum(a, b), c).plain; }, "(a + b) / c"},
+        {"a product under the line", [&] { return fraction(a, product(b, c)).plain; }, "a / (b·c)"},
+        {"LaTeX builds the fraction up", [&] { return fraction(sum(a, b), product(b, c)).latex; },
+         "\\frac{a + b}{b \\cdot c}"},
+        {"a negated sum", [&] { return negation(sum(a, b)).plain; }, "−(a + b)"},
+        {"a negative operand", [] { return operand("-2,5").plain; }, "(-2,5)"},
+        {"an exponent in LaTeX", [] { return number("1,5E-7").latex; }, numeric::latexNumber("1,5E-7")},
+        {"a label as shown", [] { return label("50%_A").latex; }, "\\text{50\\%\\_A}"},
+    });
+    const Tree phi = symbol("φ1 − φ2", "\\varphi_1 - \\varphi_2").tree;
+    expect(phi->kind == Node::Kind::Row && phi->items.size() == 3, "φ1 − φ2: three items");
+    expect(phi->items[0]->kind == Node::Kind::Script && phi->items[0]->items[0]->text == "φ" &&
+               phi->items[0]->items[1]->text == "1",
+           "φ1: φ with the subscript 1");
+    expect(phi->items[1]->kind == Node::Kind::Operator && phi->items[1]->text == " − ", "the spaced minus");
+    const Tree e = number("1,5E-7").tree;
+    expect(e->items.size() == 3 && e->items[2]->above && e->items[2]->items[1]->text == "−7",
+           "1,5E-7: ten to the −7, a raised script with a minus sign");
+}
+
+// One solution written both ways: equations aligned under their "=" by
+// characters, not bytes; words escaped in LaTeX, math left as it is.
+void writer() {
+    Worked w;
+    w.heading("Дано:");
+    w.line({math(symbol("E1", "E_1")), words(" = 5 кВ, 100 %")});
+    w.blank();
+    w.equation(symbol("φ1 − φ2", "\\varphi_1 - \\varphi_2"),
+               {fraction(symbol("E1", "E_1"), symbol("r01", "r_{01}")), operand("-2,5"), label("-2,5B")});
+    expect(w.plain(),
+           "Дано:\n"
+           "E1 = 5 кВ, 100 %\n"
+           "\n"
+           "φ1 − φ2 = E1 / r01\n"
+           "        = (-2,5)\n"
+           "        = -2,5B\n",
+           "plain text");
+    expect(w.latex(),
+           std::string(numeric::kLatexPackages) +
+               "\n"
+               "\\textbf{Дано:}\\\\\n"
+               "$E_1$ = 5 кВ, 100 \\%\\\\\n"
+               "\n"
+               "\\[ \\varphi_1 - \\varphi_2 = \\frac{E_1}{r_{01}} = (-2{,}5) = \\text{-2,5B} \\]\n",
+           "LaTeX");
+    expect(w.blocks().size() == 4 && w.blocks()[3].sides.size() == 4, "the blocks a typesetter gets");
+
+    // A failure: the denominator in letters, then in numbers where it has
+    // more than one letter.
+    const numeric::Expr x{0}, y{1};
+    const Leaf letters = [](std::uint8_t s) { return symbol(s == 0 ? "r01" : "r02", "r"); };
+    const Leaf numbers = [](std::uint8_t s) { return operand(s == 0 ? "1" : "-1"); };
+    Worked f;
+    divisionFailure(f, x + y, letters, numbers, false);
+    divisionFailure(f, x, letters, numbers, true);
+    emptyBox(f, "E2");
+    expect(f.plain(),
+           "Знаменатель: r01 + r02 = 1 + (-1) = 0: деление на ноль невозможно.\n"
+           "Числитель и знаменатель оба равны нулю (r01 = 0): 0/0 не имеет определённого значения.\n"
+           "Поле E2 пустое: введите число.\n",
+           "the failures' sentences");
+}
+
+void typed() {
+    expect(typedText("  12,5 "), "12,5", "a given without its spaces");
+    expect(typedText("   "), "(пусто)", "nothing typed");
+    expect(readsAsStored("0,1", "0,1", ","), "0,1 reads as the stored 0,1");
+    expect(readsAsStored(" 0,10", "0,1", ","), "0,10 too");
+    expect(!readsAsStored("1,00000000000000001", "1", ","), "a digit the store dropped");
+    expect(!readsAsStored("x", "1", ","), "no number");
+}
+
+// The verdict both programs give, one answer at a time.
+void verdicts() {
+    const auto said = [](const char* typed, numeric::Extended right, const char* sep, std::string_view wrong = {},
+                         std::string_view unit = {}) {
+        return verdict(numeric::markAnswer(typed, right, sep, 0.000005L), "I", sep, wrong, unit);
+    };
+    run({
+        {"nothing typed", [&] { return said("  ", 2.5L, ","); }, "I: ответа нет."},
+        {"no number", [&] { return said("2,5 А", 2.5L, ","); }, "I: «2,5 А» — не число."},
+        {"right at the edge", [&] { return said("2,5125", 2.5L, ","); }, "I: верно."},
+        {"off, in per cent to a tenth", [&] { return said("2,53", 2.5L, ","); },
+         "I: неверно, отличается от верного ответа на 1,2 %."},
+        {"off, whole per cent from 10 on", [&] { return said("3", 2.5L, ","); },
+         "I: неверно, отличается от верного ответа на 20 %."},
+        {"off a right 0, in its unit", [&] { return said("0,1", 0, ",", {}, "А"); },
+         "I: неверно, отличается от верного ответа на 0,1 А."},
+        {"the program's own line", [&] { return said("3", 2.5L, ",", wrongNamed("I", "Похоже, …")); },
+         "I: неверно. Похоже, …"},
+        {"the other separator, noted", [&] { return said("2.5", 2.5L, ","); },
+         "I: верно.\nВ ответе «2.5» стоит «.» вместо «,»: ответ прочитан, но десятичный разделитель здесь «,»."},
+        {"and the other way round", [&] { return said("2,6", 2.5L, "."); },
+         "I: неверно, отличается от верного ответа на 4 %.\n"
+         "В ответе «2,6» стоит «,» вместо «.»: ответ прочитан, но десятичный разделитель здесь «.»."},
+    });
+}
+
+}  // namespace
+
+int main() {
+    arguments();
+    translator();
+    formulas();
+    writer();
+    typed();
+    verdicts();
+    std::printf("%s\n", failures ? "FAILED" : "all passed");
+    return failures ? 1 : 0;
+}
