@@ -9,9 +9,12 @@
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -107,11 +110,12 @@ void platformStarted() {
     starting = nullptr;
 }
 
-// The window icon: one PNG per size, read each time a size is asked for
-// (the window system takes every size when a window is made) instead of
-// kept decoded for the program's life, some 360 KB. Which size, and how it
-// is scaled, as Qt's own icon of pixmaps does it: the smallest at least as
-// large as asked for, else the largest, scaled down to fit.
+// The window icon: one PNG per size, read when a window is made (the window
+// system takes every size, and Qt gives a new window its icon twice) and let
+// go once the program is back in its event loop, instead of kept decoded for
+// the program's life, some 360 KB. Which size, and how it is scaled, as Qt's
+// own icon of pixmaps does it: the smallest at least as large as asked for,
+// else the largest, scaled down to fit.
 class IconFiles : public QIconEngine {
 public:
     explicit IconFiles(const QStringList& files) {
@@ -131,7 +135,7 @@ public:
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         const File* file = best(size);
         if (!file) return {};
-        QPixmap pixmap = QPixmap::fromImage(PngReader(file->name).read());
+        QPixmap pixmap = decoded(*file);
         const QSize actual = actualSize(size, mode, state);
         if (actual != pixmap.size())
             pixmap = pixmap.scaled(actual, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -178,7 +182,18 @@ private:
         return best;
     }
 
+    QPixmap decoded(const File& file) {
+        if (recent_->empty())
+            QTimer::singleShot(0, qApp, [recent = std::weak_ptr(recent_)] {
+                if (const auto held = recent.lock()) held->clear();
+            });
+        QPixmap& pixmap = (*recent_)[file.name];
+        if (pixmap.isNull()) pixmap = QPixmap::fromImage(PngReader(file.name).read());
+        return pixmap;
+    }
+
     std::vector<File> files_;
+    std::shared_ptr<std::map<QString, QPixmap>> recent_ = std::make_shared<std::map<QString, QPixmap>>();
 };
 
 }  // namespace
