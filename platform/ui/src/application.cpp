@@ -13,6 +13,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <map>
 #include <memory>
 #include <optional>
@@ -201,6 +204,14 @@ private:
 Application::Application(int& argc, char** argv)
     : QApplication((startPlatform(argv), takeLanguageOption(argc, argv), argc), argv) {
     platformStarted();
+#ifdef __GLIBC__
+    // Blocks of 128 KB and more (a picture's pixels while it is painted, the
+    // icon's sizes while a window is made) are mapped on their own and given
+    // back when freed. By default glibc raises that bound to the largest
+    // block freed so far and keeps the next ones in its heap: some 300 KB
+    // more at Form1.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     text::setTranslator(translateWithQt);
     // Before any window is built, so every word is in the chosen language.
     setLanguage(langOption ? *langOption : chooseLanguage(QLocale().uiLanguages()));
