@@ -204,6 +204,13 @@ private:
 Application::Application(int& argc, char** argv)
     : QApplication((startPlatform(argv), takeLanguageOption(argc, argv), argc), argv) {
     platformStarted();
+    text::setTranslator(translateWithQt);
+    // Before any window is built, so every word is in the chosen language.
+    setLanguage(langOption ? *langOption : chooseLanguage(QLocale().uiLanguages()));
+    // Only the main form ends the program, not the last visible window.
+    setQuitOnLastWindowClosed(false);
+    setStyle(new Style);  // a clear focus frame
+    installAccessibility();
 #ifdef __GLIBC__
     // Blocks of 128 KB and more (a picture's pixels while it is painted, the
     // icon's sizes while a window is made) are mapped on their own and given
@@ -212,13 +219,6 @@ Application::Application(int& argc, char** argv)
     // more at Form1.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
-    text::setTranslator(translateWithQt);
-    // Before any window is built, so every word is in the chosen language.
-    setLanguage(langOption ? *langOption : chooseLanguage(QLocale().uiLanguages()));
-    // Only the main form ends the program, not the last visible window.
-    setQuitOnLastWindowClosed(false);
-    setStyle(new Style);  // a clear focus frame
-    installAccessibility();
 }
 
 Application::~Application() {
