@@ -2,10 +2,22 @@
 
 #include <QDirIterator>
 #include <QIcon>
+#include <QIconEngine>
+#include <QImageReader>
 #include <QLocale>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+#include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -67,6 +79,92 @@ void platformStarted() {
     starting = nullptr;
 }
 
+// The window icon: one PNG per size, read when a window is made (the window
+// system takes every size, and Qt gives a new window its icon twice) and let
+// go once the program is back in its event loop, instead of kept decoded for
+// the program's life, some 360 KB. Which size, and how it is scaled, as Qt's
+// own icon of pixmaps does it: the smallest at least as large as asked for,
+// else the largest, scaled down to fit.
+class IconFiles : public QIconEngine {
+public:
+    explicit IconFiles(const QStringList& files) {
+        for (const QString& file : files)
+            if (const QSize size = PngReader(file).size(); size.isValid()) files_.push_back({size, file});
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const File* file = best(size);
+        if (!file) return {};
+        QSize actual = file->size;
+        if (actual.width() > size.width() || actual.height() > size.height())
+            actual.scale(size, Qt::KeepAspectRatio);
+        return actual;
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        const File* file = best(size);
+        if (!file) return {};
+        QPixmap pixmap = decoded(*file);
+        const QSize actual = actualSize(size, mode, state);
+        if (actual != pixmap.size())
+            pixmap = pixmap.scaled(actual, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (mode == QIcon::Normal) return pixmap;
+        QStyleOption option;
+        option.palette = QGuiApplication::palette();
+        return QApplication::style()->generatedIconPixmap(mode, pixmap, &option);
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size() * painter->device()->devicePixelRatio(), mode, state));
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (const File& file : files_) sizes << file.size;
+        return sizes;
+    }
+
+    QIconEngine* clone() const override { return new IconFiles(*this); }
+    bool isNull() override { return files_.empty(); }
+
+private:
+    struct File {
+        QSize size;
+        QString name;
+    };
+
+    // Told the format, a reader does not first load every image plugin of
+    // Qt's to ask each whether it knows the file.
+    struct PngReader : QImageReader {
+        explicit PngReader(const QString& file) : QImageReader(file, "png") {
+            setAutoDetectImageFormat(false);
+        }
+    };
+
+    const File* best(const QSize& size) const {
+        const auto area = [](const QSize& s) { return qint64(s.width()) * s.height(); };
+        const File* best = nullptr;
+        for (const File& file : files_) {
+            const qint64 a = best ? area(best->size) : 0, b = area(file.size);
+            if (!best || (std::min(a, b) >= area(size) ? b < a : b > a)) best = &file;
+        }
+        return best;
+    }
+
+    QPixmap decoded(const File& file) {
+        if (recent_->empty())
+            QTimer::singleShot(0, qApp, [recent = std::weak_ptr(recent_)] {
+                if (const auto held = recent.lock()) held->clear();
+            });
+        QPixmap& pixmap = (*recent_)[file.name];
+        if (pixmap.isNull()) pixmap = QPixmap::fromImage(PngReader(file.name).read());
+        return pixmap;
+    }
+
+    std::vector<File> files_;
+    std::shared_ptr<std::map<QString, QPixmap>> recent_ = std::make_shared<std::map<QString, QPixmap>>();
+};
+
 }  // namespace
 
 Application::Application(int& argc, char** argv)
@@ -81,6 +179,14 @@ Application::Application(int& argc, char** argv)
     setQuitOnLastWindowClosed(false);
     setStyle(new Style);  // a clear focus frame
     installAccessibility();
+#ifdef __GLIBC__
+    // Blocks of 128 KB and more (a picture's pixels while it is painted, the
+    // icon's sizes while a window is made) are mapped on their own and given
+    // back when freed. By default glibc raises that bound to the largest
+    // block freed so far and keeps the next ones in its heap: some 300 KB
+    // more at Form1.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
 }
 
 Application::~Application() {
@@ -95,11 +201,11 @@ Application* Application::instance() { return qobject_cast<Application*>(QCoreAp
 
 void Application::setDesktopEntry(const QString& desktopId) {
     setDesktopFileName(desktopId);
-    QIcon icon;
+    QStringList files;
     QDirIterator sizes(QStringLiteral(":/icons/") + desktopId);
-    while (sizes.hasNext()) icon.addFile(sizes.next());
+    while (sizes.hasNext()) files << sizes.next();
     // Set on the application, so message boxes and every form share it.
-    setWindowIcon(icon);
+    setWindowIcon(QIcon(new IconFiles(files)));
 }
 
 void Application::adopt(std::unique_ptr<Form> form, std::function<void()> clearGlobal) {

@@ -110,17 +110,19 @@ QSize naturalSizeOf(const QSvgRenderer& svg) {
 
 QSize Picture::naturalSize() const { return naturalSizeOf(QSvgRenderer(resource_)); }
 
-void Picture::render() {
+QPixmap Picture::render() const {
     QSvgRenderer svg(resource_);
     const QSize logical = fit_ == Fit::Stretch ? size() : naturalSizeOf(svg);
     const qreal dpr = devicePixelRatioF();
     QPixmap pixmap(logical * dpr);
     pixmap.setDevicePixelRatio(dpr);
     pixmap.fill(Qt::white);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(logical)));
-    cache_ = pixmap;
+    {
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(logical)));
+    }
+    return pixmap;
 }
 
 void Picture::paintEvent(QPaintEvent*) {
@@ -134,19 +136,14 @@ void Picture::paintEvent(QPaintEvent*) {
         svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(logical)));
         return;
     }
-    if (cache_.isNull() || cache_.devicePixelRatio() != devicePixelRatioF()) render();
-    painter.drawPixmap(0, 0, cache_);
+    painter.drawPixmap(0, 0, render());
+    rendered_ = true;
     if (!hasFocus()) return;
     // The highlight alone would merge with a menu's blue background: a dotted
     // line inside it marks the focus on any colour.
     drawFocusFrame(&painter, rect(), palette(), 3);
     painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
     painter.drawRect(rect().adjusted(5, 5, -6, -6));
-}
-
-void Picture::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    if (fit_ == Fit::Stretch) cache_ = QPixmap();
 }
 
 void Picture::mousePressEvent(QMouseEvent* event) {

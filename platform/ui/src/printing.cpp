@@ -1,7 +1,5 @@
 #include "ui/printing.h"
 
-#include <cups/cups.h>
-
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -25,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+#include "cups_library.h"
 #include "ui/dialogs.h"
 #include "ui/form.h"
 #include "ui/phrases.h"
@@ -103,12 +102,12 @@ constexpr double kWaitStep = 0.2;
 
 int keepWaiting(http_t*, void* job) { return !spent(*static_cast<Job*>(job)); }
 
-http_t* connectToService(Job& job) {
+http_t* connectToService(const cups::Library& cups, Job& job) {
     const qint64 left = job.deadline.remainingTime();
     if (left <= 0) return nullptr;
-    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+    http_t* http = cups.connect(cups.server(), cups.port(), nullptr, AF_UNSPEC, cups.encryption(), 1,
                                 int(std::min<qint64>(left, INT_MAX)), nullptr);
-    if (http) httpSetTimeout(http, kWaitStep, keepWaiting, &job);
+    if (http) cups.setTimeout(http, kWaitStep, keepWaiting, &job);
     return http;
 }
 
@@ -118,13 +117,13 @@ enum class Service { Answers, OutOfReach, Silent };
 // question of ours, with the press's limit, tells first whether it answers.
 // A service out of reach (no socket, nobody listening) is left to Qt, which
 // then finds no default printer.
-Service askService(Job& job) {
-    http_t* http = connectToService(job);
+Service askService(const cups::Library& cups, Job& job) {
+    http_t* http = connectToService(cups, job);
     if (!http) return spent(job) ? Service::Silent : Service::OutOfReach;
-    ipp_t* response = cupsDoRequest(http, ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
+    ipp_t* response = cups.doRequest(http, cups.newRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
     const bool answered = response != nullptr;
-    ippDelete(response);
-    httpClose(http);
+    cups.deleteIpp(response);
+    cups.close(http);
     if (answered) return Service::Answers;
     return spent(job) ? Service::Silent : Service::OutOfReach;
 }
@@ -146,24 +145,26 @@ const char* sidesOf(QPrinter::DuplexMode duplex, QPageLayout::Orientation orient
 // Hands the drawn page over as Qt's engine would (the same queue, job name
 // and options), but on a connection with the press's time limit, and with
 // the answer checked.
-Outcome handOver(Job& job, const QPrinter& printer, const QString& printerName, const QString& file) {
+Outcome handOver(const cups::Library& cups, Job& job, const QPrinter& printer, const QString& printerName,
+                 const QString& file) {
     // A printer instance ("queue/instance") prints on its queue.
     const QByteArray queue = printerName.section(u'/', 0, 0).toLocal8Bit();
     const QPageLayout layout = printer.pageLayout();
     cups_option_t* options = nullptr;
-    int count = cupsAddOption("media", layout.pageSize().key().toLocal8Bit().constData(), 0, &options);
-    count = cupsAddOption("sides", sidesOf(printer.duplex(), layout.orientation()), count, &options);
-    if (layout.orientation() == QPageLayout::Landscape) count = cupsAddOption("landscape", "", count, &options);
+    int count = cups.addOption("media", layout.pageSize().key().toLocal8Bit().constData(), 0, &options);
+    count = cups.addOption("sides", sidesOf(printer.duplex(), layout.orientation()), count, &options);
+    if (layout.orientation() == QPageLayout::Landscape)
+        count = cups.addOption("landscape", "", count, &options);
 
     int id = 0;
-    if (http_t* http = connectToService(job)) {
-        id = cupsPrintFile2(http, queue.constData(), QFile::encodeName(file).constData(),
+    if (http_t* http = connectToService(cups, job)) {
+        id = cups.printFile(http, queue.constData(), QFile::encodeName(file).constData(),
                             job.documentName.toLocal8Bit().constData(), count, options);
-        httpClose(http);
+        cups.close(http);
     }
-    cupsFreeOptions(count, options);
+    cups.freeOptions(count, options);
     if (id > 0) return Outcome::Printed;
-    qWarning("printing: the print service did not take the page: %s", cupsLastErrorString());
+    qWarning("printing: the print service did not take the page: %s", cups.lastErrorString());
     if (job.givenUp) return Outcome::GivenUp;
     return spent(job) ? Outcome::NoAnswer : Outcome::HandOverFailed;
 }
@@ -176,14 +177,17 @@ const char* noPassword(const char*, http_t*, const char*, const char*, void*) { 
 // thread; the recording's pixmaps (the style's button frames) need a
 // platform that allows pixmaps there too, as xcb, wayland and offscreen do.
 Outcome printPage(Job& job) {
-    cupsSetPasswordCB2(noPassword, nullptr);
-    if (askService(job) == Service::Silent) return Outcome::NoAnswer;
+    // Opened on the first page, not at start (see cups_library.h).
+    const cups::Library* cups = cups::library();
+    if (!cups) return Outcome::HandOverFailed;
+    cups->setPasswordCallback(noPassword, nullptr);
+    if (askService(*cups, job) == Service::Silent) return Outcome::NoAnswer;
     if (job.givenUp) return Outcome::GivenUp;
     runHook(Stage::Answered);
 
     // QPrinter would quietly fall back to writing a PDF file: check first.
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    cupsSetPasswordCB2(noPassword, nullptr);  // Qt's support, loaded on this thread, set its dialog
+    cups->setPasswordCallback(noPassword, nullptr);  // Qt's support, loaded on this thread, set its dialog
     if (info.isNull() || info.printerName().isEmpty()) return Outcome::NoPrinter;
     QPrinter printer(info, QPrinter::HighResolution);
     if (!printer.isValid() || printer.outputFormat() != QPrinter::NativeFormat) return Outcome::InvalidPrinter;
@@ -231,7 +235,7 @@ Outcome printPage(Job& job) {
 
     if (job.givenUp) return Outcome::GivenUp;
     runHook(Stage::HandOver);
-    const Outcome outcome = handOver(job, printer, info.printerName(), spool.fileName());
+    const Outcome outcome = handOver(*cups, job, printer, info.printerName(), spool.fileName());
     std::lock_guard lock(job.mutex);
     job.spoolFile.clear();
     return outcome;

@@ -55,8 +55,9 @@ private:
     QString initialText_;
 };
 
-// A picture from an SVG resource. On the screen it is rendered the first
-// time it is painted, at the box size times the device pixel ratio (crisp on
+// A picture from an SVG resource. On the screen it is rendered each time it
+// is painted (kept, the pixels of every picture of every window shown would
+// stay in memory), at the box size times the device pixel ratio (crisp on
 // high-DPI screens), on white, like the bitmaps of the designs; on a printer
 // (any painter that is not a raster one) the SVG is drawn as vectors.
 //   Stretch: the drawing fills the box.
@@ -79,7 +80,7 @@ public:
 
     QSize naturalSize() const;  // the SVG's width and height
     QString resource() const { return resource_; }
-    bool isRendered() const { return !cache_.isNull(); }
+    bool isRendered() const { return rendered_; }  // painted on a screen once
 
     void setClickable(bool clickable);
     bool isClickable() const { return focusPolicy() != Qt::NoFocus; }
@@ -89,18 +90,17 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void render();
+    QPixmap render() const;
     bool moveFocus(int key);
 
     QString resource_;
     Fit fit_;
-    QPixmap cache_;
+    bool rendered_ = false;
     bool pressed_ = false;
 };
 
