@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 #include <QLocale>
-#include <QPagedPaintDevice>
 #include <QPageLayout>
+#include <QPagedPaintDevice>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -12,6 +12,7 @@
 #include "Phrases.h"
 #include "ui/phrases.h"
 #include "ui/printing.h"
+#include "worksheet/Moodle.h"
 #include "worksheet/Worksheet.h"
 
 namespace ohm::worksheet {
@@ -74,6 +75,14 @@ int print(const Command& c, const std::shared_ptr<const Sheets>& sheets) {
 int runCommand(const Command& c) {
     const auto sheets = std::make_shared<const Sheets>(c.plan, QLocale().decimalPoint().toStdString());
     return c.output.isEmpty() ? print(c, sheets) : writeFiles(c, sheets);
+}
+
+int runMoodle(const Command& c) {
+    const Sheets sheets(c.plan, moodleSeparator());
+    QString error;
+    if (writeMoodle(sheets, c.output, &error)) return 0;
+    say(words(phrases::kSheetNotWritten).arg(c.output, error));
+    return 1;
 }
 
 }  // namespace ohm::worksheet
