@@ -222,7 +222,8 @@ inline constexpr const char* kHintLetters = QT_TRANSLATE_NOOP("ohmlab", "Отс�
 //: %1 the program's name
 inline constexpr const char* kUsage = QT_TRANSLATE_NOOP(
     "ohmlab", "Запуск: %1 [--lang ru|en] [--practice [ФОРМА] [--variant N]]\n"
-              "       %1 --worksheet …  задания для класса в PDF или на принтер (%1 --worksheet --help)");
+              "       %1 --worksheet …  задания для класса в PDF или на принтер (%1 --worksheet --help)\n"
+              "       %1 --moodle …  те же задачи — вопросы для теста Moodle (%1 --moodle --help)");
 //: One line of --help. %1, %2, %3 the families' forms ("3–6", "8–15", "17–20")
 inline constexpr const char* kHelpPractice = QT_TRANSLATE_NOOP(
     "ohmlab", "«Проверь себя»: задача по схеме формы ФОРМА (%1, %2, %3); без ФОРМЫ — случайная схема");
@@ -323,6 +324,47 @@ inline constexpr const char* kSheetBothKeys =
 inline constexpr const char* kSheetProgress = QT_TRANSLATE_NOOP("ohmlab", "%1: страница %2 из %3");
 //: %1 the failure, as the error box would say it
 inline constexpr const char* kSheetNotPrinted = QT_TRANSLATE_NOOP("ohmlab", "Задания не напечатаны: %1");
+
+// --- the same problems as a Moodle quiz ------------------------------------------
+
+//: The question category in Moodle's question bank. %1 the forms ("3-6,8-15"), %2 the first variant
+inline constexpr const char* kMoodleCategory = QT_TRANSLATE_NOOP("ohmlab", "Задачи ohmlab: схемы %1, с варианта %2");
+//: A question's name in Moodle's question bank. %1 the form, %2 the problem's code "17-389"
+inline constexpr const char* kMoodleQuestion = QT_TRANSLATE_NOOP("ohmlab", "Задача: схема %1, код %2");
+//: The answer boxes of a question; %1 stands where the box is.
+inline constexpr const char* kMoodlePhi = QT_TRANSLATE_NOOP("ohmlab", "Ответ: φ1 − φ2 = %1 В");
+inline constexpr const char* kMoodleCurrent = QT_TRANSLATE_NOOP("ohmlab", "Ответ: I = %1 А");
+//: %1 the choice «да» or «нет»
+inline constexpr const char* kMoodleDirection =
+    QT_TRANSLATE_NOOP("ohmlab", "Направление тока, показанное на схеме стрелкой I, совпадает с истинным: %1");
+inline constexpr const char* kMoodleRule = QT_TRANSLATE_NOOP(
+    "ohmlab", "Число засчитывается, если отличается от точного не больше чем на 0,5 % (три значащие цифры).");
+//: A wrong number that no typical mistake explains. %1 the answer's name (φ1 − φ2, I)
+inline constexpr const char* kMoodleOff = QT_TRANSLATE_NOOP(
+    "ohmlab", "%1: неверно: отличается от верного ответа больше чем на 0,5 %, и ни одна из типичных ошибок "
+              "этого не объясняет. Сверьте свои шаги с решением.");
+//: After the attempt, above the hints' steps.
+inline constexpr const char* kMoodleHints = QT_TRANSLATE_NOOP("ohmlab", "Решение по шагам");
+// The worksheet dialog.
+inline constexpr const char* kMoodleSave = QT_TRANSLATE_NOOP("ohmlab", "Сохранить для Moodle…");
+inline constexpr const char* kMoodleSaveCaption = QT_TRANSLATE_NOOP("ohmlab", "Сохранить вопросы для Moodle");
+inline constexpr const char* kMoodleFilter = QT_TRANSLATE_NOOP("ohmlab", "Вопросы Moodle XML (*.xml)");
+// The command line (ohmlab --moodle …).
+//: One line of --help.
+inline constexpr const char* kHelpMoodle =
+    QT_TRANSLATE_NOOP("ohmlab", "те же задачи — вопросы «Вложенные ответы» для банка вопросов Moodle");
+inline constexpr const char* kHelpMoodleOutput =
+    QT_TRANSLATE_NOOP("ohmlab", "XML-файл для импорта в банк вопросов Moodle (обязателен)");
+//: The value of --output in --moodle --help.
+inline constexpr const char* kValueXml = QT_TRANSLATE_NOOP("ohmlab", "ФАЙЛ.xml");
+inline constexpr const char* kMoodleUsage = QT_TRANSLATE_NOOP(
+    "ohmlab", "Использование: ohmlab --moodle [--forms СПИСОК] [--problems 1–30] [--variants 1–40] "
+              "[--first N] --output ФАЙЛ.xml");
+inline constexpr const char* kMoodleNoOutput =
+    QT_TRANSLATE_NOOP("ohmlab", "--moodle без --output: укажите файл, например --output quiz.xml.");
+//: %1 the file given
+inline constexpr const char* kMoodleNotXml =
+    QT_TRANSLATE_NOOP("ohmlab", "--output %1: вопросы для Moodle пишутся в файл .xml.");
 
 // --- the pictures -------------------------------------------------------------
 

@@ -15,7 +15,7 @@ packages=(
 )
 if [ "${1:-}" = --tests ]; then
   packages+=(
-    libbenchmark-dev xvfb xauth imagemagick poppler-utils
+    libbenchmark-dev xvfb xauth imagemagick poppler-utils libxml2-utils
     dpkg-dev file desktop-file-utils appstream
     g++-mingw-w64-x86-64 wine wine64
     dbus-daemon at-spi2-core python3 python3-gi python3-pyatspi gir1.2-atspi-2.0

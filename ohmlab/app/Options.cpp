@@ -9,7 +9,8 @@ namespace ohm::app {
 
 namespace {
 
-constexpr int kWorksheet = 2;
+// The modes' groups of options (ui::CommandLine::kPractice is 1).
+constexpr int kWorksheet = 2, kMoodle = 3;
 
 QString words(const char* phrase) { return ui::phrase(phrases::kContext, phrase); }
 
@@ -30,8 +31,16 @@ int solverForm(QString s) {
     return 0;
 }
 
-// A worksheet's options; the sentence of what is wrong, if anything.
-QString readWorksheet(const ui::CommandLine& line, worksheet::Command& c) {
+// Which problems, for a worksheet and for Moodle alike.
+void addPlanOptions(ui::CommandLine& line, int group) {
+    line.addValue(QStringLiteral("forms"), words(phrases::kValueList), words(phrases::kHelpForms), group);
+    line.addValue(QStringLiteral("problems"), QStringLiteral("N"), words(phrases::kHelpProblems), group);
+    line.addValue(QStringLiteral("variants"), QStringLiteral("N"), words(phrases::kHelpVariants), group);
+    line.addValue(QStringLiteral("first"), QStringLiteral("N"), words(phrases::kHelpFirst), group);
+}
+
+// The plan's options; the sentence of what is wrong, if anything.
+QString readPlan(const ui::CommandLine& line, worksheet::Plan& plan) {
     using namespace worksheet;
     if (const QStringList words = line.positional(); !words.isEmpty())
         return ohm::app::words(phrases::kSheetUnknownOption).arg(ui::CommandLine::shown(words.first()));
@@ -47,15 +56,22 @@ QString readWorksheet(const ui::CommandLine& line, worksheet::Command& c) {
     if (line.isSet(QStringLiteral("forms"))) {
         const QString list = line.value(QStringLiteral("forms"));
         std::string error;
-        c.plan.forms = parseForms(list.toStdString(), &error);
-        if (c.plan.forms.empty())
+        plan.forms = parseForms(list.toStdString(), &error);
+        if (plan.forms.empty())
             return QStringLiteral("--forms %1: ").arg(ui::CommandLine::shown(list)) +
                    QString::fromStdString(notAForm(ui::CommandLine::shown(QString::fromStdString(error)).toStdString()));
     }
-    for (const QString& bad : {number("problems", 1, kMaxProblems, c.plan.problems),
-                               number("variants", 1, kMaxVariants, c.plan.variants),
-                               number("first", 1, kMaxFirst, c.plan.first)})
+    for (const QString& bad :
+         {number("problems", 1, kMaxProblems, plan.problems),
+          number("variants", 1, kMaxVariants, plan.variants), number("first", 1, kMaxFirst, plan.first)})
         if (!bad.isEmpty()) return bad;
+    return {};
+}
+
+// A worksheet's options; the sentence of what is wrong, if anything.
+QString readWorksheet(const ui::CommandLine& line, worksheet::Command& c) {
+    using namespace worksheet;
+    if (const QString bad = readPlan(line, c.plan); !bad.isEmpty()) return bad;
     if (line.isSet(QStringLiteral("paper"))) {
         const QString paper = line.value(QStringLiteral("paper"));
         if (paper.compare(QLatin1String("printer"), Qt::CaseInsensitive) == 0)
@@ -78,6 +94,17 @@ QString readWorksheet(const ui::CommandLine& line, worksheet::Command& c) {
     return {};
 }
 
+// The Moodle file's: the plan, and the file, which it needs.
+QString readMoodle(const ui::CommandLine& line, worksheet::Command& c) {
+    if (const QString bad = readPlan(line, c.plan); !bad.isEmpty()) return bad;
+    if (!line.isSet(QStringLiteral("output"))) return words(phrases::kMoodleNoOutput);
+    c.output = line.value(QStringLiteral("output"));
+    if (c.output.isEmpty()) return words(phrases::kSheetNoValue).arg(QStringLiteral("--output"));
+    if (!c.output.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive))
+        return words(phrases::kMoodleNotXml).arg(ui::CommandLine::shown(c.output));
+    return {};
+}
+
 }  // namespace
 
 Options readOptions(const QStringList& arguments) {
@@ -88,24 +115,31 @@ Options readOptions(const QStringList& arguments) {
     const QStringList families{familyRanges()};
     line.addPractice(words(phrases::kHelpPractice).arg(families[0], families[1], families[2]));
     line.addSwitch(QStringLiteral("worksheet"), words(phrases::kHelpWorksheet), kWorksheet);
-    line.addValue(QStringLiteral("forms"), words(phrases::kValueList), words(phrases::kHelpForms), kWorksheet);
-    line.addValue(QStringLiteral("problems"), QStringLiteral("N"), words(phrases::kHelpProblems), kWorksheet);
-    line.addValue(QStringLiteral("variants"), QStringLiteral("N"), words(phrases::kHelpVariants), kWorksheet);
-    line.addValue(QStringLiteral("first"), QStringLiteral("N"), words(phrases::kHelpFirst), kWorksheet);
+    addPlanOptions(line, kWorksheet);
     line.addSwitch(QStringLiteral("key"), words(phrases::kHelpKey), kWorksheet);
     line.addSwitch(QStringLiteral("separate-key"), words(phrases::kHelpSeparateKey), kWorksheet);
     line.addValue(QStringLiteral("paper"), QStringLiteral("printer|A4|Letter"), words(phrases::kHelpPaper), kWorksheet);
     line.addValue(QStringLiteral("output"), words(phrases::kValueFile), words(phrases::kHelpOutput), kWorksheet);
+    line.addSwitch(QStringLiteral("moodle"), words(phrases::kHelpMoodle), kMoodle);
+    addPlanOptions(line, kMoodle);
+    line.addValue(QStringLiteral("output"), words(phrases::kValueXml), words(phrases::kHelpMoodleOutput), kMoodle);
 
-    // The worksheet says what is wrong in its own sentences, after the program's name.
-    const bool sheet = arguments.contains(QStringLiteral("--worksheet"));
+    // A worksheet and the Moodle file say what is wrong in their own
+    // sentences, after the program's name.
+    const int group = arguments.contains(QStringLiteral("--worksheet")) ? kWorksheet
+                      : arguments.contains(QStringLiteral("--moodle"))  ? kMoodle
+                                                                        : ui::CommandLine::kPractice;
+    const bool sheet = group != ui::CommandLine::kPractice;
     // Said even when the rest is wrong, for what the program was asked.
-    if (sheet)
+    if (group == kWorksheet)
         o.mode = Mode::Worksheet;
+    else if (group == kMoodle)
+        o.mode = Mode::Moodle;
     else if (arguments.contains(QStringLiteral("--practice")))
         o.mode = Mode::Practice;
-    const QString usage = sheet ? line.helpText(words(phrases::kSheetUsage), kWorksheet)
-                                : line.helpText(line.say(context, phrases::kUsage), ui::CommandLine::kPractice);
+    const QString usage = group == kWorksheet ? line.helpText(words(phrases::kSheetUsage), kWorksheet)
+                          : group == kMoodle  ? line.helpText(words(phrases::kMoodleUsage), kMoodle)
+                                              : line.helpText(line.say(context, phrases::kUsage), group);
     const auto fail = [&](const QString& error) {
         o.ends = 2;
         o.error = error;
@@ -128,9 +162,10 @@ Options readOptions(const QStringList& arguments) {
     }
 
     if (sheet) {
-        if (const auto stray = line.strayOption(kWorksheet))
+        if (const auto stray = line.strayOption(group))
             return sheetFault(words(phrases::kSheetUnknownOption).arg(ui::CommandLine::shown(*stray)));
-        if (const QString bad = readWorksheet(line, o.sheet); !bad.isEmpty()) return sheetFault(bad);
+        const QString bad = group == kWorksheet ? readWorksheet(line, o.sheet) : readMoodle(line, o.sheet);
+        if (!bad.isEmpty()) return sheetFault(bad);
         return o;
     }
     ui::CommandLine::Practice practice;

@@ -8,7 +8,9 @@
 //   ohmlab --worksheet [--forms LIST] [--problems N] [--variants N] [--first N]
 //          [--key | --separate-key] [--paper printer|A4|Letter] [--output FILE.pdf]
 //                                           a worksheet, without a display (worksheet/Command.h)
-//   ohmlab --help, --version                with --worksheet: the worksheet's help
+//   ohmlab --moodle [--forms LIST] [--problems N] [--variants N] [--first N] --output FILE.xml
+//                                           the same problems as Moodle questions (worksheet/Moodle.h)
+//   ohmlab --help, --version                with --worksheet or --moodle: that mode's help
 //   --lang ru|en                            with any of them
 //
 // Anything else ends the program before any window: its sentence and the
@@ -24,13 +26,13 @@
 
 namespace ohm::app {
 
-enum class Mode { Window, Practice, Worksheet };
+enum class Mode { Window, Practice, Worksheet, Moodle };
 
 struct Options {
     Mode mode = Mode::Window;
     int form = 0;     // practice: a solver form, or 0 for a random one
     int variant = 0;  // practice: 1 … 1000000, or 0 for a random one
-    worksheet::Command sheet;
+    worksheet::Command sheet;  // a worksheet's, or the Moodle file's (its plan and output)
 
     // Where the program ends before any window: its status, and what it says
     // (the fault's sentence, then `text` on stderr; else `text` on stdout).

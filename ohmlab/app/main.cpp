@@ -1,5 +1,5 @@
 // ohmlab's entry point: the command line read once, then the windows or the
-// worksheet command.
+// worksheet and Moodle commands.
 #include <QCoreApplication>
 
 #include "app/Options.h"
@@ -23,13 +23,16 @@ int main(int argc, char* argv[]) {
     using namespace ohm;
     const app::Options o = app::readOptions(ui::CommandLine::arguments(argc, argv));
     if (o.ends) return ui::CommandLine::end(*o.ends, o.error, o.text);
-    // A worksheet needs no display.
-    if (o.mode == app::Mode::Worksheet) {
+    // A worksheet and the Moodle file need no display, and their terminal
+    // shows only what they say.
+    const bool file = o.mode == app::Mode::Worksheet || o.mode == app::Mode::Moodle;
+    if (file) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         loud = qInstallMessageHandler(quiet);
     }
     ui::Application application(argc, argv);
     if (o.mode == app::Mode::Worksheet) return worksheet::runCommand(o.sheet);
+    if (o.mode == app::Mode::Moodle) return worksheet::runMoodle(o.sheet);
     application.setDesktopEntry(QStringLiteral(OHM_DESKTOP_ID));
     const auto windows = [&] { app::createWindows(application); };
     if (o.mode == app::Mode::Window) return application.run(windows);

@@ -312,4 +312,24 @@ std::string feedback(const Problem& p, std::span<const Entry> rows, const Check&
     return out;
 }
 
+// The same slips, sentences and order as check() and feedback() above.
+std::vector<Named> namedMistakes(const Problem& p, std::span<const Entry> rows, const Outcome& right,
+                                 bool current, const Notation& notation) {
+    const float value = current ? right.current : right.phi;
+    const std::vector<Slip> all = slips(p, rows, right, notation);
+    std::vector<Named> out;
+    const auto add = [&](const Slip& s) {
+        const std::optional<float>& v = current ? s.current : s.phi;
+        if (!v || within(*v, value)) return;
+        out.push_back({s, *v, text::wrongNamed(current ? "I" : "φ1 − φ2", sentence(p, rows, s, current, notation))});
+    };
+    const auto inCurrentOnly = [](const Slip& s) { return s.step == Step::CurrentFormula; };
+    if (current)
+        for (const Slip& s : all)
+            if (inCurrentOnly(s)) add(s);
+    for (const Slip& s : all)
+        if (!current || !inCurrentOnly(s)) add(s);
+    return out;
+}
+
 }  // namespace ohm::practice

@@ -126,6 +126,21 @@ struct Check {
 Check check(const Problem& problem, std::span<const Entry> rows, const Outcome& right, const Answers& answers,
             const Notation& notation);
 
+// What the grader can name for one answer, listed up front (a quiz that
+// grades without us): each slip that gives the answer a value a right one
+// could not be taken for, in the order check() tries them when the other
+// answer is right (for I: the slips in I's formula alone first), with the
+// line feedback() writes for it.
+//   namedMistakes(problem(3), rows, right, false, designNotation(","))[0]
+//     -> {PhiSign slip, 2,5, "φ1 − φ2: неверно. Похоже, найдено φ2 − φ1 …"}
+struct Named {
+    Slip slip;
+    float value;
+    std::string line;
+};
+std::vector<Named> namedMistakes(const Problem& problem, std::span<const Entry> rows, const Outcome& right,
+                                 bool current, const Notation& notation);
+
 // The verdict in the student's words, one answer a line, each mistake with the
 // step where it happens (Phrases.h).
 std::string feedback(const Problem& problem, std::span<const Entry> rows, const Check& check,

@@ -6,6 +6,8 @@
 #include "app/Options.h"
 #include "ui/language.h"
 
+#include "worksheet/Plan.h"
+
 using ohm::app::Mode;
 using ohm::app::readOptions;
 
@@ -58,6 +60,70 @@ private slots:
             QCOMPARE(o.form, form);
             QCOMPARE(o.variant, variant);
         }
+    }
+
+    // --moodle takes the worksheet's plan options and a file, and nothing else;
+    // --worksheet still takes its own.
+    void sheetModes_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("forms");
+        QTest::addColumn<QList<int>>("numbers");  // problems, variants, first
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("error");
+        const int moodle = int(Mode::Moodle), sheet = int(Mode::Worksheet);
+        const QString all = QStringLiteral("3-6,8-15,17-20");
+        QTest::newRow("moodle, defaults") << QStringList{"--moodle", "--output", "q.xml"} << moodle << all
+                                          << QList<int>{10, 1, 1} << "q.xml" << "";
+        QTest::newRow("moodle, every option")
+            << QStringList{"--forms", "3,17-18", "--moodle", "--problems", "2", "--variants=40", "--first", "9",
+                           "--output=quiz.XML"}
+            << moodle << "3,17-18" << QList<int>{2, 40, 9} << "quiz.XML" << "";
+        QTest::newRow("moodle without a file") << QStringList{"--moodle"} << moodle << all << QList<int>{10, 1, 1} << ""
+                                               << "ohmlab: --moodle без --output: укажите файл, например --output "
+                                                  "quiz.xml.";
+        QTest::newRow("moodle to a PDF") << QStringList{"--moodle", "--output", "q.pdf"} << moodle << all
+                                         << QList<int>{10, 1, 1} << ""
+                                         << "ohmlab: --output q.pdf: вопросы для Moodle пишутся в файл .xml.";
+        QTest::newRow("moodle, output without a value") << QStringList{"--moodle", "--output"} << moodle << all
+                                                        << QList<int>{10, 1, 1} << ""
+                                                        << "ohmlab: После «--output» нужно значение.";
+        QTest::newRow("moodle has no key") << QStringList{"--moodle", "--key", "--output", "q.xml"} << moodle << all
+                                           << QList<int>{10, 1, 1} << ""
+                                           << "ohmlab: Неизвестный параметр «--key».";
+        QTest::newRow("moodle has no paper") << QStringList{"--moodle", "--paper=A4", "--output", "q.xml"} << moodle
+                                             << all << QList<int>{10, 1, 1} << ""
+                                             << "ohmlab: Неизвестный параметр «--paper=A4».";
+        QTest::newRow("moodle is no practice") << QStringList{"--moodle", "--variant", "3", "--output", "q.xml"}
+                                               << moodle << all << QList<int>{10, 1, 1} << ""
+                                               << "ohmlab: Неизвестный параметр «--variant».";
+        QTest::newRow("moodle, too many variants") << QStringList{"--moodle", "--variants", "41", "--output", "q.xml"}
+                                                   << moodle << all << QList<int>{10, 1, 1} << ""
+                                                   << "ohmlab: --variants 41: нужно целое число от 1 до 40.";
+        QTest::newRow("moodle, a menu in the forms")
+            << QStringList{"--moodle", "--forms", "7", "--output", "q.xml"} << moodle << all << QList<int>{10, 1, 1}
+            << "" << "ohmlab: --forms 7: «7» — не форма и не диапазон форм: есть формы 3–6, 8–15 и 17–20, например 3,8-15,17";
+        QTest::newRow("moodle and worksheet") << QStringList{"--moodle", "--worksheet"} << sheet << all
+                                              << QList<int>{10, 1, 1} << ""
+                                              << "ohmlab: Неизвестный параметр «--moodle».";
+        QTest::newRow("worksheet to a file") << QStringList{"--worksheet", "--variants", "3", "--output", "s.pdf"}
+                                             << sheet << all << QList<int>{10, 3, 1} << "s.pdf" << "";
+    }
+    void sheetModes() {
+        QFETCH(QStringList, args);
+        QFETCH(int, mode);
+        QFETCH(QString, forms);
+        QFETCH(QList<int>, numbers);
+        QFETCH(QString, output);
+        QFETCH(QString, error);
+        const ohm::app::Options o = readOptions(QStringList{"ohmlab"} + args);
+        QCOMPARE(o.error, error);
+        QCOMPARE(int(o.mode), mode);
+        QCOMPARE(o.ends.has_value(), !error.isEmpty());
+        if (!error.isEmpty()) return;
+        QCOMPARE(QString::fromStdString(ohm::worksheet::formsText(o.sheet.plan.forms)), forms);
+        QCOMPARE((QList<int>{o.sheet.plan.problems, o.sheet.plan.variants, o.sheet.plan.first}), numbers);
+        QCOMPARE(o.sheet.output, output);
     }
 };
 

@@ -30,6 +30,7 @@
 #include "ui/text_walk.h"
 #include "ui/typeset.h"
 #include "worksheet/Dialog.h"
+#include "worksheet/Moodle.h"
 #include "worksheet/Worksheet.h"
 
 using namespace ohmtest;
@@ -532,7 +533,8 @@ void WorksheetTest::dialogByKeyboard() {
 
     // Tab reaches every control, each named for a screen reader.
     const char* chain[] = {"FormsBox", "FormList", "ProblemsBox", "VariantsBox", "FirstBox", "KeyBox",
-                           "PaperBox", "PageBox", "Preview", "SaveButton", "PrintButton", "CloseButton"};
+                           "PaperBox", "PageBox", "Preview", "SaveButton", "MoodleButton", "PrintButton",
+                           "CloseButton"};
     for (const char* name : chain) {
         QWidget* w = d->findChild<QWidget*>(QLatin1String(name));
         QVERIFY2(w, name);
@@ -574,27 +576,39 @@ void WorksheetTest::dialogByKeyboard() {
     // «Сохранить PDF…»: the file dialog takes a typed name.
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("class.pdf"));
-    QVERIFY(ui::testing::tabTo(d->findChild<QWidget*>(QStringLiteral("SaveButton"))));
-    // The file dialog runs its own loop: typed into once it is up and active.
-    bool typed = false;
-    QTimer watch;
-    watch.setInterval(20);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!files || !files->isActiveWindow()) return;
-        watch.stop();
-        ui::testing::replaceText(files, file);
-        ui::testing::pressKey(files, Qt::Key_Return);
-        typed = true;
-    });
-    watch.start();
-    ui::testing::pressKey(d, Qt::Key_Space);
-    QTRY_VERIFY(typed);
-    QTRY_VERIFY(QFile::exists(file));
+    const auto saveThrough = [&](const char* button, const QString& name) {
+        QVERIFY(ui::testing::tabTo(d->findChild<QWidget*>(QLatin1String(button))));
+        // The file dialog runs its own loop: typed into once it is up and active.
+        bool typed = false;
+        QTimer watch;
+        watch.setInterval(20);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!files || !files->isActiveWindow()) return;
+            watch.stop();
+            ui::testing::replaceText(files, name);
+            ui::testing::pressKey(files, Qt::Key_Return);
+            typed = true;
+        });
+        watch.start();
+        ui::testing::pressKey(d, Qt::Key_Space);
+        QTRY_VERIFY(typed);
+        QTRY_VERIFY(QFile::exists(name));
+    };
+    saveThrough("SaveButton", file);
+    if (QTest::currentTestFailed()) return;
     QCOMPARE(pageCount(file), pages);
     const QString text = squeezed(runTool(QStringLiteral("pdftotext"), {file, "-"}).out);
     QVERIFY(text.startsWith(QStringLiteral("Вариант1")));
     QVERIFY(text.contains(QStringLiteral("Вариант2")) && text.contains(QStringLiteral("Ключкварианту2")));
+
+    // «Сохранить для Moodle…»: the same problems as Moodle questions (worksheet/Moodle.h, tst_moodle).
+    const QString quiz = dir.filePath(QStringLiteral("class.xml"));
+    saveThrough("MoodleButton", quiz);
+    if (QTest::currentTestFailed()) return;
+    QFile written(quiz);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), xmlOf(quizOf(Sheets(Plan{sourcesOnly(), 3, 2, 1}, moodleSeparator()))));
 
     ui::testing::pressKey(d, Qt::Key_Escape);
     QTRY_VERIFY(!dialog());

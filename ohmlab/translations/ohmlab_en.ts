@@ -839,33 +839,6 @@
         <translation>The worksheets were not printed: %1</translation>
     </message>
     <message>
-        <source>%1 (%2)</source>
-        <extracomment>%1 a family of circuits as the menus name it (kNoResistors …), %2 its forms (&quot;3–6&quot;)</extracomment>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>«%1» — не форма и не диапазон форм: есть формы %2, %3 и %4, например 3,8-15,17</source>
-        <extracomment>%1 the offending part of the list; %2, %3, %4 the families&apos; forms (&quot;3–6&quot;, &quot;8–15&quot;, &quot;17–20&quot;)</extracomment>
-        <translation>“%1” is no form and no range of forms: there are forms %2, %3 and %4, for example 3,8-15,17</translation>
-    </message>
-    <message>
-        <source>Запуск: %1 [--lang ru|en] [--practice [ФОРМА] [--variant N]]
-       %1 --worksheet …  задания для класса в PDF или на принтер (%1 --worksheet --help)</source>
-        <extracomment>%1 the program&apos;s name</extracomment>
-        <translation>Usage: %1 [--lang ru|en] [--practice [FORM] [--variant N]]
-       %1 --worksheet …  worksheets for a class, as a PDF or on the printer (%1 --worksheet --help)</translation>
-    </message>
-    <message>
-        <source>«Проверь себя»: задача по схеме формы ФОРМА (%1, %2, %3); без ФОРМЫ — случайная схема</source>
-        <extracomment>One line of --help. %1, %2, %3 the families&apos; forms (&quot;3–6&quot;, &quot;8–15&quot;, &quot;17–20&quot;)</extracomment>
-        <translation>“Check yourself”: a problem on the circuit of form FORM (%1, %2, %3); without FORM a random circuit</translation>
-    </message>
-    <message>
-        <source>%1: «%2» — не форма со схемой: ФОРМА — одно из чисел %3, %4, %5.</source>
-        <extracomment>%1 the program, %2 what was given; %3, %4, %5 the families&apos; forms (&quot;3–6&quot;, &quot;8–15&quot;, &quot;17–20&quot;)</extracomment>
-        <translation>%1: “%2” is not a form with a circuit: FORM is one of %3, %4, %5.</translation>
-    </message>
-    <message>
         <source>задания для класса в PDF или на принтер</source>
         <extracomment>One line of --help for each option.</extracomment>
         <translation>worksheets for a class, as a PDF or on the printer</translation>
@@ -913,9 +886,115 @@
         <translation>FILE.pdf</translation>
     </message>
     <message>
+        <source>Задачи ohmlab: схемы %1, с варианта %2</source>
+        <extracomment>The question category in Moodle&apos;s question bank. %1 the forms (&quot;3-6,8-15&quot;), %2 the first variant</extracomment>
+        <translation>ohmlab problems: circuits %1, from variant %2</translation>
+    </message>
+    <message>
+        <source>Задача: схема %1, код %2</source>
+        <extracomment>A question&apos;s name in Moodle&apos;s question bank. %1 the form, %2 the problem&apos;s code &quot;17-389&quot;</extracomment>
+        <translation>Problem: circuit %1, code %2</translation>
+    </message>
+    <message>
+        <source>Ответ: φ1 − φ2 = %1 В</source>
+        <extracomment>The answer boxes of a question; %1 stands where the box is.</extracomment>
+        <translation>Answer: φ1 − φ2 = %1 V</translation>
+    </message>
+    <message>
+        <source>Ответ: I = %1 А</source>
+        <translation>Answer: I = %1 A</translation>
+    </message>
+    <message>
+        <source>Направление тока, показанное на схеме стрелкой I, совпадает с истинным: %1</source>
+        <extracomment>%1 the choice «да» or «нет»</extracomment>
+        <translation>The direction of the current shown by the arrow I in the circuit is the true one: %1</translation>
+    </message>
+    <message>
+        <source>Число засчитывается, если отличается от точного не больше чем на 0,5 % (три значащие цифры).</source>
+        <translation>A number counts as right when it is within 0.5 % of the exact value (three significant digits).</translation>
+    </message>
+    <message>
+        <source>%1: неверно: отличается от верного ответа больше чем на 0,5 %, и ни одна из типичных ошибок этого не объясняет. Сверьте свои шаги с решением.</source>
+        <extracomment>A wrong number that no typical mistake explains. %1 the answer&apos;s name (φ1 − φ2, I)</extracomment>
+        <translation>%1: wrong: it is more than 0.5 % away from the right answer, and none of the typical mistakes explains it. Check your steps against the solution.</translation>
+    </message>
+    <message>
+        <source>Решение по шагам</source>
+        <extracomment>After the attempt, above the hints&apos; steps.</extracomment>
+        <translation>The solution step by step</translation>
+    </message>
+    <message>
+        <source>Сохранить для Moodle…</source>
+        <translation>Save for Moodle…</translation>
+    </message>
+    <message>
+        <source>Сохранить вопросы для Moodle</source>
+        <translation>Save the questions for Moodle</translation>
+    </message>
+    <message>
+        <source>Вопросы Moodle XML (*.xml)</source>
+        <translation>Moodle XML questions (*.xml)</translation>
+    </message>
+    <message>
+        <source>те же задачи — вопросы «Вложенные ответы» для банка вопросов Moodle</source>
+        <extracomment>One line of --help.</extracomment>
+        <translation>the same problems as Embedded answers (Cloze) questions for a Moodle question bank</translation>
+    </message>
+    <message>
+        <source>XML-файл для импорта в банк вопросов Moodle (обязателен)</source>
+        <translation>the XML file to import into a Moodle question bank (required)</translation>
+    </message>
+    <message>
+        <source>ФАЙЛ.xml</source>
+        <extracomment>The value of --output in --moodle --help.</extracomment>
+        <translation>FILE.xml</translation>
+    </message>
+    <message>
+        <source>Использование: ohmlab --moodle [--forms СПИСОК] [--problems 1–30] [--variants 1–40] [--first N] --output ФАЙЛ.xml</source>
+        <translation>Usage: ohmlab --moodle [--forms LIST] [--problems 1–30] [--variants 1–40] [--first N] --output FILE.xml</translation>
+    </message>
+    <message>
+        <source>--moodle без --output: укажите файл, например --output quiz.xml.</source>
+        <translation>--moodle without --output: name a file, for example --output quiz.xml.</translation>
+    </message>
+    <message>
+        <source>--output %1: вопросы для Moodle пишутся в файл .xml.</source>
+        <extracomment>%1 the file given</extracomment>
+        <translation>--output %1: questions for Moodle go to an .xml file.</translation>
+    </message>
+    <message>
+        <source>«Проверь себя»: задача по схеме формы ФОРМА (%1, %2, %3); без ФОРМЫ — случайная схема</source>
+        <extracomment>One line of --help. %1, %2, %3 the families&apos; forms (&quot;3–6&quot;, &quot;8–15&quot;, &quot;17–20&quot;)</extracomment>
+        <translation>“Check yourself”: a problem on the circuit of form FORM (%1, %2, %3); without FORM a random circuit</translation>
+    </message>
+    <message>
+        <source>%1: «%2» — не форма со схемой: ФОРМА — одно из чисел %3, %4, %5.</source>
+        <extracomment>%1 the program, %2 what was given; %3, %4, %5 the families&apos; forms (&quot;3–6&quot;, &quot;8–15&quot;, &quot;17–20&quot;)</extracomment>
+        <translation>%1: “%2” is not a form with a circuit: FORM is one of %3, %4, %5.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>%1 a family of circuits as the menus name it (kNoResistors …), %2 its forms (&quot;3–6&quot;)</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>«%1» — не форма и не диапазон форм: есть формы %2, %3 и %4, например 3,8-15,17</source>
+        <extracomment>%1 the offending part of the list; %2, %3, %4 the families&apos; forms (&quot;3–6&quot;, &quot;8–15&quot;, &quot;17–20&quot;)</extracomment>
+        <translation>“%1” is no form and no range of forms: there are forms %2, %3 and %4, for example 3,8-15,17</translation>
+    </message>
+    <message>
         <source>%1: страница %2 из %3</source>
         <extracomment>A line on the terminal while a worksheet is written: %1 the file, %2 pages done, %3 pages in all</extracomment>
         <translation>%1: page %2 of %3</translation>
+    </message>
+    <message>
+        <source>Запуск: %1 [--lang ru|en] [--practice [ФОРМА] [--variant N]]
+       %1 --worksheet …  задания для класса в PDF или на принтер (%1 --worksheet --help)
+       %1 --moodle …  те же задачи — вопросы для теста Moodle (%1 --moodle --help)</source>
+        <extracomment>%1 the program&apos;s name</extracomment>
+        <translation>Usage: %1 [--lang ru|en] [--practice [FORM] [--variant N]]
+       %1 --worksheet …  worksheets for a class, as a PDF or on the printer (%1 --worksheet --help)
+       %1 --moodle …  the same problems as questions for a Moodle quiz (%1 --moodle --help)</translation>
     </message>
 </context>
 </TS>

@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 #include <QLocale>
-#include <QPagedPaintDevice>
 #include <QPageLayout>
+#include <QPagedPaintDevice>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -16,6 +16,7 @@
 #include "ui/command_line.h"
 #include "ui/printing.h"
 #include "ui/save_file.h"
+#include "worksheet/Moodle.h"
 #include "worksheet/Worksheet.h"
 
 namespace ohm::worksheet {
@@ -96,6 +97,14 @@ int runCommand(const Command& c) {
             }
     const auto sheets = std::make_shared<const Sheets>(c.plan, QLocale().decimalPoint().toStdString());
     return c.output.isEmpty() ? print(c, sheets) : writeFiles(c, sheets);
+}
+
+int runMoodle(const Command& c) {
+    const Sheets sheets(c.plan, moodleSeparator());
+    QString error;
+    if (writeMoodle(sheets, c.output, &error)) return 0;
+    say(words(phrases::kSheetNotWritten).arg(c.output, error));
+    return 1;
 }
 
 }  // namespace ohm::worksheet

@@ -4,6 +4,8 @@
 //
 //   ohmlab --worksheet --forms 3,8-15,17 --problems 10 --variants 4 --first 1
 //          --key --paper A4 --output sheet.pdf
+//   ohmlab --moodle --forms 3,8-15,17 --problems 10 --variants 4 --output quiz.xml
+//          the same problems as questions for Moodle (worksheet/Moodle.h)
 //
 // Without --output the pages go to the default printer, as «Печать» prints.
 // Status 0 once written or handed to the printer; 1 with a message on stderr
@@ -29,5 +31,7 @@ struct Command {
 
 // The program's exit status.
 int runCommand(const Command& command);
+// --moodle: the file `command.output`, the key and the paper unused.
+int runMoodle(const Command& command);
 
 }  // namespace ohm::worksheet

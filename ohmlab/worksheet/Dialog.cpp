@@ -25,6 +25,7 @@
 #include "ui/phrases.h"
 #include "ui/practice.h"
 #include "ui/printing.h"
+#include "worksheet/Moodle.h"
 
 namespace ohm::worksheet {
 
@@ -157,13 +158,16 @@ WorksheetDialog::WorksheetDialog(QWidget* parent) : QDialog(parent) {
 
     save_ = new QPushButton(words(phrases::kSheetSave), this);
     save_->setObjectName(QStringLiteral("SaveButton"));
+    moodle_ = new QPushButton(words(phrases::kMoodleSave), this);
+    moodle_->setObjectName(QStringLiteral("MoodleButton"));
     print_ = new QPushButton(ui::phrase(phrases::kContext, phrases::kPrint), this);
     print_->setObjectName(QStringLiteral("PrintButton"));
     close_ = new QPushButton(words(phrases::kSheetClose), this);
     close_->setObjectName(QStringLiteral("CloseButton"));
-    for (QPushButton* b : {save_, print_, close_}) b->setAutoDefault(false);
+    for (QPushButton* b : {save_, moodle_, print_, close_}) b->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(save_);
+    buttons->addWidget(moodle_);
     buttons->addWidget(print_);
     buttons->addStretch();
     buttons->addWidget(close_);
@@ -178,7 +182,8 @@ WorksheetDialog::WorksheetDialog(QWidget* parent) : QDialog(parent) {
     all->addWidget(preview_, 1);
 
     // Tab goes down the options, to the preview, then to the buttons.
-    QWidget* chain[] = {forms_, list_, problems_, variants_, first_, key_, paper_, page_, preview_, save_, print_, close_};
+    QWidget* chain[] = {forms_, list_,    problems_, variants_, first_, key_,  paper_,
+                        page_,  preview_, save_,     moodle_,   print_, close_};
     for (size_t i = 0; i + 1 < std::size(chain); ++i) setTabOrder(chain[i], chain[i + 1]);
 
     rebuildTimer_ = new QTimer(this);
@@ -192,6 +197,7 @@ WorksheetDialog::WorksheetDialog(QWidget* parent) : QDialog(parent) {
     for (QComboBox* c : {key_, paper_}) connect(c, &QComboBox::currentIndexChanged, this, &WorksheetDialog::schedule);
     connect(page_, &QSpinBox::valueChanged, this, &WorksheetDialog::showPage);
     connect(save_, &QPushButton::clicked, this, &WorksheetDialog::save);
+    connect(moodle_, &QPushButton::clicked, this, &WorksheetDialog::saveForMoodle);
     connect(print_, &QPushButton::clicked, this, &WorksheetDialog::print);
     connect(close_, &QPushButton::clicked, this, &QDialog::reject);
     // Page Up and Page Down leaf through the preview from anywhere in the dialog.
@@ -255,6 +261,7 @@ void WorksheetDialog::rebuild() {
         pages_ = std::make_shared<const Pages>(sheets_, previewPart(), area);
     }
     save_->setEnabled(valid());
+    moodle_->setEnabled(valid());
     print_->setEnabled(valid());
     const int count = pages_ ? pages_->count() : 0;
     page_->setRange(count ? 1 : 0, std::max(count, 1));
@@ -280,8 +287,7 @@ void WorksheetDialog::showPage() {
 void WorksheetDialog::save() {
     if (rebuildTimer_->isActive()) rebuild();  // options changed a moment ago
     if (!valid()) return;
-    const QString file = QFileDialog::getSaveFileName(this, words(phrases::kSheetSaveCaption),
-                                                      QStringLiteral("worksheet.pdf"), words(phrases::kSheetPdfFilter));
+    const QString file = askFile(phrases::kSheetSaveCaption, QStringLiteral("worksheet.pdf"), phrases::kSheetPdfFilter);
     if (file.isEmpty()) return;
     const QPageSize paper = chosenPaper().value_or(QPageSize(QPageSize::A4));
     for (const Document& d : documentsFor(chosenKey())) {
@@ -292,6 +298,26 @@ void WorksheetDialog::save() {
             return;
         }
     }
+}
+
+QString WorksheetDialog::askFile(const char* caption, const QString& name, const char* filter) {
+    const QString file = QFileDialog::getSaveFileName(this, words(caption), name, words(filter));
+    // Back to the dialog, so the keyboard goes on where it was (a window
+    // system without a window manager leaves no window active).
+    raise();
+    activateWindow();
+    return file;
+}
+
+void WorksheetDialog::saveForMoodle() {
+    if (rebuildTimer_->isActive()) rebuild();
+    if (!valid()) return;
+    const QString file = askFile(phrases::kMoodleSaveCaption, QStringLiteral("quiz.xml"), phrases::kMoodleFilter);
+    if (file.isEmpty()) return;
+    // The quiz's numbers in the language's notation, whatever the preview's.
+    const Sheets sheets(sheets_->plan(), moodleSeparator());
+    QString error;
+    if (!writeMoodle(sheets, file, &error)) ui::showError(words(phrases::kSheetNotWritten).arg(file, error));
 }
 
 void WorksheetDialog::print() {

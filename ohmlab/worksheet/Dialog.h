@@ -1,11 +1,12 @@
 #pragma once
 // The worksheet dialog, opened from Form1's context menu («Задания для
 // класса…», also by the menu key or Shift+F10): the options, a preview of
-// the pages as they will print, «Сохранить PDF…» and «Печать». Every control
-// has a label that names it for a screen reader and is reached with Tab;
-// objectNames for tests: FormsBox, FormList, ProblemsBox, VariantsBox,
-// FirstBox, KeyBox, PaperBox, PageBox, Preview, SaveButton, PrintButton,
-// CloseButton.
+// the pages as they will print, «Сохранить PDF…», «Сохранить для Moodle…»
+// (the same problems as Moodle questions, worksheet/Moodle.h) and «Печать».
+// Every control has a label that names it for a screen reader and is
+// reached with Tab; objectNames for tests: FormsBox, FormList, ProblemsBox,
+// VariantsBox, FirstBox, KeyBox, PaperBox, PageBox, Preview, SaveButton,
+// MoodleButton, PrintButton, CloseButton.
 
 #include <QDialog>
 #include <memory>
@@ -42,6 +43,8 @@ private:
     void rebuild();
     void showPage();
     void save();
+    QString askFile(const char* caption, const QString& name, const char* filter);
+    void saveForMoodle();
     void print();
     void familyChosen(int index);
     void listEdited();
@@ -54,7 +57,7 @@ private:
     QLabel *listError_, *pageCount_;
     QSpinBox *problems_, *variants_, *first_, *page_;
     Preview* preview_;
-    QPushButton *save_, *print_, *close_;
+    QPushButton *save_, *moodle_, *print_, *close_;
     QTimer* rebuildTimer_;
     std::shared_ptr<const Sheets> sheets_;
     std::shared_ptr<const Pages> pages_;

@@ -1,8 +1,10 @@
 #include "Sheets.h"
 
+#include "Phrases.h"
 #include "practice/Generator.h"
 #include "solve/Circuits.h"
 #include "solve/Worked.h"
+#include "text/phrases.h"
 
 namespace ohm::worksheet {
 
@@ -22,6 +24,27 @@ Sheets::Sheets(const Plan& plan, std::string separator) : plan_(plan), separator
         }
         variants_.push_back(std::move(variant));
     }
+}
+
+const text::Math& phiSymbol() {
+    static const text::Math phi = text::symbol("φ1 − φ2", "\\varphi_1 - \\varphi_2");
+    return phi;
+}
+
+text::Worked statement(const Item& item) {
+    const Problem& p = problem(item.code.form);
+    const text::Math current = text::symbol("I", "I");
+    text::Worked w;
+    w.heading(text::tr(text::phrases::kContext, text::phrases::kGiven));
+    for (int row = 0; row < p.rowCount(); ++row) {
+        const Entry& e = item.rows[size_t(row)];
+        w.line({text::math(letter(p.symbolOf(row))), text::words(" = " + e.typed + " " + e.unit)});
+    }
+    w.blank();
+    w.line({text::words(text::tr(phrases::kContext, phrases::kFind) + " "), text::math(phiSymbol()),
+            text::words(", "), text::math(current), text::words(".")});
+    w.line(text::sentence(text::tr(phrases::kContext, phrases::kSheetDirection), {text::math(current)}));
+    return w;
 }
 
 std::vector<Document> documentsFor(Key key) {

@@ -43,6 +43,13 @@ private:
     std::vector<Variant> variants_;
 };
 
+// What a problem asks, as the sheet prints it: «Дано:», its givens with
+// their units, then what to find and whether the arrow shows the true
+// direction.
+text::Worked statement(const Item& item);
+// φ1 − φ2 as the sheets set it.
+const text::Math& phiSymbol();
+
 // What a document shows: the variants, the key, or the key after the variants.
 enum class Part { Problems, Key, Both };
 

@@ -35,11 +35,6 @@ QFont font(double points, bool bold = false) {
     return f;
 }
 
-const text::Math& phiSymbol() {
-    static const text::Math phi = text::symbol("φ1 − φ2", "\\varphi_1 - \\varphi_2");
-    return phi;
-}
-
 QString circuitArt(int form) { return artResource(QStringLiteral("circuit%1").arg(form)); }
 
 }  // namespace
@@ -164,20 +159,7 @@ void Pages::problemPages(Layout& layout) {
             b.content.arts.push_back({QRectF(0, top, pictureWidth, pictureHeight), item.code.form});
 
             // The givens as the form holds them, then what to find.
-            const Problem& p = problem(item.code.form);
-            text::Worked w;
-            w.heading(text::tr(text::phrases::kContext, text::phrases::kGiven));
-            for (int row = 0; row < p.rowCount(); ++row) {
-                const Entry& e = item.rows[size_t(row)];
-                w.line({text::math(letter(p.symbolOf(row))), text::words(" = " + e.typed + " " + e.unit)});
-            }
-            w.blank();
-            w.line({text::words(words(phrases::kFind).toStdString() + " "), text::math(phiSymbol()),
-                    text::words(", "), text::math(text::symbol("I", "I")),
-                    text::words(".")});
-            const QStringList around = words(phrases::kSheetDirection).split(QStringLiteral("%1"));
-            w.line({text::words(around.value(0).toStdString()), text::math(text::symbol("I", "I")),
-                    text::words(around.value(1).toStdString())});
+            const text::Worked w = statement(item);
             auto set = std::make_shared<const ui::TypesetWorked>(w, body, layout.width() - textLeft);
             b.content.sets.push_back({{textLeft, top}, set});
             b.height = top + std::max(pictureHeight, set->height()) + pt(16);

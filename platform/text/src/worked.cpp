@@ -110,7 +110,41 @@ std::string latexSpans(const std::vector<Span>& spans) {
     return out;
 }
 
+std::string htmlSpans(const std::vector<Span>& spans) {
+    std::string out;
+    for (const Span& s : spans)
+        out += s.isMath ? "\\(" + htmlEscaped(s.math.latex) + "\\)" : htmlEscaped(s.words);
+    return out;
+}
+
 }  // namespace
+
+std::string htmlEscaped(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&#39;";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
 
 Math symbol(std::string_view plain, std::string_view latex) {
     return {std::string(plain), std::string(latex), kAtom, symbolTree(plain)};
@@ -264,6 +298,29 @@ std::string Worked::latex() const {
                 out += "\\[ " + b.sides[0].latex;
                 for (size_t i = 1; i < b.sides.size(); ++i) out += " = " + b.sides[i].latex;
                 out += " \\]\n";
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+std::string Worked::html() const {
+    std::string out;
+    for (const Block& b : blocks_) {
+        switch (b.kind) {
+            case Kind::Heading:
+                out += "<p><strong>" + htmlSpans(b.spans) + "</strong></p>\n";
+                break;
+            case Kind::Line:
+                out += "<p>" + htmlSpans(b.spans) + "</p>\n";
+                break;
+            case Kind::Blank:
+                break;
+            case Kind::Equation: {
+                out += "<p>\\(\\displaystyle " + htmlEscaped(b.sides[0].latex);
+                for (size_t i = 1; i < b.sides.size(); ++i) out += " = " + htmlEscaped(b.sides[i].latex);
+                out += "\\)</p>\n";
                 break;
             }
         }

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QLocale>
+#include <algorithm>
 #include <cstdio>
 
 #include "ui/phrases.h"
@@ -90,13 +91,17 @@ CommandLine::CommandLine(const QStringList& arguments) : arguments_(arguments) {
     }
 }
 
+bool CommandLine::known(const QString& name) const {
+    return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.name == name; });
+}
+
 void CommandLine::addSwitch(const QString& name, const QString& help, int group) {
-    parser_.addOption(QCommandLineOption(name));
+    if (!known(name)) parser_.addOption(QCommandLineOption(name));
     entries_.push_back({name, {}, help, group});
 }
 
 void CommandLine::addValue(const QString& name, const QString& valueName, const QString& help, int group) {
-    parser_.addOption(QCommandLineOption(name, {}, valueName));
+    if (!known(name)) parser_.addOption(QCommandLineOption(name, {}, valueName));
     entries_.push_back({name, valueName, help, group});
 }
 
@@ -139,8 +144,13 @@ std::optional<QString> CommandLine::strayOption(int group) const {
         if (!name.startsWith(u'-')) continue;
         while (name.startsWith(u'-')) name.remove(0, 1);
         name = name.section(u'=', 0, 0);
-        for (const Entry& e : entries_)
-            if (e.name == name && e.group != 0 && e.group != group) return arguments_[i];
+        bool ours = false, inGroup = false;
+        for (const Entry& e : entries_) {
+            if (e.name != name) continue;
+            ours = true;
+            inGroup = inGroup || e.group == 0 || e.group == group;
+        }
+        if (ours && !inGroup) return arguments_[i];
     }
     return std::nullopt;
 }

@@ -46,6 +46,10 @@ if [ "$name" = ohmlab ]; then
     run $where 0 out "Использование: ohmlab --worksheet"*"--forms СПИСОК"*"--output ФАЙЛ.pdf"* --worksheet --help
     run $where 2 err "ohmlab: --problems 0: нужно целое число от 1 до 30."*"Использование: ohmlab --worksheet"* \
       --worksheet --problems 0
+    run $where 0 out "Использование: ohmlab --moodle"*"--forms СПИСОК"*"--first N"*"--output ФАЙЛ.xml"* --moodle --help
+    run $where 2 err "ohmlab: --moodle без --output"*"Использование: ohmlab --moodle"* --moodle --forms 3
+    run $where 2 err "ohmlab: Неизвестный параметр «--key».
+Использование: ohmlab --moodle"* --moodle --key --output quiz.xml
   done
   # A worksheet's pages as they are drawn: on a terminal only.
   dir="$(mktemp -d)"

@@ -1,9 +1,10 @@
 #pragma once
 // A worked solution as a student writes it in a notebook, described once and
-// written three ways: as plain UTF-8 text for the window, as LaTeX for a copy,
-// and as a tree (blocks() with each formula's Node) that a typesetter lays out
-// with built-up fractions, as a printed key does. The program says what the
-// solution holds; the markup is this writer's.
+// written four ways: as plain UTF-8 text for the window, as LaTeX for a copy,
+// as HTML with the formulas in TeX for a web page that sets them with MathJax
+// (a quiz's feedback), and as a tree (blocks() with each formula's Node) that
+// a typesetter lays out with built-up fractions, as a printed key does. The
+// program says what the solution holds; the markup is this writer's.
 //
 //   text::Worked w;
 //   w.heading("Дано:");
@@ -19,9 +20,14 @@
 //               \textbf{Дано:}\\ (a line break ends each line)
 //               $E_1$ = 5 кВ\\ …
 //               \[ I = \frac{…}{…} = \frac{…}{…} = \text{7,5A} \]
+//   w.html():   <p><strong>Дано:</strong></p>   (a paragraph a line)
+//               <p>\(E_1\) = 5 кВ</p> …
+//               <p>\(\displaystyle I = \frac{…}{…} = … = \text{7,5A}\)</p>
 //
 // Words are escaped for LaTeX (numeric/latex.h), so any typed text compiles
-// and prints as typed; math is written as given.
+// and prints as typed; math is written as given. In HTML both are escaped
+// (htmlEscaped()), so typed text shows as typed and never as markup; MathJax
+// reads the formulas from the page's text, where the entities are resolved.
 
 #include <cstdint>
 #include <functional>
@@ -133,12 +139,19 @@ public:
 
     std::string plain() const;
     std::string latex() const;  // begins with a comment naming the packages it needs
+    // Each line a paragraph (a blank line none), a heading in bold; math in
+    // \( … \), an equation one formula in display style.
+    std::string html() const;
     // The same blocks for a typesetter: each Math carries its tree.
     const std::vector<Block>& blocks() const { return blocks_; }
 
 private:
     std::vector<Block> blocks_;
 };
+
+// & < > " ' as character entities, the rest as it is:
+//   htmlEscaped("a < b & \"c\"") -> "a &lt; b &amp; &quot;c&quot;"
+std::string htmlEscaped(std::string_view text);
 
 // What both programs' solutions say alike (their words: text/phrases.h).
 

@@ -13,7 +13,8 @@
 //   line.isSet("practice"), line.value("variant"), line.positional()
 //
 // Options belong to a group (a mode of the program: practice, worksheet);
-// group 0 (--lang, --help, --version) belongs to every one. The program says
+// group 0 (--lang, --help, --version) belongs to every one. An option that
+// several modes take is added once for each, with that mode's help. The program says
 // what is wrong in its own words:
 //   ohmlab --practise      -> Fault{Unknown, "--practise"}
 //   ohmlab --variant       -> Fault{NoValue, "--variant"}
@@ -106,6 +107,7 @@ private:
         int group;
     };
     QString argumentNamed(const QString& name) const;  // as the user wrote it
+    bool known(const QString& name) const;             // added before, in any group
 
     QStringList arguments_;
     QString program_;
