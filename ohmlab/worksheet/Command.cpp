@@ -75,6 +75,7 @@ int print(const Command& c, const std::shared_ptr<const Sheets>& sheets) {
                                if (!failure.isEmpty() && status == 0) {
                                    say(words(phrases::kSheetNotPrinted).arg(failure));
                                    status = 1;
+                                   ui::setExitStatus(status);
                                }
                                if (--waiting == 0) QCoreApplication::exit(status);
                            }});

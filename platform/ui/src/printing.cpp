@@ -35,6 +35,7 @@ namespace {
 using printing_seam::Stage;
 
 std::chrono::milliseconds timeLimit{20000};
+std::atomic<int> exitStatus{0};
 
 std::mutex hookMutex;
 std::function<void(Stage)> hook;
@@ -358,7 +359,7 @@ private:
         // before Qt is taken down under that thread.
         if (!running_->spoolFile.isEmpty()) QFile::remove(running_->spoolFile);
         std::fflush(nullptr);
-        std::_Exit(0);
+        std::_Exit(exitStatus.load());
     }
 
     std::deque<std::shared_ptr<Job>> jobs_;  // presses not answered yet
@@ -397,6 +398,8 @@ void printDocument(PrintDocument document) {
     job->deadline = QDeadlineTimer(timeLimit);
     Printing::instance().add(std::move(job));
 }
+
+void setExitStatus(int status) { exitStatus = status; }
 
 namespace printing_seam {
 

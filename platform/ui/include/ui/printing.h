@@ -63,6 +63,12 @@ struct PrintDocument {
 };
 void printDocument(PrintDocument document);
 
+// The status the program ends with where printing has to end it at once (a
+// page that Qt's printer code still holds past the time limit when the
+// program closes): a command that said a page failed sets 1 here, so that
+// its status is not lost on that path. 0 unless set.
+void setExitStatus(int status);
+
 // For tests; call on the window's thread.
 namespace printing_seam {
 
