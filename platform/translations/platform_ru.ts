@@ -62,6 +62,11 @@
         <extracomment>%1 the value</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1: неверно: число так велико, что с верным ответом его не сравнить.</source>
+        <extracomment>%1 the answer&apos;s name; the answer is so large (1e400) that no per cent can be said</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ui</name>

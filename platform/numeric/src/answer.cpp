@@ -34,6 +34,10 @@ Answer readAnswer(std::string_view typed, std::string_view sep) {
     a.kind = Answer::Kind::NotANumber;
     replaceAll(t, "\u2212", "-");
     if (t.find_first_of("0123456789") == std::string::npos) return a;
+    // An exponent must have its digits: "1e" and "1E+" are no number here.
+    const size_t last = t.find_last_not_of(' ');
+    const char end = t[last], before = last > 0 ? t[last - 1] : ' ';
+    if (end == 'e' || end == 'E' || ((end == '+' || end == '-') && (before == 'e' || before == 'E'))) return a;
     std::optional<Extended> v = converted(t, sep);
     if (!v) {
         std::string swapped = t;
@@ -69,6 +73,7 @@ Marked markAnswer(std::string_view typed, Extended right, std::string_view sep, 
     const Extended diff = std::fabs(a.value - right);
     m.offAbsolute = right == 0;
     m.off = double(m.offAbsolute ? diff : diff / std::fabs(right));
+    m.tooFar = !std::isfinite(m.off);
     return m;
 }
 

@@ -26,6 +26,8 @@ std::string verdict(const numeric::Marked& m, std::string_view what, std::string
         case Mark::Wrong:
             if (!wrong.empty())
                 line = wrong;
+            else if (m.tooFar)
+                line = say(practice::kTooFar, {what});
             else if (m.offAbsolute)
                 line = say(practice::kOffBy, {what, numeric::shortestText(m.off, sep), unit});
             else

@@ -8,6 +8,7 @@
 //   readAnswer("  ", ",")      -> Empty
 //   readAnswer(",", ",")       -> NotANumber (no digit: a box would read 0)
 //   readAnswer("2,5 В", ",")   -> NotANumber
+//   readAnswer("1e", ",")      -> NotANumber (an exponent needs its digits)
 //
 // The rule: right when |answer − value| ≤ 0,5 % of |value| (three significant
 // digits), the edge included: the bound is (0,005 + 1e-12)·|value|, the 1e-12
@@ -51,6 +52,7 @@ struct Marked {
     bool otherSeparator = false;  // read with the other separator
     double off = 0;               // Wrong: |answer − right| / |right|; |answer − right| where right is 0
     bool offAbsolute = false;     // right is 0: off is in the unit itself
+    bool tooFar = false;          // so far off (1e400) that off is no number a verdict can say
 };
 
 Marked markAnswer(std::string_view typed, Extended right, std::string_view separator, Extended floor);

@@ -59,6 +59,9 @@ inline constexpr const char* kWrongNamed = QT_TRANSLATE_NOOP("practice", "%1: н
 //: %1 the answer's name, %2 how far off, in per cent
 inline constexpr const char* kOff =
     QT_TRANSLATE_NOOP("practice", "%1: неверно, отличается от верного ответа на %2 %.");
+//: %1 the answer's name; the answer is so large (1e400) that no per cent can be said
+inline constexpr const char* kTooFar = QT_TRANSLATE_NOOP(
+    "practice", "%1: неверно: число так велико, что с верным ответом его не сравнить.");
 //: %1 the answer's name, %2 how far off, %3 its unit (the right value is 0)
 inline constexpr const char* kOffBy =
     QT_TRANSLATE_NOOP("practice", "%1: неверно, отличается от верного ответа на %2 %3.");
