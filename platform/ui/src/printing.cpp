@@ -1,6 +1,9 @@
 #include "ui/printing.h"
 
+#include <QtGlobal>
+#ifndef Q_OS_WIN
 #include <cups/cups.h>
+#endif
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -97,6 +100,7 @@ struct Job {
 
 bool spent(const Job& job) { return job.givenUp || job.deadline.remainingTime() < 50; }
 
+#ifndef Q_OS_WIN
 // Our own connections to the print service wait in steps of this many
 // seconds, each time asking keepWaiting whether to go on.
 constexpr double kWaitStep = 0.2;
@@ -171,19 +175,30 @@ Outcome handOver(Job& job, const QPrinter& printer, const QString& printerName, 
 // Qt's printer support asks for a password with a dialog, which only the
 // window's thread may open; the printing thread has none to give.
 const char* noPassword(const char*, http_t*, const char*, const char*, void*) { return nullptr; }
+#else
+// TODO: hand the page to Qt's Windows print engine. Until then no page
+// leaves the program on Windows, and the press says so.
+enum class Service { Answers, Silent };
+Service askService(Job&) { return Service::Answers; }
+Outcome handOver(Job&, const QPrinter&, const QString&, const QString&) { return Outcome::HandOverFailed; }
+#endif
 
 // On the printing thread. Qt allows painting on a printer off the window's
 // thread; the recording's pixmaps (the style's button frames) need a
 // platform that allows pixmaps there too, as xcb, wayland and offscreen do.
 Outcome printPage(Job& job) {
+#ifndef Q_OS_WIN
     cupsSetPasswordCB2(noPassword, nullptr);
+#endif
     if (askService(job) == Service::Silent) return Outcome::NoAnswer;
     if (job.givenUp) return Outcome::GivenUp;
     runHook(Stage::Answered);
 
     // QPrinter would quietly fall back to writing a PDF file: check first.
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+#ifndef Q_OS_WIN
     cupsSetPasswordCB2(noPassword, nullptr);  // Qt's support, loaded on this thread, set its dialog
+#endif
     if (info.isNull() || info.printerName().isEmpty()) return Outcome::NoPrinter;
     QPrinter printer(info, QPrinter::HighResolution);
     if (!printer.isValid() || printer.outputFormat() != QPrinter::NativeFormat) return Outcome::InvalidPrinter;
