@@ -104,7 +104,7 @@ int runMoodle(const Command& c) {
     const Sheets sheets(c.plan, moodleSeparator());
     QString error;
     if (writeMoodle(sheets, c.output, &error)) return 0;
-    say(words(phrases::kSheetNotWritten).arg(c.output, error));
+    say(words(phrases::kSheetNotWritten).arg(ui::CommandLine::shown(c.output), error));
     return 1;
 }
 

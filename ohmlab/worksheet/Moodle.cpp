@@ -3,7 +3,6 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgRenderer>
 #include <algorithm>
 #include <charconv>
@@ -19,6 +18,7 @@
 #include "text/phrases.h"
 #include "text/worked.h"
 #include "ui/language.h"
+#include "ui/save_file.h"
 
 namespace ohm::worksheet {
 
@@ -279,11 +279,8 @@ QByteArray xmlOf(const Quiz& quiz) {
 
 bool writeMoodle(const Sheets& sheets, const QString& file, QString* error) {
     const QByteArray bytes = xmlOf(quizOf(sheets));
-    QSaveFile out(file);
-    if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.flush() && out.commit())
-        return true;
-    if (error) *error = out.errorString();
-    return false;
+    return ui::saveFile(
+        file, [&](QIODevice& out, QString*) { return out.write(bytes) == bytes.size(); }, error);
 }
 
 }  // namespace ohm::worksheet
