@@ -21,13 +21,11 @@ Options readOptions(const QStringList& arguments) {
         return o;
     };
     if (const auto fault = line.parse()) {
-        if (fault->kind == ui::CommandLine::Fault::NoValue && fault->argument == QLatin1String("--variant"))
-            return fail(line.say(ui::phrases::kContext, ui::phrases::kNoVariant));
-        return fail(line.say(ui::phrases::kContext, ui::phrases::kBadOption, {fault->argument}));
+        return fail(line.sentenceOf(*fault));
     }
     if (line.help() || line.version()) {
         o.ends = 0;
-        o.text = line.help() ? usage : line.program() + QStringLiteral(" " OHM_VERSION "\n");
+        o.text = line.help() ? usage : line.versionLine(OHM_VERSION);
         return o;
     }
     ui::CommandLine::Practice practice;

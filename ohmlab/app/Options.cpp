@@ -151,13 +151,11 @@ Options readOptions(const QStringList& arguments) {
         const bool noValue = fault->kind == ui::CommandLine::Fault::NoValue;
         if (sheet)
             return sheetFault(words(noValue ? phrases::kSheetNoValue : phrases::kSheetUnknownOption).arg(ui::CommandLine::shown(fault->argument)));
-        if (noValue && fault->argument == QLatin1String("--variant"))
-            return fail(line.say(ui::phrases::kContext, ui::phrases::kNoVariant));
-        return fail(line.say(ui::phrases::kContext, ui::phrases::kBadOption, {fault->argument}));
+        return fail(line.sentenceOf(*fault));
     }
     if (line.help() || line.version()) {
         o.ends = 0;
-        o.text = line.help() ? usage : line.program() + QStringLiteral(" " OHM_VERSION "\n");
+        o.text = line.help() ? usage : line.versionLine(OHM_VERSION);
         return o;
     }
 
@@ -171,7 +169,7 @@ Options readOptions(const QStringList& arguments) {
     ui::CommandLine::Practice practice;
     if (const QString bad = line.readPractice(practice, true); !bad.isEmpty()) return fail(bad);
     if (const auto stray = line.strayOption(ui::CommandLine::kPractice))
-        return fail(line.say(ui::phrases::kContext, ui::phrases::kBadOption, {*stray}));
+        return fail(line.sentenceOf({ui::CommandLine::Fault::Unknown, *stray}));
     if (practice.asked) {
         o.variant = practice.variant;
         if (!practice.item.isEmpty() && !(o.form = solverForm(practice.item)))

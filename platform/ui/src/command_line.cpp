@@ -105,14 +105,15 @@ void CommandLine::addValue(const QString& name, const QString& valueName, const 
     entries_.push_back({name, valueName, help, group});
 }
 
+QString CommandLine::optionName(const QString& argument) {
+    QString name = argument;
+    while (name.startsWith(u'-')) name.remove(0, 1);
+    return name.section(u'=', 0, 0);
+}
+
 QString CommandLine::argumentNamed(const QString& name) const {
-    for (qsizetype i = 1; i < arguments_.size(); ++i) {
-        QString a = arguments_[i];
-        if (!a.startsWith(u'-')) continue;
-        const QString whole = a;
-        while (a.startsWith(u'-')) a.remove(0, 1);
-        if (a.section(u'=', 0, 0) == name) return whole;
-    }
+    for (qsizetype i = 1; i < arguments_.size(); ++i)
+        if (arguments_[i].startsWith(u'-') && optionName(arguments_[i]) == name) return arguments_[i];
     return QStringLiteral("-") + name;
 }
 
@@ -138,12 +139,20 @@ std::optional<CommandLine::Fault> CommandLine::parse() {
     return Fault{Fault::Unknown, arguments_.last()};
 }
 
+QString CommandLine::sentenceOf(const Fault& fault) const {
+    if (fault.kind == Fault::NoValue && fault.argument == QLatin1String("--variant"))
+        return say(phrases::kContext, phrases::kNoVariant);
+    return say(phrases::kContext, phrases::kBadOption, {fault.argument});
+}
+
+QString CommandLine::versionLine(const char* version) const {
+    return program_ + u' ' + QString::fromUtf8(version) + u'\n';
+}
+
 std::optional<QString> CommandLine::strayOption(int group) const {
     for (qsizetype i = 1; i < arguments_.size(); ++i) {
-        QString name = arguments_[i];
-        if (!name.startsWith(u'-')) continue;
-        while (name.startsWith(u'-')) name.remove(0, 1);
-        name = name.section(u'=', 0, 0);
+        if (!arguments_[i].startsWith(u'-')) continue;
+        const QString name = optionName(arguments_[i]);
         bool ours = false, inGroup = false;
         for (const Entry& e : entries_) {
             if (e.name != name) continue;

@@ -58,6 +58,10 @@ public:
     };
     // Nothing when every option is known and has what it needs.
     std::optional<Fault> parse();
+    // A fault as both programs say it outside their own modes:
+    //   {NoValue, "--variant"} -> "ohmlab: после --variant нужен номер варианта."
+    //   {Unknown, "--bogus"}   -> "ohmlab: неизвестный параметр «--bogus»."
+    QString sentenceOf(const Fault& fault) const;
     // The first option given that belongs neither to `group` nor to every mode.
     std::optional<QString> strayOption(int group) const;
 
@@ -89,6 +93,9 @@ public:
     // characters and "…".
     static QString shown(const QString& argument);
 
+    // What --version prints: "ohmlab 1.0\n".
+    QString versionLine(const char* version) const;
+
     // A synopsis (several lines) followed by one line per option of `group`
     // and of every mode: the option and its value, then its help.
     QString helpText(const QString& synopsis, int group) const;
@@ -107,6 +114,8 @@ private:
         int group;
     };
     QString argumentNamed(const QString& name) const;  // as the user wrote it
+    // "--forms=3" -> "forms", "-platform" -> "platform"
+    static QString optionName(const QString& argument);
     bool known(const QString& name) const;             // added before, in any group
 
     QStringList arguments_;
