@@ -23,7 +23,11 @@
 #include <thread>
 #include <vector>
 
+#ifdef Q_OS_WIN
+#include "printing_windows.h"
+#else
 #include "cups_library.h"
+#endif
 #include "ui/dialogs.h"
 #include "ui/form.h"
 #include "ui/phrases.h"
@@ -96,6 +100,9 @@ struct Job {
 };
 
 bool spent(const Job& job) { return job.givenUp || job.deadline.remainingTime() < 50; }
+
+#ifndef Q_OS_WIN
+// The hand-over to CUPS (the platforms but Windows).
 
 // Our own connections to the print service wait in steps of this many
 // seconds, each time asking keepWaiting whether to go on.
@@ -173,11 +180,19 @@ Outcome handOver(const cups::Library& cups, Job& job, const QPrinter& printer, c
 // Qt's printer support asks for a password with a dialog, which only the
 // window's thread may open; the printing thread has none to give.
 const char* noPassword(const char*, http_t*, const char*, const char*, void*) { return nullptr; }
+#endif  // !Q_OS_WIN
 
 // On the printing thread. Qt allows painting on a printer off the window's
 // thread; the recording's pixmaps (the style's button frames) need a
-// platform that allows pixmaps there too, as xcb, wayland and offscreen do.
+// platform that allows pixmaps there too, as xcb, wayland, offscreen and
+// windows do.
 Outcome printPage(Job& job) {
+#ifdef Q_OS_WIN
+    // Windows: Qt's engine hands the page to the spooler itself (below);
+    // the time limit still runs on the window's thread.
+    runHook(Stage::Answered);
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+#else
     // Opened on the first page, not at start (see cups_library.h).
     const cups::Library* cups = cups::library();
     if (!cups) return Outcome::HandOverFailed;
@@ -189,6 +204,7 @@ Outcome printPage(Job& job) {
     // QPrinter would quietly fall back to writing a PDF file: check first.
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     cups->setPasswordCallback(noPassword, nullptr);  // Qt's support, loaded on this thread, set its dialog
+#endif
     if (info.isNull() || info.printerName().isEmpty()) return Outcome::NoPrinter;
     QPrinter printer(info, QPrinter::HighResolution);
     if (!printer.isValid() || printer.outputFormat() != QPrinter::NativeFormat) return Outcome::InvalidPrinter;
@@ -201,6 +217,10 @@ Outcome printPage(Job& job) {
     printer.setDocName(job.documentName);
     printer.setFullPage(false);  // origin at the printable area's top-left
 
+#ifdef Q_OS_WIN
+    // From StartDoc to EndDoc: what the spooler refused.
+    windows_printing::EngineFaults faults;
+#else
     // Qt's engine hands its file to CUPS without looking at the answer: it
     // writes the page to a file of ours instead (a name not ending in .pdf
     // keeps the printer's engine, paper and margins), which handOver sends.
@@ -212,9 +232,15 @@ Outcome printPage(Job& job) {
         job.spoolFile = spool.fileName();
     }
     printer.setOutputFileName(spool.fileName());
+#endif
 
     QPainter painter;
-    if (!painter.begin(&printer)) return Outcome::InvalidPrinter;
+    if (!painter.begin(&printer)) {
+#ifdef Q_OS_WIN
+        if (faults.any()) return Outcome::HandOverFailed;  // the spooler took no document
+#endif
+        return Outcome::InvalidPrinter;
+    }
     if (job.document.draw) {
         job.drawing = true;
         job.document.draw(painter, printer);
@@ -232,6 +258,21 @@ Outcome printPage(Job& job) {
                       scale * job.recording.logicalDpiY() / printer.logicalDpiY());
         painter.drawPicture(0, 0, job.recording);
     }
+#ifdef Q_OS_WIN
+    // The page goes to the spooler as the painter ends (EndDoc).
+    if (job.givenUp) {
+        printer.abort();
+        painter.end();
+        return Outcome::GivenUp;
+    }
+    runHook(Stage::HandOver);
+    painter.end();
+    if (faults.any()) {
+        qWarning("printing: the spooler did not take the page: %s", qPrintable(faults.first()));
+        return job.givenUp ? Outcome::GivenUp : spent(job) ? Outcome::NoAnswer : Outcome::HandOverFailed;
+    }
+    return job.givenUp ? Outcome::GivenUp : Outcome::Printed;
+#else
     if (!painter.end()) return Outcome::HandOverFailed;
 
     if (job.givenUp) return Outcome::GivenUp;
@@ -240,6 +281,7 @@ Outcome printPage(Job& job) {
     std::lock_guard lock(job.mutex);
     job.spoolFile.clear();
     return outcome;
+#endif
 }
 
 // On the window's thread: the presses not answered yet, in order, and the

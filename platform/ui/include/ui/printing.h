@@ -12,7 +12,8 @@
 // ASCII ("ohmlab Form17"). The window's caption is not used.
 //
 // printForm() records the window at once and returns: finding the printer,
-// drawing the page and handing it to the print service (CUPS) happen on a
+// drawing the page and handing it to the print service (CUPS; on Windows
+// the spooler, through Qt's own print engine) happen on a
 // thread of their own, because the service may take long to answer or not
 // answer at all, and the window must go on taking input meanwhile. Each press
 // prints one page; presses made while a page is on its way wait their turn.
