@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDirIterator>
+#include <QFile>
 #include <QLocale>
 #include <QTranslator>
 #include <memory>
@@ -49,7 +50,14 @@ void setLanguage(Language language) {
     current = language;
     chosen = true;
     text::setTranslator(translateForText);
-    if (language == Language::Russian) return;  // the sources themselves
+    // Qt's own words (a line edit's menu) where the program carries Qt's
+    // catalogue for the language: on Windows, which has none of its own.
+    const QString qt = QStringLiteral(":/i18n/qt/qtbase_") + languageCode() + QStringLiteral(".qm");
+    if (QFile::exists(qt)) {
+        auto t = std::make_unique<QTranslator>();
+        if (t->load(qt)) loaded.push_back(std::move(t));
+    }
+    if (language == Language::Russian) return installLanguage();  // our words: the sources
     // Every catalogue compiled into this program for the language: its own
     // words, and what both programs say (platform_<lang>.qm, from the ui library).
     QDirIterator catalogues(QStringLiteral(":/i18n"), {QStringLiteral("*_") + languageCode() + QStringLiteral(".qm")});
