@@ -3,9 +3,10 @@
 # Makes <target> an installable desktop program. Its folder holds, under
 # desktop/, <id>.desktop, <id>.metainfo.xml and the icon <id>.svg. Installs the
 # program, the desktop entry, the metainfo and the icon (the SVG and PNGs of
-# the usual sizes rendered from it here; on Windows the program alone), and
-# puts the PNGs into the program's resources under :/icons/<id>/ for its
-# window icon; the program learns its id from OHM_DESKTOP_ID.
+# the usual sizes rendered from it here; on Windows the program and its
+# console launcher), and puts the PNGs into the program's resources under
+# :/icons/<id>/ for its window icon; the program learns its id from
+# OHM_DESKTOP_ID.
 set(OHM_ICON_SIZES 16 22 24 32 48 64 128 256)
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 
@@ -34,6 +35,14 @@ function(ohm_desktop_program target id)
   if(WIN32)
     add_dependencies(${target} windows_runtime)  # its DLLs beside it
     ohm_windows_resources(${target} ${dir}/${id}.desktop "${pngs}")
+    # <target>.com beside it: what a console starts for "<target>"
+    # (platform/console/launcher.cpp). Needs no DLL.
+    add_executable(${target}_console ${PROJECT_SOURCE_DIR}/platform/console/launcher.cpp)
+    set_target_properties(${target}_console PROPERTIES OUTPUT_NAME ${target} SUFFIX .com)
+    target_compile_options(${target}_console PRIVATE -municode)
+    target_link_options(${target}_console PRIVATE -municode -static)
+    add_dependencies(${target} ${target}_console)
+    install(TARGETS ${target}_console RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     return()  # no desktop entry nor icon theme there
   endif()
   install(FILES ${dir}/${id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

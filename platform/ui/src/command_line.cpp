@@ -53,6 +53,10 @@ QStringList CommandLine::arguments(int argc, char** argv) {
 
 CommandLine::CommandLine(const QStringList& arguments) : arguments_(arguments) {
     program_ = QFileInfo(arguments_.value(0)).fileName();
+#ifdef Q_OS_WIN
+    // The name as typed at a console ("ohmlab", through ohmlab.com).
+    if (program_.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive)) program_.chop(4);
+#endif
     // --lang first: every later word is said in the language it chooses.
     std::optional<Language> asked;
     for (qsizetype i = 1; i < arguments_.size(); ++i) {
