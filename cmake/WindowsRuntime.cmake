@@ -6,7 +6,7 @@
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 set(OHM_WINDOWS_DLLS "")
-foreach(module Core Gui Widgets Svg PrintSupport)
+foreach(module Core Gui Widgets PrintSupport)
   list(APPEND OHM_WINDOWS_DLLS "$<TARGET_FILE:Qt6::${module}>")
 endforeach()
 # The MinGW runtime the compiler links against, found where it looks itself.
@@ -20,14 +20,12 @@ foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
 endforeach()
 
 # Plugin folder, then the plugin's target: the platform (offscreen for a
-# worksheet written without a window), SVG pictures and icons, printing, and
-# the native widget style.
+# worksheet written without a window) and the native widget style. Windows'
+# printing is part of Qt6PrintSupport.dll itself; the pictures need no
+# plugin (PNG is Qt's own, the artwork our own painter's).
 set(OHM_WINDOWS_PLUGINS
   platforms QWindowsIntegrationPlugin
   platforms QOffscreenIntegrationPlugin
-  imageformats QSvgPlugin
-  iconengines QSvgIconPlugin
-  printsupport QWindowsPrinterSupportPlugin
   styles QWindowsVistaStylePlugin)
 
 set(copies COMMAND ${CMAKE_COMMAND} -E copy_if_different ${OHM_WINDOWS_DLLS} ${CMAKE_BINARY_DIR}/bin)
