@@ -39,5 +39,5 @@ while(OHM_WINDOWS_PLUGINS)
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/bin/${folder}
     COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:Qt6::${plugin}> ${CMAKE_BINARY_DIR}/bin/${folder})
   install(FILES $<TARGET_FILE:Qt6::${plugin}> DESTINATION ${CMAKE_INSTALL_BINDIR}/${folder})
-endforeach()
+endwhile()
 add_custom_target(windows_runtime ALL ${copies} COMMENT "Copying Qt and the MinGW runtime beside the programs" VERBATIM)

@@ -21,6 +21,9 @@ stage="$work/root/bin"
 [ -f "$stage/ohmlab.exe" ] && [ -f "$stage/deltastar.exe" ] || { echo "no programs in $stage" >&2; exit 1; }
 [ -z "$(find "$work/root" -mindepth 1 -maxdepth 1 ! -name bin)" ] ||
   { echo "the install puts files outside bin/:" >&2; find "$work/root" -mindepth 1 -maxdepth 1 ! -name bin >&2; exit 1; }
+# Without their symbols (MinGW's libstdc++ alone sheds 21 of its 23 MB).
+find "$stage" -type f \( -iname '*.exe' -o -iname '*.dll' -o -iname '*.com' \) \
+  -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
 
 # The installer's lists: each folder, then its files; the uninstaller's: the
 # same files by name, then the folders, the deepest first.

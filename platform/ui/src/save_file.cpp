@@ -18,7 +18,9 @@ QString words(const char* phrase) { return ui::phrase(phrases::kContext, phrase)
 QString reasonOf(const QFileDevice& f, int error) {
     switch (error) {
         case ENOSPC:
+#ifdef EDQUOT  // not on Windows
         case EDQUOT:
+#endif
             return words(phrases::kDiskFull);
         case EACCES:
         case EPERM:
