@@ -19,13 +19,11 @@ foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
   list(APPEND OHM_WINDOWS_DLLS "${path}")
 endforeach()
 
-# Plugin folder, then the plugin's target: the platform (offscreen for a
-# worksheet written without a window) and the native widget style. Windows'
-# printing is part of Qt6PrintSupport.dll itself; the pictures need no
-# plugin (PNG is Qt's own, the artwork our own painter's).
+# Plugin folder, then the plugin's target: the platform and the native
+# widget style. Windows' printing is part of Qt6PrintSupport.dll itself; the
+# pictures need no plugin (PNG is Qt's own, the artwork our own painter's).
 set(OHM_WINDOWS_PLUGINS
   platforms QWindowsIntegrationPlugin
-  platforms QOffscreenIntegrationPlugin
   styles QWindowsVistaStylePlugin)
 
 set(copies COMMAND ${CMAKE_COMMAND} -E copy_if_different ${OHM_WINDOWS_DLLS} ${CMAKE_BINARY_DIR}/bin)
@@ -40,4 +38,11 @@ while(OHM_WINDOWS_PLUGINS)
     COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:Qt6::${plugin}> ${CMAKE_BINARY_DIR}/bin/${folder})
   install(FILES $<TARGET_FILE:Qt6::${plugin}> DESTINATION ${CMAKE_INSTALL_BINDIR}/${folder})
 endwhile()
+# The tests beside them need Qt Test too, and the offscreen platform for
+# the screens of given sizes (neither installed).
+if(BUILD_TESTING)
+  list(APPEND copies COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:Qt6::Test> ${CMAKE_BINARY_DIR}/bin
+                     COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:Qt6::QOffscreenIntegrationPlugin>
+                             ${CMAKE_BINARY_DIR}/bin/platforms)
+endif()
 add_custom_target(windows_runtime ALL ${copies} COMMENT "Copying Qt and the MinGW runtime beside the programs" VERBATIM)

@@ -27,7 +27,13 @@ int main(int argc, char* argv[]) {
     // shows only what they say.
     const bool file = o.mode == app::Mode::Worksheet || o.mode == app::Mode::Moodle;
     if (file) {
+#ifdef Q_OS_WIN
+        // Windows always has its desktop, and only its own platform finds the
+        // system's fonts (Qt's offscreen one has none there: pages without text).
+        qputenv("QT_QPA_PLATFORM", "windows");
+#else
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
         loud = qInstallMessageHandler(quiet);
     }
     ui::Application application(argc, argv);
