@@ -25,10 +25,7 @@ namespace {
 
 QString words(const char* phrase) { return ui::phrase(phrases::kContext, phrase); }
 
-void say(const QString& message) {
-    std::fprintf(stderr, "ohmlab: %s\n", message.toLocal8Bit().constData());
-    std::fflush(stderr);
-}
+void say(const QString& message) { ui::writeTo(stderr, QStringLiteral("ohmlab: ") + message + u'\n'); }
 
 QPageSize pageSize(Paper paper) {
     return QPageSize(paper == Paper::Letter ? QPageSize::Letter : QPageSize::A4);
@@ -39,9 +36,8 @@ QPageSize pageSize(Paper paper) {
 std::function<void(int, int)> progressOn(const QString& file) {
     if (!isatty(STDERR_FILENO)) return {};
     return [file](int done, int pages) {
-        std::fprintf(stderr, "\r%s", words(phrases::kSheetProgress).arg(file).arg(done).arg(pages).toLocal8Bit().constData());
-        if (done == pages) std::fputc('\n', stderr);
-        std::fflush(stderr);
+        const QString line = u'\r' + words(phrases::kSheetProgress).arg(file).arg(done).arg(pages);
+        ui::writeTo(stderr, done == pages ? line + u'\n' : line);
     };
 }
 

@@ -5,11 +5,7 @@
 // looks for NAME.com before NAME.exe, so `ohmlab --help` starts this: it
 // runs NAME.exe from its own folder with the same arguments on this
 // console, waits for it and ends with its status, as on Linux.
-//
-// The console shows UTF-8 meanwhile: the programs write UTF-8 (their
-// manifests make it their code page), and Russian words would come out
-// garbled in the console's own code page. Ctrl+C and closing the console
-// end the program too.
+// Ctrl+C and closing the console end the program too.
 #include <windows.h>
 
 #include <atomic>
@@ -32,10 +28,14 @@ void sayWhy(HANDLE to, const std::wstring& program, DWORD error) {
     std::wstring line = program + L": " + (reason ? reason : L"?");
     if (reason) LocalFree(reason);
     if (line.back() != L'\n') line += L"\r\n";
+    DWORD mode = 0, written = 0;
+    if (GetConsoleMode(to, &mode)) {
+        WriteConsoleW(to, line.data(), DWORD(line.size()), &written, nullptr);
+        return;
+    }
     const int size = WideCharToMultiByte(CP_UTF8, 0, line.data(), int(line.size()), nullptr, 0, nullptr, nullptr);
     std::string bytes(size_t(size), '\0');
     WideCharToMultiByte(CP_UTF8, 0, line.data(), int(line.size()), bytes.data(), size, nullptr, nullptr);
-    DWORD written = 0;
     WriteFile(to, bytes.data(), DWORD(bytes.size()), &written, nullptr);
 }
 
@@ -76,15 +76,12 @@ int wmain() {
     start.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
     start.hStdError = GetStdHandle(STD_ERROR_HANDLE);
 
-    const UINT codePage = GetConsoleOutputCP();
-    if (codePage) SetConsoleOutputCP(CP_UTF8);
     SetConsoleCtrlHandler(onBreak, TRUE);
     PROCESS_INFORMATION started{};
     if (!CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &start,
                         &started)) {
         const DWORD error = GetLastError();
         sayWhy(start.hStdError, program, error);
-        if (codePage) SetConsoleOutputCP(codePage);
         return 127;
     }
     CloseHandle(started.hThread);
@@ -92,6 +89,5 @@ int wmain() {
     WaitForSingleObject(started.hProcess, INFINITE);
     DWORD status = 1;
     GetExitCodeProcess(started.hProcess, &status);
-    if (codePage) SetConsoleOutputCP(codePage);
     return int(status);
 }

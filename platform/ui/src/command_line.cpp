@@ -5,6 +5,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#ifdef Q_OS_WIN
+#include <io.h>
+#include <windows.h>
+#endif
+
 #include "ui/phrases.h"
 
 namespace ui {
@@ -45,6 +50,21 @@ std::optional<int> wholeNumber(const QString& text, int least, int largest) {
     return n;
 }
 
+void writeTo(std::FILE* stream, const QString& text) {
+#ifdef Q_OS_WIN
+    const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+    DWORD mode = 0;
+    if (handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode)) {
+        std::fflush(stream);
+        DWORD written = 0;
+        WriteConsoleW(handle, reinterpret_cast<const wchar_t*>(text.utf16()), DWORD(text.size()), &written, nullptr);
+        return;
+    }
+#endif
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+}
+
 QStringList CommandLine::arguments(int argc, char** argv) {
     QStringList out;
     for (int i = 0; i < argc; ++i) out << QString::fromLocal8Bit(argv[i]);
@@ -69,10 +89,9 @@ CommandLine::CommandLine(const QStringList& arguments) : arguments_(arguments) {
         if (!value) continue;
         asked = languageOfCode(*value);
         if (!asked) {
-            const QByteArray v = shown(*value).toLocal8Bit();
-            std::fprintf(stderr, phrases::kBadLanguage, program_.toLocal8Bit().constData(), v.constData(),
-                         v.constData());
-            std::fflush(stderr);
+            const QByteArray v = shown(*value).toUtf8();
+            writeTo(stderr, QString::asprintf(phrases::kBadLanguage, program_.toUtf8().constData(), v.constData(),
+                                              v.constData()));
             ended_ = 2;
             return;
         }
@@ -231,8 +250,7 @@ QString CommandLine::helpText(const QString& synopsis, int group) const {
 }
 
 int CommandLine::fail(const QString& message, const QString& usage) {
-    std::fprintf(stderr, "%s\n%s", message.toLocal8Bit().constData(), usage.toLocal8Bit().constData());
-    std::fflush(stderr);
+    writeTo(stderr, message + u'\n' + usage);
     return 2;
 }
 
@@ -245,8 +263,7 @@ int CommandLine::end(int status, const QString& error, const QString& text) {
 }
 
 int CommandLine::print(const QString& text) {
-    std::fputs(text.toLocal8Bit().constData(), stdout);
-    std::fflush(stdout);
+    writeTo(stdout, text);
     return 0;
 }
 

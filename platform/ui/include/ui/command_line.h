@@ -22,6 +22,7 @@
 
 #include <QCommandLineParser>
 #include <QString>
+#include <cstdio>
 #include <QStringList>
 #include <optional>
 #include <vector>
@@ -34,6 +35,12 @@ namespace ui {
 // spaces), least … largest.
 //   wholeNumber("17", 1, 40) -> 17;  wholeNumber("+3", 1, 40), ("0", 1, 40) -> none
 std::optional<int> wholeNumber(const QString& text, int least, int largest);
+
+// What a command says, on stdout or stderr, flushed: the bytes of the
+// system's encoding (UTF-8, on Windows through the programs' manifests) for
+// a terminal, a file or a pipe; a Windows console gets the text itself,
+// whatever its code page, which would garble the Russian words otherwise.
+void writeTo(std::FILE* stream, const QString& text);
 
 class CommandLine {
 public:
