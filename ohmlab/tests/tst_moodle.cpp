@@ -483,6 +483,7 @@ private slots:
         Plan plan{{3, 17}, 4, 1, 3};
         QCOMPARE(bytes, xmlOf(quizOf(Sheets(plan, moodleSeparator()))));
 
+#ifndef Q_OS_WIN  // (a file-size limit is Linux's ulimit)
         // A file too large to finish: the write fails, the old file stays.
         const ui::testing::Ran cut = ui::testing::runProgram(
             QStringLiteral("/bin/bash"),
@@ -499,6 +500,7 @@ private slots:
         QCOMPARE(f.readAll(), bytes);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("quiz.xml")});
+#endif
     }
 };
 

@@ -5,8 +5,6 @@
 // scheduler (run with the argument printsThroughThePrinter under
 // with-test-printer.sh, or noPrinter with none in reach).
 
-#include <signal.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -680,12 +678,12 @@ void WorksheetTest::dialogPrints() {
     QTRY_VERIFY(ui::printing_seam::idle());
 
     // Stopped, the scheduler answers nothing: the box comes at the time limit.
-    const pid_t scheduler = pid_t(qEnvironmentVariableIntValue("OHM_TEST_PRINTER_PID"));
-    QVERIFY(scheduler > 0 && ::kill(scheduler, SIGSTOP) == 0);
+    const qint64 scheduler = qEnvironmentVariableIntValue("OHM_TEST_PRINTER_PID");
+    QVERIFY(scheduler > 0 && ui::testing::signalProcess(scheduler, ui::testing::Signal::Stop));
     ui::printing_seam::setTimeLimit(std::chrono::seconds(4));
     ui::testing::pressKey(d, Qt::Key_Space);
     QTRY_VERIFY_WITH_TIMEOUT(error.seen(), 30000);
-    ::kill(scheduler, SIGCONT);
+    ui::testing::signalProcess(scheduler, ui::testing::Signal::Continue);
     ui::printing_seam::setTimeLimit(std::chrono::seconds(20));
     QCOMPARE(error.text(), QStringLiteral("Принтер не ответил, страница не напечатана. Проверьте, что принтер и "
                                           "служба печати включены."));

@@ -14,6 +14,7 @@ check() {
   local err status lines
   err="$(env QT_QPA_PLATFORM=offscreen timeout 60 "$program" "$@" 2>&1 >/dev/null)"
   status=$?
+  err="${err//$'\r'/}"  # a Windows program ends its lines with CR LF
   lines="$(printf '%s\n' "$err" | grep -c .)"
   if ((status != 2)) || ((lines != 1)) ||
      [[ "$err" != "$name: --lang: "*"ru или en"*"«$value»"*"--lang takes ru or en, not \"$value\"" ]]; then

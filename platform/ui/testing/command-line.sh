@@ -20,7 +20,9 @@ run() {
   env "${display[@]}" LANGUAGE=ru LC_ALL=C.UTF-8 timeout 60 "$program" "$@" >"$out" 2>"$err"
   status=$?
   local said other
-  if [ "$stream" = out ]; then said="$(cat "$out")"; other="$(cat "$err")"; else said="$(cat "$err")"; other="$(cat "$out")"; fi
+  # (A Windows program ends its lines with CR LF.)
+  if [ "$stream" = out ]; then said="$(tr -d '\r' <"$out")"; other="$(tr -d '\r' <"$err")"
+  else said="$(tr -d '\r' <"$err")"; other="$(tr -d '\r' <"$out")"; fi
   if ((status != want)) || [[ "$said" != $pattern ]] || [ -n "$other" ]; then
     echo "FAIL ($where: $*): status $status" >&2
     echo "--- stdout:" >&2; cat "$out" >&2

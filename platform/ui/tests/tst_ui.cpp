@@ -268,7 +268,9 @@ private slots:
         form.label->setText("");
         QVERIFY(form.label->width() > 0);  // an empty caption keeps a space's width
         form.label->setText("Ом");
-        form.label->setFont(ui::makeFont({"MS Sans Serif", 30}));
+        // (Times New Roman: scalable everywhere; Windows' MS Sans Serif is a
+        // bitmap font of a few sizes.)
+        form.label->setFont(ui::makeFont({"Times New Roman", 30}));
         QVERIFY(form.label->height() >= 30);
 
         // The red label lies over the black picture: no black shows through it,
