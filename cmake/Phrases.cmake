@@ -84,7 +84,8 @@ function(ohm_phrases program)
     DEPENDS ${generated}
     VERBATIM)
 
-  if(BUILD_TESTING)
+  # A check of the sources: once, in the Linux build.
+  if(BUILD_TESTING AND NOT CMAKE_CROSSCOMPILING)
     add_test(NAME ${program}_phrases
       COMMAND /usr/bin/python3 ${PROJECT_SOURCE_DIR}/tools/check-phrases.py
               --generated ${generated} --committed ${arg_CATALOGUE}
