@@ -21,7 +21,9 @@ bool isEngineFault(const QString& message) {
 }
 
 void handler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (collecting && type == QtWarningMsg && isEngineFault(message)) collecting->note(message);
+    // (qErrnoWarning, which the engine uses, says it as a critical message.)
+    if (collecting && (type == QtWarningMsg || type == QtCriticalMsg) && isEngineFault(message))
+        collecting->note(message);
     if (const QtMessageHandler next = before.load()) next(type, context, message);
 }
 
