@@ -37,6 +37,12 @@ QFont makeFont(const FontSpec& style) {
             {style.family, QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans")});
     else if (style.family == QLatin1String("Times New Roman"))
         font.setFamilies({style.family, QStringLiteral("Liberation Serif")});
+#ifdef Q_OS_WIN
+    // Windows' MS Sans Serif is a bitmap font of a few sizes: it would neither
+    // scale on a high-DPI screen nor print as text. Outline fonts only there
+    // (Microsoft Sans Serif, its outline twin with the same metrics).
+    font.setStyleStrategy(QFont::ForceOutline);
+#endif
     font.setPixelSize(style.pixelHeight);
     font.setBold(style.bold);
     font.setItalic(style.italic);
