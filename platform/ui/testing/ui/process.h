@@ -116,13 +116,21 @@ inline Ran runProgram(const QString& program, const QStringList& args, const QPr
 
 // Stops, resumes or ends a process of the machine's (the tests' private
 // print scheduler): under wine through Linux's kill.
-enum class Signal { Stop, Continue, Kill };
+// Signal::Exists sends nothing: true while the process is there.
+enum class Signal { Stop, Continue, Kill, Exists };
 inline bool signalProcess(qint64 pid, Signal signal) {
 #ifdef Q_OS_WIN
-    const char* name = signal == Signal::Stop ? "-STOP" : signal == Signal::Continue ? "-CONT" : "-KILL";
+    const char* name = signal == Signal::Stop       ? "-STOP"
+                       : signal == Signal::Continue ? "-CONT"
+                       : signal == Signal::Kill     ? "-KILL"
+                                                    : "-0";
     return runProgram(QStringLiteral("kill"), {QString::fromLatin1(name), QString::number(pid)}).status == 0;
 #else
-    return ::kill(pid_t(pid), signal == Signal::Stop ? SIGSTOP : signal == Signal::Continue ? SIGCONT : SIGKILL) == 0;
+    const int number = signal == Signal::Stop       ? SIGSTOP
+                       : signal == Signal::Continue ? SIGCONT
+                       : signal == Signal::Kill     ? SIGKILL
+                                                    : 0;
+    return ::kill(pid_t(pid), number) == 0;
 #endif
 }
 
