@@ -3,8 +3,10 @@
 // shipped. When the first window is on screen it prints
 //   shown <objectName> | desktop <desktop file name> | icons <matching>/<windows>
 // where a window matches when its icon at 48x48 is the PNG named by
-// SHOWN_PROBE_ICON, and then closes that window as a user would.
+// SHOWN_PROBE_ICON (and also appends it to the file SHOWN_PROBE_OUTPUT, when
+// set), and then closes that window as a user would.
 #include <QApplication>
+#include <QFile>
 #include <QGenericPlugin>
 #include <QIcon>
 #include <QImage>
@@ -45,9 +47,17 @@ private:
                                     .convertToFormat(QImage::Format_ARGB32_Premultiplied);
             if (!expected.isNull() && icon == expected) ++matching;
         }
-        std::printf("shown %s | desktop %s | icons %d/%d\n", qPrintable(shown),
-                    qPrintable(QGuiApplication::desktopFileName()), matching, windows);
+        const QString line = QStringLiteral("shown %1 | desktop %2 | icons %3/%4\n")
+                                 .arg(shown, QGuiApplication::desktopFileName())
+                                 .arg(matching)
+                                 .arg(windows);
+        std::fputs(qPrintable(line), stdout);
         std::fflush(stdout);
+        // A program started from a shortcut (Windows) has no stdout of its caller.
+        if (const QString file = qEnvironmentVariable("SHOWN_PROBE_OUTPUT"); !file.isEmpty()) {
+            QFile out(file);
+            if (out.open(QIODevice::WriteOnly | QIODevice::Append)) out.write(line.toUtf8());
+        }
     }
 
     bool reported_ = false;

@@ -14,13 +14,15 @@ command -v makensis >/dev/null || { echo "makensis is missing: scripts/windows.s
 command -v zip >/dev/null || { echo "zip is missing: scripts/windows.sh installs it" >&2; exit 1; }
 
 work="$out/work"
-rm -rf "$work"
+[ -n "${OHM_KEEP_PACKAGE_WORK:-}" ] || rm -rf "$work"
 mkdir -p "$work" "$out"
 cmake --install "$build" --prefix "$work/root" >/dev/null
 stage="$work/root/bin"
 [ -f "$stage/ohmlab.exe" ] && [ -f "$stage/deltastar.exe" ] || { echo "no programs in $stage" >&2; exit 1; }
 [ -z "$(find "$work/root" -mindepth 1 -maxdepth 1 ! -name bin)" ] ||
   { echo "the install puts files outside bin/:" >&2; find "$work/root" -mindepth 1 -maxdepth 1 ! -name bin >&2; exit 1; }
+# The folder needs no DLL but its own and Windows'.
+"$here/../../scripts/windows-imports.sh" "$stage"
 # Without their symbols (MinGW's libstdc++ alone sheds 21 of its 23 MB).
 find "$stage" -type f \( -iname '*.exe' -o -iname '*.dll' -o -iname '*.com' \) \
   -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
@@ -51,5 +53,5 @@ zipfile="$out/ohmlab-$version-windows.zip"
 rm -f "$zipfile"
 mv "$stage" "$work/OhmLab"
 (cd "$work" && zip -q -r -X "$zipfile" OhmLab)
-rm -rf "$work"
+[ -n "${OHM_KEEP_PACKAGE_WORK:-}" ] || rm -rf "$work"
 echo "$setup ($(du -h "$setup" | cut -f1)), $zipfile ($(du -h "$zipfile" | cut -f1))"

@@ -7,7 +7,8 @@
 ;
 ; Defined by the script: VERSION (1.0), ICON, FILES and UNFILES (the File
 ; and Delete lines of the installed folder's files), OUTFILE.
-Unicode true
+; A 64-bit installer, as the programs are (Unicode).
+Target amd64-unicode
 ManifestDPIAware true
 RequestExecutionLevel user
 SetCompressor /SOLID lzma
@@ -79,7 +80,9 @@ Section "Uninstall"
   Delete "$SMPROGRAMS\DeltaStar.lnk"
   !include "${UNFILES}"
   Delete "$INSTDIR\uninstall.exe"
-  ; Only if empty: a folder the user chose may hold files of their own.
+  ; Only if empty: a folder the user chose may hold files of their own;
+  ; Programs, made for it if it was not there, may hold other programs.
   RMDir "$INSTDIR"
+  RMDir "$LOCALAPPDATA\Programs"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
 SectionEnd
