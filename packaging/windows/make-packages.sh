@@ -14,7 +14,7 @@ command -v makensis >/dev/null || { echo "makensis is missing: scripts/windows.s
 command -v zip >/dev/null || { echo "zip is missing: scripts/windows.sh installs it" >&2; exit 1; }
 
 work="$out/work"
-[ -n "${OHM_KEEP_PACKAGE_WORK:-}" ] || rm -rf "$work"
+rm -rf "$work"
 mkdir -p "$work" "$out"
 cmake --install "$build" --prefix "$work/root" >/dev/null
 stage="$work/root/bin"
@@ -53,5 +53,5 @@ zipfile="$out/ohmlab-$version-windows.zip"
 rm -f "$zipfile"
 mv "$stage" "$work/OhmLab"
 (cd "$work" && zip -q -r -X "$zipfile" OhmLab)
-[ -n "${OHM_KEEP_PACKAGE_WORK:-}" ] || rm -rf "$work"
+rm -rf "$work"
 echo "$setup ($(du -h "$setup" | cut -f1)), $zipfile ($(du -h "$zipfile" | cut -f1))"
