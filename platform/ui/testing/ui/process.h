@@ -23,7 +23,6 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QRegularExpression>
 #include <QThread>
 #include <atomic>
 #else
@@ -56,9 +55,10 @@ inline QString hostPath(const QString& windowsPath) {
 inline Ran runHostTool(const QString& tool, QStringList args, const QProcessEnvironment& extra, int limitMs) {
     const QString dir = qEnvironmentVariable("OHM_HOST_TOOLS");
     if (dir.isEmpty()) return {-1, {}, QStringLiteral("no OHM_HOST_TOOLS: run this in the wine session")};
-    static const QRegularExpression windowsPath(QStringLiteral("^[A-Za-z]:[/\\\\]"));
+    // (No QRegularExpression: a print test calls this on the printing
+    // thread, and its per-thread JIT stack crashed that thread's end under wine.)
     for (QString& a : args)
-        if (a.contains(windowsPath)) a = hostPath(a);
+        if (a.size() > 2 && a[0].isLetter() && a[1] == u':' && (a[2] == u'/' || a[2] == u'\\')) a = hostPath(a);
     static std::atomic<int> count{0};
     const QString base = QStringLiteral("%1/%2-%3").arg(dir).arg(QCoreApplication::applicationPid()).arg(++count);
     const auto write = [](const QString& file, const QStringList& fields) {
