@@ -67,6 +67,21 @@
         <extracomment>%1 the answer&apos;s name; the answer is so large (1e400) that no per cent can be said</extracomment>
         <translation>%1: wrong: the number is so large that it cannot be compared with the right answer.</translation>
     </message>
+    <message>
+        <source>%1: неверно: «%2» похоже на верный ответ, округлённый до одной значащей цифры, а чтобы уложиться в 0%35 %, нужны хотя бы три.</source>
+        <extracomment>%1 the answer&apos;s name, %2 the text typed, %3 the decimal separator; the answer is the right one rounded to one significant digit (three always meet the 0,5 % rule)</extracomment>
+        <translation>%1: wrong: “%2” looks like the right answer rounded to one significant digit; to stay within 0%35 % you need at least three.</translation>
+    </message>
+    <message>
+        <source>%1: неверно: «%2» похоже на верный ответ, округлённый до двух значащих цифр, а чтобы уложиться в 0%35 %, нужны хотя бы три.</source>
+        <extracomment>%1 the answer&apos;s name, %2 the text typed, %3 the decimal separator; rounded to two significant digits</extracomment>
+        <translation>%1: wrong: “%2” looks like the right answer rounded to two significant digits; to stay within 0%35 % you need at least three.</translation>
+    </message>
+    <message>
+        <source>%1: в ответе «%2» не та единица: «%3» вместо «%4».</source>
+        <extracomment>%1 the answer&apos;s name, %2 the text typed, %3 the unit in it (of another quantity), %4 the answer&apos;s unit</extracomment>
+        <translation>%1: the answer “%2” has the wrong unit: %3 instead of %4.</translation>
+    </message>
 </context>
 <context>
     <name>ui</name>

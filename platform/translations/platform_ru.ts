@@ -43,6 +43,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1: неверно: число так велико, что с верным ответом его не сравнить.</source>
+        <extracomment>%1 the answer&apos;s name; the answer is so large (1e400) that no per cent can be said</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1: неверно, отличается от верного ответа на %2 %3.</source>
         <extracomment>%1 the answer&apos;s name, %2 how far off, %3 its unit (the right value is 0)</extracomment>
         <translation type="unfinished"></translation>
@@ -63,8 +68,18 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: неверно: число так велико, что с верным ответом его не сравнить.</source>
-        <extracomment>%1 the answer&apos;s name; the answer is so large (1e400) that no per cent can be said</extracomment>
+        <source>%1: неверно: «%2» похоже на верный ответ, округлённый до одной значащей цифры, а чтобы уложиться в 0%35 %, нужны хотя бы три.</source>
+        <extracomment>%1 the answer&apos;s name, %2 the text typed, %3 the decimal separator; the answer is the right one rounded to one significant digit (three always meet the 0,5 % rule)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: неверно: «%2» похоже на верный ответ, округлённый до двух значащих цифр, а чтобы уложиться в 0%35 %, нужны хотя бы три.</source>
+        <extracomment>%1 the answer&apos;s name, %2 the text typed, %3 the decimal separator; rounded to two significant digits</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: в ответе «%2» не та единица: «%3» вместо «%4».</source>
+        <extracomment>%1 the answer&apos;s name, %2 the text typed, %3 the unit in it (of another quantity), %4 the answer&apos;s unit</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -151,14 +151,33 @@ void verdicts() {
                          std::string_view unit = {}) {
         return verdict(numeric::markAnswer(typed, right, sep, 0.000005L), "I", sep, wrong, unit);
     };
+    const numeric::AnswerUnit units[] = {{"А", 1}, {"мА", 0.001L}, {"мкА", 0.000001L}, {"В", 0}};
+    const auto unitSaid = [&](const char* typed, numeric::Extended right, const char* sep) {
+        return verdict(numeric::markAnswer(typed, right, sep, 0.000005L, units), "I", sep, {}, "А");
+    };
     run({
         {"nothing typed", [&] { return said("  ", 2.5L, ","); }, "I: ответа нет."},
         {"no number", [&] { return said("2,5 А", 2.5L, ","); }, "I: «2,5 А» — не число."},
         {"right at the edge", [&] { return said("2,5125", 2.5L, ","); }, "I: верно."},
         {"off, in per cent to a tenth", [&] { return said("2,53", 2.5L, ","); },
          "I: неверно, отличается от верного ответа на 1,2 %."},
-        {"off, whole per cent from 10 on", [&] { return said("3", 2.5L, ","); },
-         "I: неверно, отличается от верного ответа на 20 %."},
+        {"off, whole per cent from 10 on", [&] { return said("3,1", 2.5L, ","); },
+         "I: неверно, отличается от верного ответа на 24 %."},
+        {"the right value rounded to one digit", [&] { return said("3", 2.5L, ","); },
+         "I: неверно: «3» похоже на верный ответ, округлённый до одной значащей цифры, а чтобы уложиться в 0,5 %, "
+         "нужны хотя бы три."},
+        {"to two digits, with an exponent", [&] { return said("3,4E1", 34.4L, ","); },
+         "I: неверно: «3,4E1» похоже на верный ответ, округлённый до двух значащих цифр, а чтобы уложиться в "
+         "0,5 %, нужны хотя бы три."},
+        {"two digits after leading zeros", [&] { return said("0,0021", 0.00213L, ","); },
+         "I: неверно: «0,0021» похоже на верный ответ, округлённый до двух значащих цифр, а чтобы уложиться в "
+         "0,5 %, нужны хотя бы три."},
+        {"trailing zeros count: three digits, only off", [&] { return said("100", 104, ","); },
+         "I: неверно, отличается от верного ответа на 3,8 %."},
+        {"rounded the wrong way: only off", [&] { return said("35", 34.4L, ","); },
+         "I: неверно, отличается от верного ответа на 1,7 %."},
+        {"a program's line before the digits", [&] { return said("3", 2.5L, ",", wrongNamed("I", "Похоже, …")); },
+         "I: неверно. Похоже, …"},
         {"off a right 0, in its unit", [&] { return said("0,1", 0, ",", {}, "А"); },
          "I: неверно, отличается от верного ответа на 0,1 А."},
         {"the program's own line", [&] { return said("3", 2.5L, ",", wrongNamed("I", "Похоже, …")); },
@@ -170,6 +189,14 @@ void verdicts() {
         {"an exponent without its digits", [&] { return said("1e", 1, ","); }, "I: «1e» — не число."},
         {"nor its sign's", [&] { return said("2,5E+", 2.5L, ","); }, "I: «2,5E+» — не число."},
         {"an exponent with them", [&] { return said("25e-1", 2.5L, ","); }, "I: верно."},
+        {"a unit read", [&] { return unitSaid("2,1 мА", 0.0021L, ","); }, "I: верно."},
+        {"without a space, the longest unit", [&] { return unitSaid("2,1мкА", 0.0000021L, ","); }, "I: верно."},
+        {"a unit's digits count after its factor", [&] { return unitSaid("2 мА", 0.00213L, ","); },
+         "I: неверно: «2 мА» похоже на верный ответ, округлённый до одной значащей цифры, а чтобы уложиться в "
+         "0,5 %, нужны хотя бы три."},
+        {"a unit of another quantity", [&] { return unitSaid("2,1 В", 2.1L, ","); },
+         "I: в ответе «2,1 В» не та единица: «В» вместо «А»."},
+        {"a unit alone", [&] { return unitSaid("мА", 2.1L, ","); }, "I: «мА» — не число."},
         {"and the other way round", [&] { return said("2,6", 2.5L, "."); },
          "I: неверно, отличается от верного ответа на 4 %.\n"
          "В ответе «2,6» стоит «,» вместо «.»: ответ прочитан, но десятичный разделитель здесь «.»."},

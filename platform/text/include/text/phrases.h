@@ -65,6 +65,18 @@ inline constexpr const char* kTooFar = QT_TRANSLATE_NOOP(
 //: %1 the answer's name, %2 how far off, %3 its unit (the right value is 0)
 inline constexpr const char* kOffBy =
     QT_TRANSLATE_NOOP("practice", "%1: неверно, отличается от верного ответа на %2 %3.");
+//: %1 the answer's name, %2 the text typed, %3 the decimal separator; the answer is the right one
+//: rounded to one significant digit (three always meet the 0,5 % rule)
+inline constexpr const char* kTooFewDigitsOne = QT_TRANSLATE_NOOP(
+    "practice", "%1: неверно: «%2» похоже на верный ответ, округлённый до одной значащей цифры, а чтобы "
+                "уложиться в 0%35 %, нужны хотя бы три.");
+//: %1 the answer's name, %2 the text typed, %3 the decimal separator; rounded to two significant digits
+inline constexpr const char* kTooFewDigitsTwo = QT_TRANSLATE_NOOP(
+    "practice", "%1: неверно: «%2» похоже на верный ответ, округлённый до двух значащих цифр, а чтобы "
+                "уложиться в 0%35 %, нужны хотя бы три.");
+//: %1 the answer's name, %2 the text typed, %3 the unit in it (of another quantity), %4 the answer's unit
+inline constexpr const char* kWrongUnit =
+    QT_TRANSLATE_NOOP("practice", "%1: в ответе «%2» не та единица: «%3» вместо «%4».");
 //: %1 the text typed, %2 the separator in it, %3 the decimal separator
 inline constexpr const char* kOtherSeparator = QT_TRANSLATE_NOOP(
     "practice", "В ответе «%1» стоит «%2» вместо «%3»: ответ прочитан, но десятичный разделитель здесь «%3».");
