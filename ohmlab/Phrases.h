@@ -85,6 +85,9 @@ inline constexpr const char* kVolt = QT_TRANSLATE_NOOP("ohmlab", "В");
 inline constexpr const char* kKiloVolt = QT_TRANSLATE_NOOP("ohmlab", "кВ");
 inline constexpr const char* kMicroOhm = QT_TRANSLATE_NOOP("ohmlab", "мкОм");
 inline constexpr const char* kKiloOhm = QT_TRANSLATE_NOOP("ohmlab", "кОм");
+//: The milli prefix, before В or А in a practice answer ("2,1 мА"); the micro and
+//: kilo prefixes are those of the lists above.
+inline constexpr const char* kMilli = QT_TRANSLATE_NOOP("ohmlab", "м");
 
 // --- the worked solution -------------------------------------------------
 
@@ -160,10 +163,14 @@ inline constexpr const char* kPracticeNoName =
 inline constexpr const char* kPracticeDirectionAnswer = QT_TRANSLATE_NOOP("ohmlab", "направление совпадает");
 
 // The verdict on each answer beyond the shared ones (text/phrases.h).
-//: %1 the answer's name (I)
+//: %1 the answer's name (I), %2 the equation it follows by (kByUpperBranch …)
 inline constexpr const char* kPracticeMethodRight = QT_TRANSLATE_NOOP(
-    "ohmlab", "%1: неверно, но найден верным способом из вашего φ1 − φ2: исправьте φ1 − φ2, и I тоже будет "
-              "верным.");
+    "ohmlab", "%1: неверно, но найден верным способом из вашего φ1 − φ2 (%2): исправьте φ1 − φ2, и I тоже "
+              "будет верным.");
+//: %1 the branch's equation in letters: "I·(r01 + r1) = (φ1 − φ2) + E1"
+inline constexpr const char* kByUpperBranch = QT_TRANSLATE_NOOP("ohmlab", "по уравнению верхней ветви %1");
+//: %1 the branch's equation in letters: "−I·(r02 + r2) = (φ1 − φ2) − E2"
+inline constexpr const char* kByLowerBranch = QT_TRANSLATE_NOOP("ohmlab", "по уравнению нижней ветви %1");
 inline constexpr const char* kPracticeDirectionRight = QT_TRANSLATE_NOOP("ohmlab", "Направление: верно.");
 inline constexpr const char* kPracticeDirectionWrong = QT_TRANSLATE_NOOP(
     "ohmlab", "Направление: неверно. Выбранное направление совпадает с истинным, когда I > 0.");
@@ -205,6 +212,11 @@ inline constexpr const char* kSlipRMovedUp = QT_TRANSLATE_NOOP(
 //: %1 the given, %2 the text typed, %3 its unit, %4 the value in the base unit, %5 the base unit
 inline constexpr const char* kSlipPrefix = QT_TRANSLATE_NOOP(
     "ohmlab", "Похоже, не учтена приставка: %1 = %2 %3, это %4 %5. Шаг: перевод данных в основные единицы.");
+//: %1 the student's φ1 − φ2 with its unit, %2 the equation I follows by (kByUpperBranch …)
+inline constexpr const char* kSlipRounding = QT_TRANSLATE_NOOP(
+    "ohmlab", "Похоже, φ1 − φ2 округлено слишком рано: из вашего φ1 − φ2 = %1 ток найден верно (%2), но для "
+              "I этих цифр мало. В промежуточных шагах держите четыре-пять значащих цифр, округляйте только "
+              "ответ. Шаг: формула для I.");
 inline constexpr const char* kSlipBranch = QT_TRANSLATE_NOOP(
     "ohmlab", "Похоже, I найден из уравнения другой ветви, но без его знака «−» (в той ветви ток входит в "
               "уравнение как −I). Шаг: формула для I.");

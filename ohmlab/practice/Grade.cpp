@@ -1,5 +1,6 @@
 #include "Grade.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Phrases.h"
@@ -9,6 +10,7 @@
 #include "solve/Circuits.h"
 #include "solve/Worked.h"
 #include "text/verdict.h"
+#include "text/worked.h"
 
 namespace ohm::practice {
 
@@ -80,8 +82,14 @@ constexpr Symbol kInternal[] = {Symbol::r01, Symbol::r02};
 // in the lower one with r02; moved, it joins the other's internal resistance.
 Symbol otherBranchInternal(Symbol external) { return external == Symbol::r1 ? Symbol::r02 : Symbol::r01; }
 
-NumberMark mark(const std::string& typed, float right, std::string_view sep) {
-    return {numeric::markAnswer(typed, right, sep, kFloor), std::nullopt, false};
+NumberMark mark(const std::string& typed, float right, const Notation& notation, bool current) {
+    const std::vector<numeric::AnswerUnit> units = answerUnits(current, notation);
+    return {numeric::markAnswer(typed, right, notation.separator, kFloor, units), std::nullopt, false};
+}
+
+// "по уравнению нижней ветви −I·r02 = (φ1 − φ2) − E2"
+std::string byEquation(const Problem& p, Equation e) {
+    return say(e == Equation::Upper ? phrases::kByUpperBranch : phrases::kByLowerBranch, {equationText(p, e)});
 }
 
 // The first slip whose result for the quantity matches the answer and that
@@ -129,6 +137,10 @@ std::string sentence(const Problem& p, std::span<const Entry> rows, const Slip& 
             return "";
         case Mistake::Branch:
             return say(phrases::kSlipBranch);
+        case Mistake::Rounding:
+            return say(phrases::kSlipRounding,
+                       {numeric::shortestText(s.phi.value_or(0), sep) + " " + notation.base(Quantity::Voltage),
+                        byEquation(p, s.equation)});
     }
     return "";
 }
@@ -149,6 +161,8 @@ std::string_view keyOf(Mistake m) {
             return "prefix";
         case Mistake::Branch:
             return "branch";
+        case Mistake::Rounding:
+            return "rounding";
     }
     return "";
 }
@@ -170,6 +184,33 @@ std::optional<float> currentBy(const Problem& p, const Values& values, Extended 
     const std::optional<float> theirs = stored(twin(p).formulas.current, v);
     if (!theirs) return std::nullopt;
     return -*theirs;
+}
+
+std::string equationText(const Problem& p, Equation e) {
+    const bool own = e == ownEquation(p);
+    const Problem& q = own ? p : twin(p);
+    const Fraction& f = q.formulas.current;
+    const text::Math i = text::symbol("I", "I");
+    const text::Math lhs = text::product(own ? i : text::negation(i), text::expression(f.den, letters()));
+    return lhs.plain + " = " + text::expression(f.num, letters()).plain;
+}
+
+std::vector<numeric::AnswerUnit> answerUnits(bool current, const Notation& n) {
+    const std::string& volt = n.base(Quantity::Voltage);
+    // The prefixes as the selectors write them: "мкВ" is "мк" before "В".
+    const std::string micro = n.volts[0].substr(0, n.volts[0].size() - std::min(volt.size(), n.volts[0].size()));
+    const std::string kilo = n.volts[2].substr(0, n.volts[2].size() - std::min(volt.size(), n.volts[2].size()));
+    std::vector<numeric::AnswerUnit> units;
+    const auto family = [&](const std::string& base, char letter, bool own) {
+        for (const auto& [prefix, factor] : {std::pair(std::string(), 1.0L), std::pair(micro, 1e-6L),
+                                             std::pair(n.milli, 1e-3L), std::pair(kilo, 1e3L)})
+            units.push_back({prefix + base, own ? factor : 0});
+        units.push_back({std::string(1, letter), own ? 1.0L : 0});
+    };
+    family(volt, n.voltLetter, !current);
+    family(n.ampere, n.ampereLetter, current);
+    for (const std::string& ohm : n.ohms) units.push_back({ohm, 0});
+    return units;
 }
 
 std::vector<Slip> slips(const Problem& p, std::span<const Entry> rows, const Outcome& right,
@@ -253,8 +294,8 @@ bool Check::allRight() const {
 Check check(const Problem& p, std::span<const Entry> rows, const Outcome& right, const Answers& a,
             const Notation& notation) {
     Check c;
-    c.phi = mark(a.phi, right.phi, notation.separator);
-    c.current = mark(a.current, right.current, notation.separator);
+    c.phi = mark(a.phi, right.phi, notation, false);
+    c.current = mark(a.current, right.current, notation, true);
     if (a.direction != Direction::None)
         c.direction = (a.direction == Direction::With) == (right.current > 0) ? Mark::Right : Mark::Wrong;
     if (c.phi.mark != Mark::Wrong && c.current.mark != Mark::Wrong) return c;
@@ -274,14 +315,26 @@ Check check(const Problem& p, std::span<const Entry> rows, const Outcome& right,
     }
     if (c.current.mark != Mark::Wrong) return c;
 
-    // I from the student's own φ1 − φ2 by the form's formula: the method is right.
-    if (c.phi.mark == Mark::Wrong) {
-        Values own = right.values;
-        own.phi = float(c.phi.value);
-        const std::optional<float> follows = currentOnly(p.formulas.current, own);
-        if (follows && within(c.current.value, *follows)) {
-            c.current.methodRight = true;
-            return c;
+    // I from the student's own φ1 − φ2 by a branch equation, the form's own
+    // first: with φ1 − φ2 wrong the method is right; with φ1 − φ2 right and
+    // written as the right value rounded to its digits, I went wrong only
+    // for the digits φ1 − φ2 lost.
+    const bool rounded = c.phi.mark == Mark::Right && std::fabs(c.phi.value - right.phi) <= c.phi.place / 2;
+    if (c.phi.mark == Mark::Wrong || rounded) {
+        const Equation own = ownEquation(p);
+        for (const Equation e : {own, own == Equation::Upper ? Equation::Lower : Equation::Upper}) {
+            const std::optional<float> follows = currentBy(p, right.values, c.phi.value, e);
+            if (!follows || !within(c.current.value, *follows)) continue;
+            if (c.phi.mark == Mark::Wrong) {
+                c.current.methodRight = true;
+                c.current.methodBy = e;
+                return c;
+            }
+            if (!within(*follows, right.current)) {
+                c.current.slip =
+                    Slip{Mistake::Rounding, Step::CurrentFormula, Symbol::Phi, false, float(c.phi.value), *follows, e};
+                return c;
+            }
         }
     }
     // The slip named for φ1 − φ2 first; with φ1 − φ2 right, a slip in I's
@@ -301,25 +354,28 @@ Check check(const Problem& p, std::span<const Entry> rows, const Outcome& right,
     return c;
 }
 
-std::string feedback(const Problem& p, std::span<const Entry> rows, const Check& c,
-                     const Notation& notation) {
-    std::vector<std::string> lines;
+std::array<std::string, 3> verdicts(const Problem& p, std::span<const Entry> rows, const Check& c,
+                                    const Notation& notation) {
     const auto number = [&](const NumberMark& m, const std::string& what, const std::string& unit,
                             bool current) {
         std::string wrong;
         if (m.mark == Mark::Wrong && m.methodRight)
-            wrong = say(phrases::kPracticeMethodRight, {what});
+            wrong = say(phrases::kPracticeMethodRight, {what, byEquation(p, m.methodBy)});
         else if (m.mark == Mark::Wrong && m.slip)
             wrong = text::wrongNamed(what, sentence(p, rows, *m.slip, current, notation));
-        lines.push_back(text::verdict(m, what, notation.separator, wrong, unit));
+        return text::verdict(m, what, notation.separator, wrong, unit);
     };
-    number(c.phi, "φ1 − φ2", notation.base(Quantity::Voltage), false);
-    number(c.current, "I", notation.ampere, true);
-    lines.push_back(say(c.direction == Mark::Right   ? phrases::kPracticeDirectionRight
-                        : c.direction == Mark::Wrong ? phrases::kPracticeDirectionWrong
-                                                     : phrases::kPracticeNoDirection));
+    return {number(c.phi, "φ1 − φ2", notation.base(Quantity::Voltage), false),
+            number(c.current, "I", notation.ampere, true),
+            say(c.direction == Mark::Right   ? phrases::kPracticeDirectionRight
+                : c.direction == Mark::Wrong ? phrases::kPracticeDirectionWrong
+                                             : phrases::kPracticeNoDirection)};
+}
+
+std::string feedback(const Problem& p, std::span<const Entry> rows, const Check& c,
+                     const Notation& notation) {
     std::string out;
-    for (const std::string& l : lines) out += (out.empty() ? "" : "\n") + l;
+    for (const std::string& l : verdicts(p, rows, c, notation)) out += (out.empty() ? "" : "\n") + l;
     return out;
 }
 

@@ -580,11 +580,6 @@
         <translation>the direction is the true one</translation>
     </message>
     <message>
-        <source>%1: неверно, но найден верным способом из вашего φ1 − φ2: исправьте φ1 − φ2, и I тоже будет верным.</source>
-        <extracomment>%1 the answer&apos;s name (I)</extracomment>
-        <translation>%1: wrong, but found by the right method from your φ1 − φ2: correct φ1 − φ2, and I will be right too.</translation>
-    </message>
-    <message>
         <source>Направление: верно.</source>
         <translation>Direction: right.</translation>
     </message>
@@ -995,6 +990,31 @@
         <translation>Usage: %1 [--lang ru|en] [--practice [FORM] [--variant N]]
        %1 --worksheet …  worksheets for a class, as a PDF or on the printer (%1 --worksheet --help)
        %1 --moodle …  the same problems as questions for a Moodle quiz (%1 --moodle --help)</translation>
+    </message>
+    <message>
+        <source>м</source>
+        <extracomment>The milli prefix, before В or А in a practice answer (&quot;2,1 мА&quot;); the micro and kilo prefixes are those of the lists above.</extracomment>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>%1: неверно, но найден верным способом из вашего φ1 − φ2 (%2): исправьте φ1 − φ2, и I тоже будет верным.</source>
+        <extracomment>%1 the answer&apos;s name (I), %2 the equation it follows by (kByUpperBranch …)</extracomment>
+        <translation>%1: wrong, but found by the right method from your φ1 − φ2 (%2): correct φ1 − φ2, and I will be right too.</translation>
+    </message>
+    <message>
+        <source>по уравнению верхней ветви %1</source>
+        <extracomment>%1 the branch&apos;s equation in letters: &quot;I·(r01 + r1) = (φ1 − φ2) + E1&quot;</extracomment>
+        <translation>by the upper branch’s equation, %1</translation>
+    </message>
+    <message>
+        <source>по уравнению нижней ветви %1</source>
+        <extracomment>%1 the branch&apos;s equation in letters: &quot;−I·(r02 + r2) = (φ1 − φ2) − E2&quot;</extracomment>
+        <translation>by the lower branch’s equation, %1</translation>
+    </message>
+    <message>
+        <source>Похоже, φ1 − φ2 округлено слишком рано: из вашего φ1 − φ2 = %1 ток найден верно (%2), но для I этих цифр мало. В промежуточных шагах держите четыре-пять значащих цифр, округляйте только ответ. Шаг: формула для I.</source>
+        <extracomment>%1 the student&apos;s φ1 − φ2 with its unit, %2 the equation I follows by (kByUpperBranch …)</extracomment>
+        <translation>It looks as if φ1 − φ2 was rounded too early: I follows correctly from your φ1 − φ2 = %1 (%2), but those digits are not enough for I. Keep four or five significant digits in intermediate steps and round only the answer. Step: the formula for I.</translation>
     </message>
 </context>
 </TS>
