@@ -81,7 +81,17 @@ public:
             {typed.value(0).toStdString(), typed.value(1).toStdString(), typed.value(2).toStdString()}, sep_);
         QStringList correct;
         for (const std::string& s : c.correct()) correct << fromUtf8(s);
-        return {fromUtf8(practice::feedback(c, sep_)), correct, fromUtf8(c.mistakeKey()), c.allRight()};
+        const std::array<std::string, 3> lines = practice::verdicts(c, sep_);
+        QList<ui::PracticeMark> marks;
+        for (size_t k = 0; k < 3; ++k) {
+            const practice::Mark m = c.results[k].mark;
+            marks.append({m == practice::Mark::Empty   ? ui::PracticeMark::State::None
+                          : m == practice::Mark::Right ? ui::PracticeMark::State::Right
+                                                       : ui::PracticeMark::State::Wrong,
+                          fromUtf8(lines[k])});
+        }
+        return {fromUtf8(practice::feedback(c, sep_)), correct, fromUtf8(c.mistakeKey()), c.allRight(),
+                marks};
     }
 
     QStringList hints() const override {

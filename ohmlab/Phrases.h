@@ -150,6 +150,13 @@ inline constexpr const char* kScaledOverflow = QT_TRANSLATE_NOOP(
 inline constexpr const char* kPracticeRandom = QT_TRANSLATE_NOOP("ohmlab", "Проверь себя: случайная схема");
 inline constexpr const char* kPracticeFind = QT_TRANSLATE_NOOP(
     "ohmlab", "Найти: φ1 − φ2, I. Совпадает ли направление тока, выбранное на схеме, с истинным?");
+//: Under kPracticeFind: the points as the circuit's picture names them
+inline constexpr const char* kPracticeFindPotentials =
+    QT_TRANSLATE_NOOP("ohmlab", "φ1 и φ2 — потенциалы точек а и в на схеме.");
+//: After the shared rule: %1 the decimal separator
+inline constexpr const char* kPracticeRuleSteps = QT_TRANSLATE_NOOP(
+    "ohmlab", "В промежуточных шагах (φ1 − φ2 на пути к I) держите четыре-пять значащих цифр, округляйте "
+              "только ответ. Ответ можно записать с единицей: «−34%14 В», «2%11 мА».");
 inline constexpr const char* kPracticeDirection = QT_TRANSLATE_NOOP("ohmlab", "Совпадает:");
 inline constexpr const char* kPracticeYes = QT_TRANSLATE_NOOP("ohmlab", "да");
 inline constexpr const char* kPracticeNo = QT_TRANSLATE_NOOP("ohmlab", "нет");

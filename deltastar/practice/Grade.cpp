@@ -96,6 +96,12 @@ Check check(const Calculation& right, const std::array<std::string, 3>& typed, s
 
 std::string feedback(const Check& c, std::string_view sep) {
     std::string out;
+    for (const std::string& line : verdicts(c, sep)) out += (out.empty() ? "" : "\n") + line;
+    return out;
+}
+
+std::array<std::string, 3> verdicts(const Check& c, std::string_view sep) {
+    std::array<std::string, 3> out;
     for (int k = 0; k < 3; ++k) {
         const ResultMark& m = c.results[size_t(k)];
         const std::string name = kFormulas[size_t(k)].name;
@@ -105,7 +111,7 @@ std::string feedback(const Check& c, std::string_view sep) {
                 name, m.slip->mistake == Mistake::Pair
                           ? say(phrases::kSlipPair, {name, product(m.slip->pair), product(k), name.substr(1)})
                           : say(phrases::kSlipSum, {name, product(k)}));
-        out += (out.empty() ? "" : "\n") + text::verdict(m, name, sep, wrong);
+        out[size_t(k)] = text::verdict(m, name, sep, wrong);
     }
     return out;
 }

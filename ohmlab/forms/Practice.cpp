@@ -56,9 +56,13 @@ public:
                                   words(phrases::kPracticeDirectionAnswer)};
     }
 
-    QString find() const override { return words(phrases::kPracticeFind); }
+    QString find() const override {
+        return words(phrases::kPracticeFind) + u'\n' + words(phrases::kPracticeFindPotentials);
+    }
     QString rule() const override {
-        return fromUtf8(text::say(text::practice::kContext, text::practice::kRule, {separator()}));
+        const std::string sep = separator();
+        return fromUtf8(text::say(text::practice::kContext, text::practice::kRule, {sep}) + " " +
+                        text::say(phrases::kContext, phrases::kPracticeRuleSteps, {sep}));
     }
     QString title(int variant) const override {
         return ui::phrase(text::practice::kContext, text::practice::kTitle).arg(variant);
@@ -89,8 +93,16 @@ public:
         const practice::Check c = practice::check(problem_, rows_, right_, a, notation_);
         QStringList correct;
         for (const std::string& s : c.correct()) correct << fromUtf8(s);
+        const std::array<std::string, 3> lines = practice::verdicts(problem_, rows_, c, notation_);
+        QList<ui::PracticeMark> marks;
+        for (const auto& [m, line] : {std::pair(c.phi.mark, lines[0]), std::pair(c.current.mark, lines[1]),
+                                      std::pair(c.direction, lines[2])})
+            marks.append({m == practice::Mark::Empty   ? ui::PracticeMark::State::None
+                          : m == practice::Mark::Right ? ui::PracticeMark::State::Right
+                                                       : ui::PracticeMark::State::Wrong,
+                          fromUtf8(line)});
         return {fromUtf8(practice::feedback(problem_, rows_, c, notation_)), correct,
-                fromUtf8(c.mistakeKey()), c.allRight()};
+                fromUtf8(c.mistakeKey()), c.allRight(), marks};
     }
 
     QStringList hints() const override {

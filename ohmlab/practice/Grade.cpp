@@ -89,7 +89,8 @@ NumberMark mark(const std::string& typed, float right, const Notation& notation,
 
 // "по уравнению нижней ветви −I·r02 = (φ1 − φ2) − E2"
 std::string byEquation(const Problem& p, Equation e) {
-    return say(e == Equation::Upper ? phrases::kByUpperBranch : phrases::kByLowerBranch, {equationText(p, e)});
+    return say(e == Equation::Upper ? phrases::kByUpperBranch : phrases::kByLowerBranch,
+               {equationText(p, e)});
 }
 
 // The first slip whose result for the quantity matches the answer and that
@@ -138,9 +139,9 @@ std::string sentence(const Problem& p, std::span<const Entry> rows, const Slip& 
         case Mistake::Branch:
             return say(phrases::kSlipBranch);
         case Mistake::Rounding:
-            return say(phrases::kSlipRounding,
-                       {numeric::shortestText(s.phi.value_or(0), sep) + " " + notation.base(Quantity::Voltage),
-                        byEquation(p, s.equation)});
+            return say(phrases::kSlipRounding, {numeric::shortestText(s.phi.value_or(0), sep) + " " +
+                                                    notation.base(Quantity::Voltage),
+                                                byEquation(p, s.equation)});
     }
     return "";
 }
@@ -175,7 +176,9 @@ const Problem& twin(const Problem& p) {
 
 bool within(Extended answer, Extended value) { return numeric::withinHalfPercent(answer, value, kFloor); }
 
-Equation ownEquation(const Problem& p) { return uses(p.formulas.current, Symbol::E1) ? Equation::Upper : Equation::Lower; }
+Equation ownEquation(const Problem& p) {
+    return uses(p.formulas.current, Symbol::E1) ? Equation::Upper : Equation::Lower;
+}
 
 std::optional<float> currentBy(const Problem& p, const Values& values, Extended phi, Equation e) {
     Values v = values;
@@ -198,8 +201,10 @@ std::string equationText(const Problem& p, Equation e) {
 std::vector<numeric::AnswerUnit> answerUnits(bool current, const Notation& n) {
     const std::string& volt = n.base(Quantity::Voltage);
     // The prefixes as the selectors write them: "мкВ" is "мк" before "В".
-    const std::string micro = n.volts[0].substr(0, n.volts[0].size() - std::min(volt.size(), n.volts[0].size()));
-    const std::string kilo = n.volts[2].substr(0, n.volts[2].size() - std::min(volt.size(), n.volts[2].size()));
+    const auto prefix = [&](const std::string& unit) {
+        return unit.substr(0, unit.size() - std::min(volt.size(), unit.size()));
+    };
+    const std::string micro = prefix(n.volts[0]), kilo = prefix(n.volts[2]);
     std::vector<numeric::AnswerUnit> units;
     const auto family = [&](const std::string& base, char letter, bool own) {
         for (const auto& [prefix, factor] : {std::pair(std::string(), 1.0L), std::pair(micro, 1e-6L),
@@ -331,8 +336,9 @@ Check check(const Problem& p, std::span<const Entry> rows, const Outcome& right,
                 return c;
             }
             if (!within(*follows, right.current)) {
+                const float own = float(c.phi.value);
                 c.current.slip =
-                    Slip{Mistake::Rounding, Step::CurrentFormula, Symbol::Phi, false, float(c.phi.value), *follows, e};
+                    Slip{Mistake::Rounding, Step::CurrentFormula, Symbol::Phi, false, own, *follows, e};
                 return c;
             }
         }

@@ -99,7 +99,8 @@ struct Slip {
     bool moved = false;            // RMissing: put in the other branch rather than left out
     std::optional<float> phi;      // φ1 − φ2 it gives; none for a slip in I's formula only
     std::optional<float> current;  // I it gives; none where that re-solve does not finish
-    Equation equation = Equation::Upper;  // Rounding: the one I was found by (phi: the student's)
+    // Rounding: the equation I came by, from the student's own φ1 − φ2 (phi)
+    Equation equation = Equation::Upper;
 };
 
 // Every slip the problem allows, in the order they are tried. right: the

@@ -25,8 +25,8 @@ std::string value(const std::string& shown, const std::string& unit) {
 }  // namespace
 
 std::vector<std::string> hints(const Problem& p, const Outcome& right, const Notation& notation) {
-    std::vector<std::string> out{say(phrases::kHintEquations, {equationText(p, Equation::Upper),
-                                                              equationText(p, Equation::Lower)})};
+    std::vector<std::string> out{
+        say(phrases::kHintEquations, {equationText(p, Equation::Upper), equationText(p, Equation::Lower)})};
     const auto steps = [&](const text::Math& lhs, const Fraction& f, const std::string& result) {
         out.push_back(say(phrases::kHintLetters, {lhs.plain + " = " + text::formula(f, letters()).plain}));
         out.push_back(text::say(

@@ -154,7 +154,8 @@ private slots:
         QVERIFY2(variant >= 1 && variant <= 1000, qPrintable(w->windowTitle()));
         QCOMPARE(in<QLabel>(w, "Givens")->text(), givensOf(form, variant));
         QCOMPARE(in<QLabel>(w, "Find")->text(),
-                 QStringLiteral("Найти: φ1 − φ2, I. Совпадает ли направление тока, выбранное на схеме, с истинным?"));
+                 QStringLiteral("Найти: φ1 − φ2, I. Совпадает ли направление тока, выбранное на схеме, с истинным?\n"
+                                "φ1 и φ2 — потенциалы точек а и в на схеме."));
         // The form's circuit as the form shows it, at its box's size.
         auto* picture = in<ui::Picture>(w, "Picture1");
         QCOMPARE(picture->size(), control(form, "Image6")->size());
@@ -238,6 +239,97 @@ private slots:
         pressKey(w, Qt::Key_Return);
         QCOMPARE(feedback->property("correct").toString(), QStringLiteral("phi,current,direction"));
         QCOMPARE(in<QLabel>(w, "Summary")->text(), QStringLiteral("Верно: 1 из 1, подсказок: 0"));
+    }
+
+    // Each answer's own verdict beside its box: a mark in words, whose name
+    // for a screen reader is that answer's line, which the box also gives as
+    // its description; none before a check or for an empty box. Typed and
+    // checked with keys; the marks move nothing.
+    void marksBesideTheAnswers() {
+        ui::PracticeWindow* w = ohm::openPractice(17, 3);
+        QVERIFY(waitActive(w));
+        const ohm::Outcome right = solved(17, 3);
+        const QStringList marks{"PhiAnswerMark", "CurrentAnswerMark", "ChoiceMark"};
+        for (const QString& m : marks) QVERIFY2(!in(w, m.toLatin1())->isVisible(), qPrintable(m));
+        const QRect box = in(w, "CurrentAnswer")->geometry(), yes = in(w, "DirectionYes")->geometry();
+
+        typeAnswer(w, "PhiAnswer", number(right.phi));
+        typeAnswer(w, "CurrentAnswer", QStringLiteral("1"));
+        pressKey(w, Qt::Key_Return);
+        const QStringList lines = in<QLabel>(w, "Feedback")->text().split(u'\n');
+        QCOMPARE(lines.size(), 3);
+        const auto shows = [&](const char* answer, const char* mark, const QString& text, const QString& line) {
+            auto* label = in<QLabel>(w, mark);
+            QVERIFY2(label->isVisible(), mark);
+            QCOMPARE(label->text(), text);
+            QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), line);
+            QCOMPARE(QAccessible::queryAccessibleInterface(in(w, answer))->text(QAccessible::Description), line);
+        };
+        shows("PhiAnswer", "PhiAnswerMark", QStringLiteral("✓ верно"), lines[0]);
+        QVERIFY(lines[1].startsWith(u"I: неверно"));
+        shows("CurrentAnswer", "CurrentAnswerMark", QStringLiteral("✗ неверно"), lines[1]);
+        QVERIFY(!in(w, "ChoiceMark")->isVisible());  // nothing chosen
+        QCOMPARE(in(w, "CurrentAnswer")->geometry(), box);
+        QCOMPARE(in(w, "DirectionYes")->geometry(), yes);
+
+        // φ1 − φ2 emptied, the direction chosen wrong with the keyboard, checked again.
+        typeAnswer(w, "PhiAnswer", QString());
+        QVERIFY(ui::testing::tabTo(in(w, "DirectionYes")));
+        if (right.current > 0) pressKey(w, Qt::Key_Right);  // on to «нет»
+        pressKey(w, Qt::Key_Space);
+        pressKey(w, Qt::Key_Return);
+        const QStringList again = in<QLabel>(w, "Feedback")->text().split(u'\n');
+        QVERIFY(!in(w, "PhiAnswerMark")->isVisible());
+        shows(right.current > 0 ? "DirectionNo" : "DirectionYes", "ChoiceMark", QStringLiteral("✗ неверно"), again[2]);
+
+        // A new problem clears them.
+        click(in(w, "Next"));
+        for (const QString& m : marks) QVERIFY2(!in(w, m.toLatin1())->isVisible(), qPrintable(m));
+        QCOMPARE(QAccessible::queryAccessibleInterface(in(w, "CurrentAnswer"))->text(QAccessible::Description),
+                 QString());
+    }
+
+    // Answers typed with their units, in the interface's words and the
+    // form's letters, with or without a space; a unit of the other quantity
+    // or of resistance is named; a right value with two digits is said so.
+    // Form17 variant 3: φ1 − φ2 = 108,921 В, I = 13,9683 А.
+    void answersWithUnits_data() {
+        QTest::addColumn<QString>("phi");
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("correct");
+        QTest::addColumn<QString>("said");  // in the feedback
+        QTest::newRow("volts and amperes") << "108,9 В" << "13,97 А" << "phi,current" << "φ1 − φ2: верно.\nI: верно.";
+        QTest::newRow("kilovolts and milliamperes, no space") << "0,1089кВ" << "13968мА" << "phi,current"
+                                                              << "φ1 − φ2: верно.\nI: верно.";
+        QTest::newRow("millivolts and microamperes") << "108921 мВ" << "13968300 мкА" << "phi,current"
+                                                     << "φ1 − φ2: верно.\nI: верно.";
+        QTest::newRow("the form's Latin letters") << "108,9B" << "13,97A" << "phi,current"
+                                                  << "φ1 − φ2: верно.\nI: верно.";
+        QTest::newRow("each in the other's unit") << "108,9 А" << "13,97 В" << ""
+            << "φ1 − φ2: в ответе «108,9 А» не та единица: «А» вместо «В».\n"
+               "I: в ответе «13,97 В» не та единица: «В» вместо «А».";
+        QTest::newRow("ohms") << "108,9" << "14 кОм" << "phi" << "I: в ответе «14 кОм» не та единица: «кОм» вместо «А».";
+        QTest::newRow("two digits") << "1,1E2" << "14" << "current"
+            << "φ1 − φ2: неверно: «1,1E2» похоже на верный ответ, округлённый до двух значащих цифр, а чтобы "
+               "уложиться в 0,5 %, нужны хотя бы три.";
+    }
+    void answersWithUnits() {
+        QFETCH(QString, phi);
+        QFETCH(QString, current);
+        QFETCH(QString, correct);
+        QFETCH(QString, said);
+        ui::PracticeWindow* w = ohm::openPractice(17, 3);
+        QVERIFY(waitActive(w));
+        typeAnswer(w, "PhiAnswer", phi);
+        typeAnswer(w, "CurrentAnswer", current);
+        pressKey(w, Qt::Key_Return);
+        auto* feedback = in<QLabel>(w, "Feedback");
+        QCOMPARE(feedback->property("correct").toString(), correct);
+        QVERIFY2(feedback->text().contains(said), qPrintable(feedback->text()));
+        QCOMPARE(in<QLabel>(w, "PhiAnswerMark")->text(),
+                 correct.contains(u"phi") ? QStringLiteral("✓ верно") : QStringLiteral("✗ неверно"));
+        QCOMPARE(in<QLabel>(w, "CurrentAnswerMark")->text(),
+                 correct.contains(u"current") ? QStringLiteral("✓ верно") : QStringLiteral("✗ неверно"));
     }
 
     // A verdict of ten lines and more is shown whole: the window makes room.

@@ -52,8 +52,9 @@ def main():
         checks.expect(GIVENS in sr.named(window, sr.LABEL), "the givens are read as %r" % sr.named(window, sr.LABEL))
 
         boxes = {c.name: c for c in sr.of_role(window, sr.EDIT)}
-        boxes[PHI_BOX].queryEditableText().setTextContents("108,9")
-        boxes[CURRENT_BOX].queryEditableText().setTextContents("13,97")
+        # With their units: volts, and milliamperes for I.
+        boxes[PHI_BOX].queryEditableText().setTextContents("108,9 В")
+        boxes[CURRENT_BOX].queryEditableText().setTextContents("13970 мА")
         toggle(sr.by_name(window, YES))
         sr.press(sr.by_name(window, "Проверить"))
         context = GLib.MainContext.default()
@@ -66,6 +67,12 @@ def main():
         except AssertionError as e:
             raise AssertionError("%s; heard %r" % (e, names)) from None
         checks.expect(ALL_RIGHT in sr.named(window, sr.LABEL), "the feedback label reads it")
+        # Each answer's own verdict: its mark beside it, and the box's description.
+        for box, line in ((PHI_BOX, "φ1 − φ2: верно."), (CURRENT_BOX, "I: верно.")):
+            checks.expect(line in sr.named(window, sr.LABEL), "the mark of %r reads %r" % (box, line))
+            checks.equal(boxes[box].description, line, "the description of %r" % box)
+        checks.expect("Направление: верно." in sr.named(window, sr.LABEL), "the direction's mark")
+        checks.equal(sr.by_name(window, YES).description, "Направление: верно.", "the choice's description")
 
         sr.press(sr.by_name(window, "Подсказка"))
         hints = boxes["Подсказки"].queryText()

@@ -997,6 +997,16 @@
         <translation>m</translation>
     </message>
     <message>
+        <source>φ1 и φ2 — потенциалы точек а и в на схеме.</source>
+        <extracomment>Under kPracticeFind: the points as the circuit&apos;s picture names them</extracomment>
+        <translation>φ1 and φ2 are the potentials of the points a and b in the circuit.</translation>
+    </message>
+    <message>
+        <source>В промежуточных шагах (φ1 − φ2 на пути к I) держите четыре-пять значащих цифр, округляйте только ответ. Ответ можно записать с единицей: «−34%14 В», «2%11 мА».</source>
+        <extracomment>After the shared rule: %1 the decimal separator</extracomment>
+        <translation>Keep four or five significant digits in intermediate steps (φ1 − φ2 on the way to I) and round only the answer. An answer may carry its unit: “−34%14 V”, “2%11 mA”.</translation>
+    </message>
+    <message>
         <source>%1: неверно, но найден верным способом из вашего φ1 − φ2 (%2): исправьте φ1 − φ2, и I тоже будет верным.</source>
         <extracomment>%1 the answer&apos;s name (I), %2 the equation it follows by (kByUpperBranch …)</extracomment>
         <translation>%1: wrong, but found by the right method from your φ1 − φ2 (%2): correct φ1 − φ2, and I will be right too.</translation>

@@ -1014,5 +1014,15 @@
         <extracomment>%1 the student&apos;s φ1 − φ2 with its unit, %2 the equation I follows by (kByUpperBranch …)</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>φ1 и φ2 — потенциалы точек а и в на схеме.</source>
+        <extracomment>Under kPracticeFind: the points as the circuit&apos;s picture names them</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В промежуточных шагах (φ1 − φ2 на пути к I) держите четыре-пять значащих цифр, округляйте только ответ. Ответ можно записать с единицей: «−34%14 В», «2%11 мА».</source>
+        <extracomment>After the shared rule: %1 the decimal separator</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -261,6 +261,15 @@
         <extracomment>%1 what the system said</extracomment>
         <translation>write error (%1)</translation>
     </message>
+    <message>
+        <source>верно</source>
+        <extracomment>Beside an answer after a check, after a tick or a cross</extracomment>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>неверно</source>
+        <translation>wrong</translation>
+    </message>
 </context>
 <context>
     <name>worked</name>

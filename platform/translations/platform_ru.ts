@@ -261,6 +261,15 @@
         <extracomment>%1 what the system said</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>верно</source>
+        <extracomment>Beside an answer after a check, after a tick or a cross</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>неверно</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>worked</name>

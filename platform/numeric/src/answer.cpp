@@ -33,7 +33,8 @@ bool endsWith(std::string_view s, std::string_view end) {
 const AnswerUnit* unitAtEnd(std::string_view t, std::span<const AnswerUnit> units) {
     const AnswerUnit* found = nullptr;
     for (const AnswerUnit& u : units)
-        if (!u.text.empty() && endsWith(t, u.text) && (!found || u.text.size() > found->text.size())) found = &u;
+        if (!u.text.empty() && endsWith(t, u.text) && (!found || u.text.size() > found->text.size()))
+            found = &u;
     return found;
 }
 
@@ -127,7 +128,7 @@ Marked markAnswer(std::string_view typed, Extended right, std::string_view sep, 
     m.digits = a.digits;
     m.place = a.place;
     if (a.kind != Answer::Kind::Number) {
-        m.mark = a.kind == Answer::Kind::Empty        ? Mark::Empty
+        m.mark = a.kind == Answer::Kind::Empty       ? Mark::Empty
                  : a.kind == Answer::Kind::WrongUnit ? Mark::WrongUnit
                                                      : Mark::NotANumber;
         m.value = a.value;

@@ -39,6 +39,22 @@ QLabel* plainLabel(QWidget* parent, const char* name, const QString& text, bool 
     return l;
 }
 
+// Beside an answer: hidden until a check judges it, then «✓ верно» or
+// «✗ неверно»; its room kept from the start, so that a mark shifts nothing.
+QLabel* markLabel(QWidget* parent, const QString& name) {
+    QLabel* l = plainLabel(parent, "", QString());
+    l->setObjectName(name);
+    const QFontMetrics m = l->fontMetrics();
+    l->setMinimumWidth(qMax(m.horizontalAdvance(QStringLiteral("✓ ") + words(phrases::kPracticeMarkRight)),
+                            m.horizontalAdvance(QStringLiteral("✗ ") + words(phrases::kPracticeMarkWrong))));
+    QSizePolicy policy = l->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    l->setSizePolicy(policy);
+    l->setAccessibleName(words(phrases::kPracticeNotChecked));
+    l->hide();
+    return l;
+}
+
 QFont bold(QFont f) {
     f.setBold(true);
     return f;
@@ -169,9 +185,12 @@ void PracticeWindow::build() {
         label->setBuddy(box);
         QLabel* unit = plainLabel(this, "", a.unit);
         unit->setObjectName(QString::fromLatin1(a.objectName) + QStringLiteral("Unit"));
+        QLabel* mark = markLabel(this, QString::fromLatin1(a.objectName) + QStringLiteral("Mark"));
         grid->addWidget(label, row, 0, Qt::AlignRight);
         grid->addWidget(box, row, 1);
         grid->addWidget(unit, row, 2, Qt::AlignLeft);
+        grid->addWidget(mark, row, 3, Qt::AlignLeft);
+        marks_ << mark;
         connect(box, &QLineEdit::returnPressed, this, [this] { guard([this] { check(); }); });
         boxes_ << box;
         ++row;
@@ -187,6 +206,9 @@ void PracticeWindow::build() {
         auto* pair = new QHBoxLayout;
         pair->addWidget(yes_);
         pair->addWidget(no_);
+        QLabel* mark = markLabel(this, QStringLiteral("ChoiceMark"));
+        pair->addWidget(mark);
+        marks_ << mark;
         pair->addStretch();
         grid->addWidget(label, row, 0, Qt::AlignRight);
         grid->addLayout(pair, row, 1, 1, 3);
@@ -278,6 +300,7 @@ void PracticeWindow::setProblem(int variant) {
             r->setAutoExclusive(true);
         }
     hints_->clear();
+    setMarks({});
     feedback_->setProperty("correct", QString());
     feedback_->setProperty("mistake", QString());
     setFeedback(QString());
@@ -313,7 +336,33 @@ void PracticeWindow::check() {
     feedback_->setProperty("correct", v.correct.join(u','));
     feedback_->setProperty("mistake", v.mistake);
     setFeedback(v.feedback);
+    setMarks(v.marks);
     summary_->setText(summary());
+}
+
+// Each answer's mark in words and in colour, and its line for screen
+// readers on the mark and on the answer itself.
+void PracticeWindow::setMarks(const QList<PracticeMark>& marks) {
+    for (qsizetype i = 0; i < marks_.size(); ++i) {
+        const PracticeMark m = marks.value(i);
+        QLabel* mark = marks_[i];
+        const bool right = m.state == PracticeMark::State::Right;
+        mark->setText(m.state == PracticeMark::State::None ? QString()
+                      : right ? QStringLiteral("✓ ") + words(phrases::kPracticeMarkRight)
+                              : QStringLiteral("✗ ") + words(phrases::kPracticeMarkWrong));
+        QPalette palette = mark->palette();
+        palette.setColor(QPalette::WindowText, right ? QColor(0, 110, 0) : QColor(170, 0, 0));
+        mark->setPalette(palette);
+        // Hidden, it still stands in a screen reader's tree: named as not checked.
+        mark->setAccessibleName(m.verdict.isEmpty() ? words(phrases::kPracticeNotChecked) : m.verdict);
+        mark->setVisible(m.state != PracticeMark::State::None);
+        if (i < boxes_.size()) {
+            boxes_[i]->setAccessibleDescription(m.verdict);
+        } else {
+            yes_->setAccessibleDescription(m.verdict);
+            no_->setAccessibleDescription(m.verdict);
+        }
+    }
 }
 
 void PracticeWindow::hint() {

@@ -38,6 +38,9 @@ inline constexpr const char* kPracticeNext = QT_TRANSLATE_NOOP("ui", "Следу
 inline constexpr const char* kPracticeCopy = QT_TRANSLATE_NOOP("ui", "Копировать итоги");
 inline constexpr const char* kPracticeNotChecked = QT_TRANSLATE_NOOP("ui", "Проверка: ответы ещё не проверены.");
 inline constexpr const char* kPracticeHints = QT_TRANSLATE_NOOP("ui", "Подсказки");
+//: Beside an answer after a check, after a tick or a cross
+inline constexpr const char* kPracticeMarkRight = QT_TRANSLATE_NOOP("ui", "верно");
+inline constexpr const char* kPracticeMarkWrong = QT_TRANSLATE_NOOP("ui", "неверно");
 //: %1 its number, %2 how many there are, %3 the hint
 inline constexpr const char* kPracticeHintOf = QT_TRANSLATE_NOOP("ui", "Подсказка %1 из %2. %3");
 inline constexpr const char* kPracticeNoMoreHints =

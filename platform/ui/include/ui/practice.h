@@ -9,10 +9,17 @@
 //
 // Controls (objectName): Picture1, Picture2 … (the exercise's pictures),
 // GivenHeading «Дано:», Givens (one given a line), Find, Rule, a box per
-// answer with its label and unit (the exercise names them: PhiAnswer …), the
-// exercise's yes-or-no question as two radio buttons where it asks one
-// (DirectionYes, DirectionNo), Check, Hint, Solution, Next, Feedback, Hints,
-// Summary, CopyReport. Feedback carries two dynamic properties for tools:
+// answer with its label, unit and mark (the exercise names them: PhiAnswer,
+// PhiAnswerLabel, PhiAnswerUnit, PhiAnswerMark …), the exercise's yes-or-no
+// question as two radio buttons where it asks one (DirectionYes, DirectionNo,
+// and ChoiceMark), Check, Hint, Solution, Next, Feedback, Hints, Summary,
+// CopyReport.
+//
+// After a check each answer shows its own verdict: its mark, «✓ верно» or
+// «✗ неверно» (a word, not colour alone; none for an empty box), whose
+// accessible name is that answer's line of the feedback, and the box's
+// accessible description is the same line, so a screen reader says it with
+// the box. Feedback carries two dynamic properties for tools:
 // "correct", the answers judged right, comma-separated ("phi,direction"),
 // and "mistake", the first named mistake's key ("" when none is named).
 //
@@ -40,6 +47,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -83,11 +91,19 @@ struct PracticeChoice {
     QString reportName;  // in the copy: "направление совпадает"
 };
 
+// One answer's own verdict, beside its box.
+struct PracticeMark {
+    enum class State : std::uint8_t { None, Right, Wrong };  // None: nothing to judge (an empty box)
+    State state = State::None;
+    QString verdict;  // that answer's line of the feedback
+};
+
 struct PracticeVerdict {
     QString feedback;     // one answer a line
     QStringList correct;  // the answers judged right, by key
     QString mistake;      // the first named mistake's key, or empty
     bool allRight = false;
+    QList<PracticeMark> marks;  // each box's, in the order of answers(), then the choice's
 };
 
 // One program's practice problems.
@@ -155,6 +171,7 @@ private:
     void build();
     void setProblem(int variant);
     void setFeedback(const QString& text);
+    void setMarks(const QList<PracticeMark>& marks);
     bool counts(const Problem& p) const { return p.checked || p.solutionShown; }
     std::optional<bool> choiceAnswer() const;
 
@@ -166,6 +183,7 @@ private:
 
     QLabel* givens_ = nullptr;
     QList<QLineEdit*> boxes_;
+    QList<QLabel*> marks_;  // beside each box, then the choice's
     QRadioButton *yes_ = nullptr, *no_ = nullptr;
     QPushButton *checkButton_ = nullptr, *hintButton_ = nullptr, *solutionButton_ = nullptr,
                 *nextButton_ = nullptr;
