@@ -44,7 +44,7 @@ public:
         static const char* const kNames[] = {"RaAnswer", "RbAnswer", "RcAnswer"};
         QList<ui::PracticeAnswer> out;
         for (size_t k = 0; k < 3; ++k) {
-            const QString name = QString::fromLatin1(kFormulas[k].name);
+            const QString name = fromUtf8(resultName(int(k), Style::Pictures).plain);
             out.append(
                 {kNames[k], name + QStringLiteral(" ="), unitOhm(), words(phrases::kPracticeBox).arg(name)});
         }
@@ -71,7 +71,8 @@ public:
     QStringList givens() const override {
         QStringList lines;
         for (size_t i = 0; i < 3; ++i)
-            lines << QStringLiteral("R%1 = ").arg(i + 1) + fromUtf8(typed_[i]) + u' ' + unitOhm();
+            lines << fromUtf8(letters(Style::Pictures)(std::uint8_t(i)).plain + " = " + typed_[i]) + u' ' +
+                         unitOhm();
         return lines;
     }
 
@@ -101,7 +102,7 @@ public:
     }
 
     ui::WorkedText solution() const override {
-        const WorkedText t = worked(typed_, right_, sep_);
+        const WorkedText t = worked(typed_, right_, sep_, Style::Pictures);
         return {fromUtf8(t.plain), fromUtf8(t.latex)};
     }
 

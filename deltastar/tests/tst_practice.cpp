@@ -42,7 +42,7 @@ int variantOf(QWidget* w) {
 
 QString givensOf(int variant) {
     const auto t = star::practice::generate(variant).texts(",");
-    return QStringLiteral("R1 = %1 Ом\nR2 = %2 Ом\nR3 = %3 Ом")
+    return QStringLiteral("r1 = %1 Ом\nr2 = %2 Ом\nr3 = %3 Ом")
         .arg(QString::fromStdString(t[0]), QString::fromStdString(t[1]), QString::fromStdString(t[2]));
 }
 
@@ -121,7 +121,7 @@ private slots:
         QVERIFY(!QApplication::activePopupWidget());
     }
 
-    // Right answers, then the sum left out in Rc.
+    // Right answers, then the sum left out in rc.
     void answers() {
         ui::PracticeWindow* w = star::openPractice(Form1, 4);
         QVERIFY(waitActive(w));
@@ -132,14 +132,14 @@ private slots:
         ui::testing::clickAt(in(w, "Check"));
         auto* feedback = in<QLabel>(w, "Feedback");
         QCOMPARE(feedback->property("correct").toString(), QStringLiteral("Ra,Rb,Rc"));
-        QCOMPARE(feedback->text(), QStringLiteral("Ra: верно.\nRb: верно.\nRc: верно."));
+        QCOMPARE(feedback->text(), QStringLiteral("ra: верно.\nrb: верно.\nrc: верно."));
         QCOMPARE(in<QLabel>(w, "Summary")->text(), QStringLiteral("Верно: 1 из 1, подсказок: 0"));
 
         typeAnswer(w, "RcAnswer", number(right.r[0] * right.r[1]));
         pressKey(w, Qt::Key_Return);
         QCOMPARE(feedback->property("correct").toString(), QStringLiteral("Ra,Rb"));
         QCOMPARE(feedback->property("mistake").toString(), QStringLiteral("sum"));
-        QVERIFY(feedback->text().contains(u"Rc: неверно. Похоже, произведение R2·R1 не разделено"));
+        QVERIFY(feedback->text().contains(u"rc: неверно. Похоже, произведение r2·r1 не разделено"));
     }
 
     void hintsAndSolution() {
@@ -149,12 +149,18 @@ private slots:
         ui::testing::clickAt(in(w, "Hint"));
         const QStringList hints = in<QPlainTextEdit>(w, "Hints")->toPlainText().split(u'\n');
         QCOMPARE(hints.size(), 2);
-        QCOMPARE(hints[1], QStringLiteral("Подсказка 2 из 10. Формула: Ra = R2·R3 / (R1 + R2 + R3)"));
+        QCOMPARE(hints[1], QStringLiteral("Подсказка 2 из 10. Формула: ra = r2·r3 / (r1 + r2 + r3)"));
         ui::testing::clickAt(in(w, "Solution"));
         const QString name = QStringLiteral("Form1PracticeSolution");
         QVERIFY(ui::testing::workedWindow(name) && ui::testing::workedWindow(name)->isVisible());
-        QCOMPARE(ui::testing::workedText(name),
-                 QString::fromStdString(star::worked(star::practice::generate(9).texts(","), solved(9), ",").plain));
+        // Written as the practice's pictures write it, every sum r1 + r2 + r3.
+        const QString solution = ui::testing::workedText(name);
+        QCOMPARE(solution, QString::fromStdString(star::worked(star::practice::generate(9).texts(","), solved(9), ",",
+                                                               star::Style::Pictures)
+                                                      .plain));
+        QVERIFY2(solution.startsWith(u"Дано:\nr1 = ") && solution.contains(u"\nrb = r1·r3 / (r1 + r2 + r3)\n") &&
+                     !solution.contains(u'R'),
+                 qPrintable(solution));
         QCOMPARE(in<QLabel>(w, "Summary")->text(), QStringLiteral("Верно: 0 из 1, подсказок: 2, решений: 1"));
     }
 

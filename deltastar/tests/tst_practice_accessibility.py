@@ -18,11 +18,11 @@ sys.path.insert(0, testing)
 from private_desktop import PrivateDesktop  # noqa: E402
 
 KEY_ESCAPE = 0xff1b
-# Variant 1 (tests/data/variants.tsv): R1 = 9,8, R2 = 37, R3 = 8,5 Ом;
-# Ra = 5,6872, Rb = 1,5063, Rc = 6,557 Ом.
-GIVENS = "Дано: R1 = 9,8 Ом; R2 = 37 Ом; R3 = 8,5 Ом"
-ANSWERS = {"Ответ: Ra, в омах": "5,687", "Ответ: Rb, в омах": "1,506", "Ответ: Rc, в омах": "6,557"}
-ALL_RIGHT = "Ra: верно.\nRb: верно.\nRc: верно."
+# Variant 1 (tests/data/variants.tsv): r1 = 9,8, r2 = 37, r3 = 8,5 Ом;
+# ra = 5,6872, rb = 1,5063, rc = 6,557 Ом (written as the pictures write them).
+GIVENS = "Дано: r1 = 9,8 Ом; r2 = 37 Ом; r3 = 8,5 Ом"
+ANSWERS = {"Ответ: ra, в омах": "5,687", "Ответ: rb, в омах": "1,506", "Ответ: rc, в омах": "6,557"}
+ALL_RIGHT = "ra: верно.\nrb: верно.\nrc: верно."
 
 
 def main():
