@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <tuple>
 
 #include "numeric/conversion.h"
 #include "numeric/shortest.h"
@@ -446,6 +447,43 @@ private slots:
         QCOMPARE(q(c.mistakeKey()), mistake);
         const std::array<std::string, 3> lines = verdicts(problem(3), rows, c, kComma);
         QCOMPARE(q(lines[0] + "\n" + lines[1]), said);
+    }
+
+    // The student of the generated problems: φ1 − φ2 kept to three
+    // significant digits (right by the rule), I from it by a branch
+    // equation. Where that I falls outside the rule, the grader names the
+    // rounding and the equation; the generator keeps four digits safe, not
+    // three, so such problems are there to be found.
+    void roundingOnGeneratedProblems() {
+        int named = 0;
+        for (const Problem& p : problems())
+            for (int variant = 1; variant <= 200; ++variant) {
+                const std::vector<Entry> rows = entries(generate(p.form, variant), kComma);
+                const Outcome right = solve(p, rows, kComma);
+                const QString point = QString::number(double(right.phi), 'g', 3);
+                const QString kept = QString(point).replace(u'.', u',');
+                Values v = right.values;
+                v.phi = point.toFloat();
+                for (const auto& [equation, formula, sign] :
+                     {std::tuple(ownEquation(p), p.formulas.current, 1.0f),
+                      std::tuple(ownEquation(p) == Equation::Upper ? Equation::Lower : Equation::Upper,
+                                 twin(p).formulas.current, -1.0f)}) {
+                    numeric::FloatEnv env;
+                    const float current = sign * env.storeSingle(evaluate(formula, v, env));
+                    if (within(current, right.current)) continue;
+                    const QString where = QStringLiteral("Form%1 variant %2: φ1 − φ2 %3, I %4")
+                                              .arg(p.form)
+                                              .arg(variant)
+                                              .arg(kept, q(text(current)));
+                    const Check c = check(p, rows, right, {kept.toStdString(), text(current), Direction::None}, kComma);
+                    QVERIFY2(c.phi.mark == Mark::Right && c.current.mark == Mark::Wrong, qPrintable(where));
+                    QVERIFY2(c.current.slip && c.current.slip->mistake == Mistake::Rounding &&
+                                 c.current.slip->equation == equation,
+                             qPrintable(where + ": named " + q(c.mistakeKey())));
+                    ++named;
+                }
+            }
+        QVERIFY2(named > 20, qPrintable(QString::number(named)));
     }
 
     // A prefix left out is said with the given as typed and its value in base units.
