@@ -45,8 +45,8 @@ public:
         QList<ui::PracticeAnswer> out;
         for (size_t k = 0; k < 3; ++k) {
             const QString name = QString::fromLatin1(kFormulas[k].name);
-            out.append(
-                {kNames[k], name + QStringLiteral(" ="), unitOhm(), words(phrases::kPracticeBox).arg(name)});
+            out.append({kNames[k], name + QStringLiteral(" ="), unitOhm(), words(phrases::kPracticeBox).arg(name),
+                        name});
         }
         return out;
     }
@@ -58,6 +58,7 @@ public:
     QString title(int variant) const override {
         return ui::phrase(text::practice::kContext, text::practice::kTitle).arg(variant);
     }
+    QString program() const override { return QStringLiteral("deltastar"); }
 
     void setVariant(int variant) override {
         sep_ = separator();
@@ -81,7 +82,10 @@ public:
             {typed.value(0).toStdString(), typed.value(1).toStdString(), typed.value(2).toStdString()}, sep_);
         QStringList correct;
         for (const std::string& s : c.correct()) correct << fromUtf8(s);
-        return {fromUtf8(practice::feedback(c, sep_)), correct, fromUtf8(c.mistakeKey()), c.allRight()};
+        QStringList mistakes;
+        for (const practice::ResultMark& m : c.results)
+            mistakes << (m.slip ? fromUtf8(std::string(practice::keyOf(m.slip->mistake))) : QString());
+        return {fromUtf8(practice::feedback(c, sep_)), correct, fromUtf8(c.mistakeKey()), mistakes, c.allRight()};
     }
 
     QStringList hints() const override {

@@ -996,5 +996,10 @@
        %1 --worksheet …  worksheets for a class, as a PDF or on the printer (%1 --worksheet --help)
        %1 --moodle …  the same problems as questions for a Moodle quiz (%1 --moodle --help)</translation>
     </message>
+    <message>
+        <source>Проверь себя — схема %1, вариант %2</source>
+        <extracomment>The practice window&apos;s title: %1 the circuit (its form&apos;s number), %2 the variant</extracomment>
+        <translation>Test yourself — circuit %1, variant %2</translation>
+    </message>
 </context>
 </TS>
