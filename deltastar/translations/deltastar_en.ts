@@ -111,7 +111,7 @@
     <message>
         <source>«Проверь себя»: задача для самопроверки</source>
         <extracomment>One line of --help.</extracomment>
-        <translation>“Check yourself”: a problem to solve</translation>
+        <translation>“Test yourself”: a problem to solve</translation>
     </message>
 </context>
 </TS>

@@ -541,15 +541,15 @@
     </message>
     <message>
         <source>Проверь себя: случайная схема</source>
-        <translation>Check yourself: a random circuit</translation>
+        <translation>Test yourself: a random circuit</translation>
     </message>
     <message>
         <source>Найти: φ1 − φ2, I. Совпадает ли направление тока, выбранное на схеме, с истинным?</source>
-        <translation>Find: φ1 − φ2, I. Is the current direction chosen in the circuit the true one?</translation>
+        <translation>Find: φ1 − φ2 and I. Does the arrow I show the true direction of the current?</translation>
     </message>
     <message>
         <source>Совпадает:</source>
-        <translation>The true one:</translation>
+        <translation>Arrow I correct:</translation>
     </message>
     <message>
         <source>да</source>
@@ -569,15 +569,15 @@
     </message>
     <message>
         <source>Направление тока на схеме совпадает с истинным: да</source>
-        <translation>The current direction in the circuit is the true one: yes</translation>
+        <translation>The arrow I shows the true direction of the current: yes</translation>
     </message>
     <message>
         <source>Направление тока на схеме совпадает с истинным: нет</source>
-        <translation>The current direction in the circuit is the true one: no</translation>
+        <translation>The arrow I shows the true direction of the current: no</translation>
     </message>
     <message>
         <source>направление совпадает</source>
-        <translation>the direction is the true one</translation>
+        <translation>the arrow I shows the true direction</translation>
     </message>
     <message>
         <source>%1: неверно, но найден верным способом из вашего φ1 − φ2: исправьте φ1 − φ2, и I тоже будет верным.</source>
@@ -586,11 +586,11 @@
     </message>
     <message>
         <source>Направление: верно.</source>
-        <translation>Direction: right.</translation>
+        <translation>Direction: correct.</translation>
     </message>
     <message>
         <source>Направление: неверно. Выбранное направление совпадает с истинным, когда I &gt; 0.</source>
-        <translation>Direction: wrong. The chosen direction is the true one when I &gt; 0.</translation>
+        <translation>Direction: wrong. The arrow shows the true direction when I &gt; 0.</translation>
     </message>
     <message>
         <source>Направление: не выбрано.</source>
@@ -691,7 +691,7 @@
     <message>
         <source>Совпадает ли направление тока, показанное на схеме стрелкой %1, с истинным?</source>
         <extracomment>%1 the current&apos;s letter, set as in the formulas</extracomment>
-        <translation>Is the current direction shown by the arrow %1 on the circuit the true one?</translation>
+        <translation>Does the arrow %1 show the true direction of the current?</translation>
     </message>
     <message>
         <source>Ключ</source>
@@ -760,7 +760,7 @@
     </message>
     <message>
         <source>как в принтере (файл: A4)</source>
-        <translation>the printer’s (file: A4)</translation>
+        <translation>printer default (A4 for files)</translation>
     </message>
     <message>
         <source>Страница предпросмотра:</source>
@@ -907,7 +907,7 @@
     <message>
         <source>Направление тока, показанное на схеме стрелкой I, совпадает с истинным: %1</source>
         <extracomment>%1 the choice «да» or «нет»</extracomment>
-        <translation>The direction of the current shown by the arrow I in the circuit is the true one: %1</translation>
+        <translation>The arrow I shows the true direction of the current: %1</translation>
     </message>
     <message>
         <source>Число засчитывается, если отличается от точного не больше чем на 0,5 % (три значащие цифры).</source>
@@ -916,7 +916,7 @@
     <message>
         <source>%1: неверно: отличается от верного ответа больше чем на 0,5 %, и ни одна из типичных ошибок этого не объясняет. Сверьте свои шаги с решением.</source>
         <extracomment>A wrong number that no typical mistake explains. %1 the answer&apos;s name (φ1 − φ2, I)</extracomment>
-        <translation>%1: wrong: it is more than 0.5 % away from the right answer, and none of the typical mistakes explains it. Check your steps against the solution.</translation>
+        <translation>%1: wrong: more than 0.5 % off, and none of the typical mistakes explains it. Check your steps against the solution.</translation>
     </message>
     <message>
         <source>Решение по шагам</source>
@@ -965,7 +965,7 @@
     <message>
         <source>«Проверь себя»: задача по схеме формы ФОРМА (%1, %2, %3); без ФОРМЫ — случайная схема</source>
         <extracomment>One line of --help. %1, %2, %3 the families&apos; forms (&quot;3–6&quot;, &quot;8–15&quot;, &quot;17–20&quot;)</extracomment>
-        <translation>“Check yourself”: a problem on the circuit of form FORM (%1, %2, %3); without FORM a random circuit</translation>
+        <translation>“Test yourself”: a problem on the circuit of form FORM (%1, %2, %3); without FORM, a random circuit</translation>
     </message>
     <message>
         <source>%1: «%2» — не форма со схемой: ФОРМА — одно из чисел %3, %4, %5.</source>

@@ -5,12 +5,12 @@
     <name>practice</name>
     <message>
         <source>Проверь себя</source>
-        <translation>Check yourself</translation>
+        <translation>Test yourself</translation>
     </message>
     <message>
         <source>Проверь себя — вариант %1</source>
         <extracomment>%1 the variant</extracomment>
-        <translation>Check yourself — variant %1</translation>
+        <translation>Test yourself — variant %1</translation>
     </message>
     <message>
         <source>Число засчитывается, если отличается от точного не больше чем на 0%15 % (три значащие цифры). Десятичный разделитель — «%1».</source>
@@ -30,7 +30,7 @@
     <message>
         <source>%1: верно.</source>
         <extracomment>%1 the answer&apos;s name</extracomment>
-        <translation>%1: right.</translation>
+        <translation>%1: correct.</translation>
     </message>
     <message>
         <source>%1: неверно. %2</source>
@@ -40,12 +40,12 @@
     <message>
         <source>%1: неверно, отличается от верного ответа на %2 %.</source>
         <extracomment>%1 the answer&apos;s name, %2 how far off, in per cent</extracomment>
-        <translation>%1: wrong, off from the right answer by %2 %.</translation>
+        <translation>%1: wrong, %2 % off.</translation>
     </message>
     <message>
         <source>%1: неверно, отличается от верного ответа на %2 %3.</source>
         <extracomment>%1 the answer&apos;s name, %2 how far off, %3 its unit (the right value is 0)</extracomment>
-        <translation>%1: wrong, off from the right answer by %2 %3.</translation>
+        <translation>%1: wrong, %2 %3 off.</translation>
     </message>
     <message>
         <source>В ответе «%1» стоит «%2» вместо «%3»: ответ прочитан, но десятичный разделитель здесь «%3».</source>
@@ -121,11 +121,11 @@
     </message>
     <message>
         <source>Копировать итоги</source>
-        <translation>Copy the results</translation>
+        <translation>Copy results</translation>
     </message>
     <message>
         <source>Проверка: ответы ещё не проверены.</source>
-        <translation>Check: no answers checked yet.</translation>
+        <translation>Not checked yet.</translation>
     </message>
     <message>
         <source>Подсказки</source>
