@@ -320,7 +320,7 @@ void PracticeWindow::build() {
     for (qsizetype i = 0; i + 1 < chain.size(); ++i) setTabOrder(chain[i], chain[i + 1]);
 
     connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &QWidget::close);
-    setNote(words(phrases::kPracticeKept));
+    setNote(keptNote());
 }
 
 void PracticeWindow::start(int variant) {
@@ -353,7 +353,6 @@ void PracticeWindow::openSession() {
         case PracticeSession::Kept::Nothing:
             break;
         case PracticeSession::Kept::InUse:
-            setNote(words(phrases::kPracticeKeptApart).arg(file));
             break;
         case PracticeSession::Kept::Session: {
             int problems = 0;
@@ -406,7 +405,7 @@ void PracticeWindow::openSession() {
             session_->keepNothing(words(phrases::kPracticeFileKept));
             break;
     }
-    if (!session_->notKept().isEmpty()) setNote(words(phrases::kPracticeNotKept).arg(session_->notKept()));
+    setNote(keptNote());
     if (session_->record().name.isEmpty()) session_->record().name = name_->text();
 }
 
@@ -505,10 +504,14 @@ void PracticeWindow::saveSession() {
     keepTime();
     if (!session_->notKept().isEmpty()) return;  // said once, in the note
     QString why;
-    if (session_->save(&why))
-        setNote(words(phrases::kPracticeKept));
-    else
-        setNote(words(phrases::kPracticeNotKept).arg(why));
+    setNote(session_->save(&why) ? keptNote() : words(phrases::kPracticeNotKept).arg(why));
+}
+
+// Where the session goes, or why it does not.
+QString PracticeWindow::keptNote() const {
+    if (!session_->notKept().isEmpty()) return words(phrases::kPracticeNotKept).arg(session_->notKept());
+    if (session_->apart()) return words(phrases::kPracticeKeptApart).arg(QDir::toNativeSeparators(session_->file()));
+    return words(phrases::kPracticeKept);
 }
 
 std::optional<bool> PracticeWindow::choiceAnswer() const {

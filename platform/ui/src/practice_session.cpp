@@ -212,6 +212,7 @@ PracticeSession::Found PracticeSession::open() {
     if (!lock_->tryLock(0) && lock_->error() == QLockFile::LockFailedError) {
         // The program runs twice: the other keeps the file, this one a file of its own.
         file_ = folder_ + u'/' + keptAsName(false);
+        apart_ = true;
         found.kept = Kept::InUse;
         return found;
     }

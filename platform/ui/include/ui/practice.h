@@ -186,6 +186,7 @@ private:
     void setFeedback(const QString& text);
     void feedbackFocus();
     void setNote(const QString& text);
+    QString keptNote() const;
     std::optional<bool> choiceAnswer() const;
     // The problem on the screen: in the session once something was done with it.
     PracticeProblem& problem();

@@ -136,6 +136,7 @@ public:
     ~PracticeSession() override;
 
     QString file() const { return file_; }  // where it is written
+    bool apart() const { return apart_; }   // in a file of its own: the program runs twice
     PracticeRecord& record() { return record_; }
     const PracticeRecord& record() const { return record_; }
 
@@ -178,7 +179,7 @@ private:
     QString program_, version_, folder_, file_;
     std::unique_ptr<QLockFile> lock_;
     PracticeRecord record_;
-    bool opened_ = false;
+    bool opened_ = false, apart_ = false;
     QString notKept_;
 };
 
