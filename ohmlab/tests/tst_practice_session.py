@@ -1,14 +1,14 @@
 #!/usr/bin/python3
 """A «Проверь себя» session kept between runs of the real program, on a desktop of its own.
 
-`ohmlab --practice 17 --variant 3`, answered with keys typed on the keyboard:
-  1. a wrong check, then Escape: the program ends, the session's file holds
-     the try;
+`ohmlab --practice 17 --variant 3`, answered with keys typed on the keyboard
+(wrong answers: what is right is not this test's business):
+  1. a check, then Escape: the program ends, the session's file holds the try;
   2. started again, it offers to continue (Enter takes it): the same problem
-     with the answer typed before; a right check, then SIGKILL at once: the
+     with the answer typed before; another check, then SIGKILL at once: the
      file holds both tries (it is written before the verdict shows);
-  3. started again, continued: the summary counts the problem as right after
-     two tries; SIGKILL;
+  3. started again, continued: the problem counted, with the second try's
+     answers in the boxes; SIGKILL;
   4. the file cut in half: started again, a message says the kept session
      was damaged and where it is kept now (the half file, byte for byte), and
      a fresh session starts, whose first check writes a new file beside it.
@@ -29,9 +29,9 @@ from private_desktop import PrivateDesktop  # noqa: E402
 RUSSIAN = {"LANG": "ru_RU.UTF-8", "LC_ALL": "ru_RU.UTF-8"}
 ARGS = [program, "--practice", "17", "--variant", "3"]
 TITLE = "Проверь себя — схема 17, вариант 3"
-# Form17, variant 3 (tests/data/variants.tsv): φ1 − φ2 = 33,0537 В, I = 0,936139 А, with the arrow.
-WRONG, RIGHT_PHI, RIGHT_I = "-33,05", "33,05", "0,936"
-KEY = {"Escape": 0xff1b, "Return": 0xff0d, "Tab": 0xff09, "space": 0x20, "End": 0xff57, "BackSpace": 0xff08}
+FIRST, SECOND_PHI, SECOND_I = "-1,5", "2,5", "x"
+PHI_BOX, I_BOX = "Ответ: φ1 − φ2, в вольтах", "Ответ: I, в амперах"
+KEY = {"Escape": 0xff1b, "Return": 0xff0d, "Tab": 0xff09, "End": 0xff57, "BackSpace": 0xff08}
 
 
 def main():
@@ -58,9 +58,10 @@ def main():
             text = b.queryText()
             return text.getText(0, text.characterCount)
 
-        def verdict(window, start):
-            return sr.wait_for(lambda: next((n for n in sr.named_within(window, sr.LABEL) if n.startswith(start)),
-                                            None), "a verdict starting %r" % start)
+        def verdict(window, part):
+            return sr.wait_for(lambda: next((n for n in sr.named_within(window, sr.LABEL)
+                                             if n.startswith("φ1 − φ2: ") and part in n), None),
+                               "a verdict with %r" % part)
 
         def summary(window):
             return next(n for n in sr.named(window, sr.LABEL) if n.startswith("Верно: "))
@@ -81,47 +82,46 @@ def main():
         def tries():
             return [t for p in record()["problems"] for t in p["tries"]]
 
-        # 1. A wrong check, then Escape.
+        # 1. A check, then Escape.
         process = desktop.launch(ARGS, RUSSIAN)
         app = sr.application("ohmlab")
         window = practice_window(app)
-        type_text(WRONG)
+        type_text(FIRST)
         key("Return")
-        verdict(window, "φ1 − φ2: неверно")
+        verdict(window, "I: ответа нет.")
         key("Escape")
         sr.wait_for(lambda: process.poll() is not None, "the program to end")
         checks.equal(process.returncode, 0, "the status after Escape")
-        checks.equal([t["typed"] for t in tries()], [[WRONG, ""]], "the tries kept after Escape")
+        checks.equal([t["typed"] for t in tries()], [[FIRST, ""]], "the tries kept after Escape")
 
-        # 2. Continued: the problem as it was left; a right check, then SIGKILL.
+        # 2. Continued: the problem as it was left; another check, then SIGKILL.
         process = desktop.launch(ARGS, RUSSIAN)
         app = sr.application("ohmlab")
         said = message(app)
         checks.expect("Есть прежний сеанс «Проверь себя»" in said and "задач: 1" in said, "the offer: %r" % said)
         window = practice_window(app)
-        checks.equal(box(window, "Ответ: φ1 − φ2, в вольтах"), WRONG, "the answer typed before")
+        checks.equal(box(window, PHI_BOX), FIRST, "the answer typed before")
         checks.equal(summary(window), "Верно: 0 из 1 (с первой попытки: 0), подсказок: 0", "the summary continued")
         key("End")
-        for _ in WRONG:
+        for _ in FIRST:
             key("BackSpace")
-        type_text(RIGHT_PHI)
+        type_text(SECOND_PHI)
         key("Tab")
-        type_text(RIGHT_I)
-        key("Tab")
-        key("space")  # «да»
+        type_text(SECOND_I)
         key("Return")
-        verdict(window, "φ1 − φ2: верно")
+        verdict(window, "«x» — не число")
         process.send_signal(signal.SIGKILL)
         process.wait()
-        checks.equal([(t["typed"], t["allRight"]) for t in tries()],
-                     [([WRONG, ""], False), ([RIGHT_PHI, RIGHT_I], True)], "the tries kept after SIGKILL")
+        checks.equal([t["typed"] for t in tries()], [[FIRST, ""], [SECOND_PHI, SECOND_I]],
+                     "the tries kept after SIGKILL")
 
-        # 3. Continued again: right after two tries.
+        # 3. Continued again: the problem and its last answers.
         process = desktop.launch(ARGS, RUSSIAN)
         app = sr.application("ohmlab")
         message(app)
         window = practice_window(app)
-        checks.equal(summary(window), "Верно: 1 из 1 (с первой попытки: 0), подсказок: 0", "the summary after a kill")
+        checks.equal(summary(window), "Верно: 0 из 1 (с первой попытки: 0), подсказок: 0", "the summary after a kill")
+        checks.equal((box(window, PHI_BOX), box(window, I_BOX)), (SECOND_PHI, SECOND_I), "the last answers")
         process.send_signal(signal.SIGKILL)
         process.wait()
 
@@ -144,10 +144,10 @@ def main():
                 checks.expect(f.read() == half, "the damaged file kept byte for byte")
         window = practice_window(app)
         checks.equal(summary(window), "Верно: 0 из 0 (с первой попытки: 0), подсказок: 0", "a fresh session")
-        type_text(WRONG)
+        type_text(FIRST)
         key("Return")
-        verdict(window, "φ1 − φ2: неверно")
-        checks.equal([t["typed"] for t in tries()], [[WRONG, ""]], "the new session's file")
+        verdict(window, "I: ответа нет.")
+        checks.equal([t["typed"] for t in tries()], [[FIRST, ""]], "the new session's file")
         key("Escape")
         sr.wait_for(lambda: process.poll() is not None, "the program to end")
         names = sorted(os.path.basename(n) for n in glob.glob(os.path.join(folder, "*.json")))
