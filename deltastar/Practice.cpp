@@ -45,8 +45,8 @@ public:
         QList<ui::PracticeAnswer> out;
         for (size_t k = 0; k < 3; ++k) {
             const QString name = fromUtf8(resultName(int(k), Style::Pictures).plain);
-            out.append(
-                {kNames[k], name + QStringLiteral(" ="), unitOhm(), words(phrases::kPracticeBox).arg(name)});
+            out.append({kNames[k], name + QStringLiteral(" ="), unitOhm(), words(phrases::kPracticeBox).arg(name),
+                        QString::fromLatin1(kFormulas[k].name)});
         }
         return out;
     }
@@ -58,6 +58,7 @@ public:
     QString title(int variant) const override {
         return ui::phrase(text::practice::kContext, text::practice::kTitle).arg(variant);
     }
+    QString program() const override { return QStringLiteral("deltastar"); }
 
     void setVariant(int variant) override {
         sep_ = separator();
@@ -84,14 +85,16 @@ public:
         for (const std::string& s : c.correct()) correct << fromUtf8(s);
         const std::array<std::string, 3> lines = practice::verdicts(c, sep_);
         QList<ui::PracticeMark> marks;
+        QStringList mistakes;
         for (size_t k = 0; k < 3; ++k) {
-            const practice::Mark m = c.results[k].mark;
-            marks.append({m == practice::Mark::Empty   ? ui::PracticeMark::State::None
-                          : m == practice::Mark::Right ? ui::PracticeMark::State::Right
-                                                       : ui::PracticeMark::State::Wrong,
+            const practice::ResultMark& r = c.results[k];
+            marks.append({r.mark == practice::Mark::Empty   ? ui::PracticeMark::State::None
+                          : r.mark == practice::Mark::Right ? ui::PracticeMark::State::Right
+                                                            : ui::PracticeMark::State::Wrong,
                           fromUtf8(lines[k])});
+            mistakes << (r.slip ? fromUtf8(std::string(practice::keyOf(r.slip->mistake))) : QString());
         }
-        return {fromUtf8(practice::feedback(c, sep_)), correct, fromUtf8(c.mistakeKey()), c.allRight(),
+        return {fromUtf8(practice::feedback(c, sep_)), correct, fromUtf8(c.mistakeKey()), mistakes, c.allRight(),
                 marks};
     }
 

@@ -148,6 +148,8 @@ inline constexpr const char* kScaledOverflow = QT_TRANSLATE_NOOP(
 
 // The entries that open it: a solver form's context menu, and Form1's.
 inline constexpr const char* kPracticeRandom = QT_TRANSLATE_NOOP("ohmlab", "Проверь себя: случайная схема");
+//: The practice window's title: %1 the circuit (its form's number), %2 the variant
+inline constexpr const char* kPracticeTitle = QT_TRANSLATE_NOOP("ohmlab", "Проверь себя — схема %1, вариант %2");
 inline constexpr const char* kPracticeFind = QT_TRANSLATE_NOOP(
     "ohmlab", "Найти: φ1 − φ2, I. Совпадает ли направление тока, выбранное на схеме, с истинным?");
 //: Under kPracticeFind: the points as the circuit's picture names them

@@ -12,6 +12,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   qt6-l10n-tools qt6-tools-dev libcups2-dev
   librsvg2-bin fonts-liberation
+  qt6-translations-l10n
 )
 if [ "${1:-}" = --tests ]; then
   packages+=(

@@ -43,9 +43,11 @@ def main():
         checks.equal(window.name, "Проверь себя — вариант 1", "the title")
         checks.expect(sr.role(window) in sr.WINDOW, "the practice window is a %s" % sr.role(window))
         checks.every_control_named(window, "the practice window")
-        checks.equal(sr.named(window, sr.EDIT), sorted(list(ANSWERS) + ["Подсказки"]), "boxes")
+        checks.equal(sr.named(window, sr.EDIT), sorted(list(ANSWERS) + ["Подсказки", "Имя ученика для итогов"]),
+                     "boxes")
         checks.equal(sr.named(window, sr.BUTTON),
-                     sorted(["Проверить", "Подсказка", "Решение", "Следующая задача", "Копировать итоги"]), "buttons")
+                     sorted(["Проверить", "Подсказка", "Решение", "Следующая задача", "Копировать итоги",
+                             "Сохранить итоги…"]), "buttons")
         checks.equal(sr.named(window, sr.IMAGE), ["Соединение звездой", "Соединение треугольником"], "pictures")
         checks.expect(GIVENS in sr.named(window, sr.LABEL), "the givens are read as %r" % sr.named(window, sr.LABEL))
 

@@ -102,7 +102,7 @@
     <message>
         <source>«Проверь себя»: задача для самопроверки</source>
         <extracomment>One line of --help.</extracomment>
-        <translation>“Check yourself”: a problem to solve</translation>
+        <translation>“Test yourself”: a problem to solve</translation>
     </message>
     <message>
         <source>Найти: ra, rb, rc — сопротивления эквивалентной звезды.</source>

@@ -40,9 +40,9 @@ public:
 
     QList<ui::PracticeAnswer> answers() const override {
         return {{"PhiAnswer", QStringLiteral("φ1 − φ2 ="), words(phrases::kVolt),
-                 words(phrases::kPracticePhiBox)},
+                 words(phrases::kPracticePhiBox), QStringLiteral("phi")},
                 {"CurrentAnswer", QStringLiteral("I ="), words(phrases::kAmpere),
-                 words(phrases::kPracticeCurrentBox)}};
+                 words(phrases::kPracticeCurrentBox), QStringLiteral("current")}};
     }
 
     std::optional<ui::PracticeChoice> choice() const override {
@@ -53,7 +53,8 @@ public:
                                   words(phrases::kPracticeNo),
                                   words(phrases::kPracticeYesName),
                                   words(phrases::kPracticeNoName),
-                                  words(phrases::kPracticeDirectionAnswer)};
+                                  words(phrases::kPracticeDirectionAnswer),
+                                  QStringLiteral("direction")};
     }
 
     QString find() const override {
@@ -65,8 +66,10 @@ public:
                         text::say(phrases::kContext, phrases::kPracticeRuleSteps, {sep}));
     }
     QString title(int variant) const override {
-        return ui::phrase(text::practice::kContext, text::practice::kTitle).arg(variant);
+        return words(phrases::kPracticeTitle).arg(problem_.form).arg(variant);
     }
+    QString program() const override { return QStringLiteral("ohmlab"); }
+    int circuit() const override { return problem_.form; }
 
     void setVariant(int variant) override {
         notation_ = interfaceNotation(separator());
@@ -101,8 +104,11 @@ public:
                           : m == practice::Mark::Right ? ui::PracticeMark::State::Right
                                                        : ui::PracticeMark::State::Wrong,
                           fromUtf8(line)});
-        return {fromUtf8(practice::feedback(problem_, rows_, c, notation_)), correct,
-                fromUtf8(c.mistakeKey()), c.allRight(), marks};
+        QStringList mistakes;
+        for (const practice::NumberMark* m : {&c.phi, &c.current})
+            mistakes << (m->slip ? fromUtf8(std::string(practice::keyOf(m->slip->mistake))) : QString());
+        return {fromUtf8(practice::feedback(problem_, rows_, c, notation_)), correct, fromUtf8(c.mistakeKey()),
+                mistakes, c.allRight(), marks};
     }
 
     QStringList hints() const override {
@@ -135,17 +141,32 @@ int randomForm() {
     return all[size_t(QRandomGenerator::global()->bounded(int(all.size())))].form;
 }
 
-ui::PracticeWindow* openPractice(int number, int variant) {
+namespace {
+
+ui::PracticeWindow* windowOf(int number) {
     ui::Form* form = ui::Application::instance()->form(QStringLiteral("Form%1").arg(number));
     auto* window = form->findChild<ui::PracticeWindow*>(windowName(number), Qt::FindDirectChildrenOnly);
-    if (window && window->isVisible()) {
+    if (!window)
+        window = new ui::PracticeWindow(form, windowName(number), std::make_unique<CircuitExercise>(number));
+    return window;
+}
+
+ui::PracticeWindow* otherCircuit(const ui::PracticeWindow& from) {
+    for (;;)
+        if (const int form = randomForm(); form != from.exercise().circuit()) return windowOf(form);
+}
+
+}  // namespace
+
+ui::PracticeWindow* openPractice(int number, int variant, bool anyCircuit) {
+    ui::PracticeWindow* window = windowOf(number);
+    window->setNextCircuit(anyCircuit ? ui::PracticeWindow::CircuitPick(otherCircuit) : nullptr);
+    if (window->isVisible()) {
         if (variant > 0 && variant != window->variant()) window->start(variant);
         window->raise();
         window->activateWindow();
         return window;
     }
-    if (!window)
-        window = new ui::PracticeWindow(form, windowName(number), std::make_unique<CircuitExercise>(number));
     window->start(variant);
     return window;
 }
@@ -168,7 +189,7 @@ void offerPractice(ui::Form* form, int number, QWidget* circuit, const QList<QWi
 void offerRandomPractice(ui::Form* form) {
     ui::addContextEntry(
         form, [](QPoint) { return true; }, words(phrases::kPracticeRandom),
-        [] { openPractice(randomForm()); });
+        [] { openPractice(randomForm(), 0, true); });
 }
 
 }  // namespace ohm

@@ -13,6 +13,7 @@
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/modal_catcher.h"
+#include "ui/private_folders.h"
 #include "ui/user_input.h"
 #include "ui/test_language.h"
 #include "app/Windows.h"
@@ -92,9 +93,11 @@ inline void typeGivens(int formNumber, const QStringList& values) {
 }
 
 // Runs a test object inside the real program: the application object and all
-// twenty windows, created as the entry point creates them.
+// twenty windows, created as the entry point creates them, with data and
+// settings folders of the run's own.
 template <class Test>
 int runWithForms(int argc, char** argv) {
+    ui::testing::PrivateFolders folders;
     ui::testing::takeLanguage(argc, argv);
     ui::Application app(argc, argv);
     ohm::app::createWindows(app);

@@ -1,13 +1,15 @@
 // A screen of 1280 x 720, as 1920 x 1080 at 150 % gives: the tallest solver
 // forms do not fit it and scroll; the others stay as designed. «Решить»
 // brings the results into view, also on the lower screen of 1280 x 720 at
-// 125 % (1024 x 576), where every form scrolls.
+// 125 % (1024 x 576), where every form scrolls. The practice windows open
+// whole on each screen.
 
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 
 #include "Fixture.h"
+#include "forms/Practice.h"
 
 using namespace ohmtest;
 
@@ -46,6 +48,7 @@ private slots:
     void fitsOrScrolls();
     void resultsComeIntoView_data();
     void resultsComeIntoView();
+    void practiceWindowFits();
 };
 
 void ScreenTest::fitsOrScrolls_data() {
@@ -166,6 +169,33 @@ void ScreenTest::resultsComeIntoView() {
     for (const char* name : {"Label9", "Label11", "Label8", "Label10"})
         QVERIFY2(seen(control(form, name)), name);
     if (!solve.byReturn) QVERIFY(seen(pressed));  // «Решить» too
+}
+
+// Every circuit's practice window opens whole on the screen, frame and all,
+// with each control inside it, on this run's screen (ctest runs it on each
+// of the test screens).
+void ScreenTest::practiceWindowFits() {
+    for (int form : kSolverForms) {
+        ui::PracticeWindow* w = ohm::openPractice(form, 1);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QRect available = w->screen()->availableGeometry();
+        QTRY_VERIFY2(available.contains(w->frameGeometry()),
+                     qPrintable(QStringLiteral("Form%1Practice: %2,%3 %4x%5 on %6x%7")
+                                    .arg(form)
+                                    .arg(w->frameGeometry().x())
+                                    .arg(w->frameGeometry().y())
+                                    .arg(w->frameGeometry().width())
+                                    .arg(w->frameGeometry().height())
+                                    .arg(available.width())
+                                    .arg(available.height())));
+        for (const char* name : {"Picture1", "Givens", "Find", "PhiAnswer", "DirectionNo", "Next", "FeedbackArea",
+                                 "Hints", "Summary", "SaveReport", "SessionNote"}) {
+            QWidget* c = w->findChild<QWidget*>(QString::fromLatin1(name));
+            QVERIFY2(w->rect().contains(QRect(c->mapTo(w, QPoint()), c->size())),
+                     qPrintable(QStringLiteral("Form%1Practice/%2").arg(form).arg(QLatin1String(name))));
+        }
+        w->close();
+    }
 }
 
 int main(int argc, char** argv) { return runWithForms<ScreenTest>(argc, argv); }

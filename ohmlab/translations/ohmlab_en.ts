@@ -1026,5 +1026,10 @@
         <extracomment>%1 the student&apos;s φ1 − φ2 with its unit, %2 the equation I follows by (kByUpperBranch …)</extracomment>
         <translation>It looks as if φ1 − φ2 was rounded too early: I follows correctly from your φ1 − φ2 = %1 (%2), but those digits are not enough for I. Keep four or five significant digits in intermediate steps and round only the answer. Step: the formula for I.</translation>
     </message>
+    <message>
+        <source>Проверь себя — схема %1, вариант %2</source>
+        <extracomment>The practice window&apos;s title: %1 the circuit (its form&apos;s number), %2 the variant</extracomment>
+        <translation>Test yourself — circuit %1, variant %2</translation>
+    </message>
 </context>
 </TS>

@@ -995,6 +995,16 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>φ1 и φ2 — потенциалы точек а и в на схеме.</source>
+        <extracomment>Under kPracticeFind: the points as the circuit&apos;s picture names them</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В промежуточных шагах (φ1 − φ2 на пути к I) держите четыре-пять значащих цифр, округляйте только ответ. Ответ можно записать с единицей: «−34%14 В», «2%11 мА».</source>
+        <extracomment>After the shared rule: %1 the decimal separator</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1: неверно, но найден верным способом из вашего φ1 − φ2 (%2): исправьте φ1 − φ2, и I тоже будет верным.</source>
         <extracomment>%1 the answer&apos;s name (I), %2 the equation it follows by (kByUpperBranch …)</extracomment>
         <translation type="unfinished"></translation>
@@ -1015,13 +1025,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>φ1 и φ2 — потенциалы точек а и в на схеме.</source>
-        <extracomment>Under kPracticeFind: the points as the circuit&apos;s picture names them</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>В промежуточных шагах (φ1 − φ2 на пути к I) держите четыре-пять значащих цифр, округляйте только ответ. Ответ можно записать с единицей: «−34%14 В», «2%11 мА».</source>
-        <extracomment>After the shared rule: %1 the decimal separator</extracomment>
+        <source>Проверь себя — схема %1, вариант %2</source>
+        <extracomment>The practice window&apos;s title: %1 the circuit (its form&apos;s number), %2 the variant</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -21,6 +21,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -155,8 +156,17 @@ public:
                       .arg(oneLine(QString::fromUtf8(data->data(QStringLiteral("text/x-tex")))));
     }
 
+    // Texts that differ from run to run (a time, a temporary folder) are
+    // written as `as` wherever `what` matches them, in lines().
+    void mask(const QRegularExpression& what, const QString& as) { masks_.append({what, as}); }
+
     int boxes() const { return boxes_; }
-    QStringList lines() const { return lines_; }
+    QStringList lines() const {
+        QStringList out = lines_;
+        for (QString& line : out)
+            for (const auto& [what, as] : masks_) line.replace(what, as);
+        return out;
+    }
     QSet<QString> walked() const { return walked_; }
 
     // The picture resources the walk saw.
@@ -182,10 +192,23 @@ private:
 
     QTimer timer_;
     QStringList lines_;
+    QList<std::pair<QRegularExpression, QString>> masks_;
     QMap<QString, QStringList> last_;
     QSet<QString> walked_;
     int boxes_ = 0;
 };
+
+// What differs from one run to the next in a practice record: the times
+// and dates, the time spent, and the test's own folders (private_folders.h).
+inline void maskRunTexts(TextWalk& walk) {
+    walk.mask(QRegularExpression(QStringLiteral("\\b\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d\\b")), QStringLiteral("<date>"));
+    walk.mask(QRegularExpression(QStringLiteral("\\b\\d\\d:\\d\\d:\\d\\d\\b")), QStringLiteral("<time>"));
+    walk.mask(QRegularExpression(QStringLiteral("\\b\\d{4}-\\d\\d-\\d\\d\\b")), QStringLiteral("<day>"));
+    walk.mask(QRegularExpression(QStringLiteral("(Время|Time): \\d+ [^.]*\\.")), QStringLiteral("\\1: <time spent>."));
+    const QString folders = QFileInfo(qEnvironmentVariable("XDG_CONFIG_HOME")).absolutePath();
+    if (folders.contains(QStringLiteral("ohm-folders-")))
+        walk.mask(QRegularExpression(QRegularExpression::escape(folders)), QStringLiteral("<folders>"));
+}
 
 // Compares a walk's lines with a committed snapshot; with the environment
 // variable OHM_UPDATE_TEXTS set, writes the snapshot instead. Returns the
