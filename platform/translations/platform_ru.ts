@@ -43,6 +43,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1: неверно: число так велико, что с верным ответом его не сравнить.</source>
+        <extracomment>%1 the answer&apos;s name; the answer is so large (1e400) that no per cent can be said</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1: неверно, отличается от верного ответа на %2 %3.</source>
         <extracomment>%1 the answer&apos;s name, %2 how far off, %3 its unit (the right value is 0)</extracomment>
         <translation type="unfinished"></translation>
@@ -60,11 +65,6 @@
     <message>
         <source>Получаем: %1</source>
         <extracomment>%1 the value</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: неверно: число так велико, что с верным ответом его не сравнить.</source>
-        <extracomment>%1 the answer&apos;s name; the answer is so large (1e400) that no per cent can be said</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -297,6 +297,75 @@
     </message>
     <message>
         <source>Ом</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 равно: %2</source>
+        <extracomment>Spoken formula: %1 the left side, %2 the right side</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>равно: %1</source>
+        <extracomment>Spoken formula: a further line of an equation, %1 its side</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>равно</source>
+        <extracomment>Spoken formula: &quot;=&quot; within words (E1 = 5 кВ)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>плюс</source>
+        <extracomment>Spoken formula: the operators</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>минус</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>умножить на</source>
+        <extracomment>Spoken formula: a product, what follows it is in the accusative (умножить на сумму …)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, делённое на %2</source>
+        <extracomment>Spoken formula: %1 the numerator, %2 the denominator (in the accusative: на сумму …)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 в степени %2</source>
+        <extracomment>Spoken formula: %1 a power of ten, %2 its exponent</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>сумма %1</source>
+        <extracomment>Spoken formula: %1 the terms (r01, r02 и r1)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>сумму %1</source>
+        <extracomment>Spoken formula: the same after «на» (делённое на сумму r01 и r02)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>разность %1 и %2</source>
+        <extracomment>Spoken formula: %1 the minuend, %2 the subtrahend</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>произведение %1</source>
+        <extracomment>Spoken formula: %1 the factors (r01 и r02)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 и %2</source>
+        <extracomment>Spoken formula: the last two of a list, %1 the ones before (a, b), %2 the last</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>фи</source>
+        <extracomment>Spoken formula: the letter φ (φ1 − φ2: «фи1 минус фи2»)</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
