@@ -102,6 +102,8 @@ inline constexpr const char* kTinyCurrentPlus = QT_TRANSLATE_NOOP(
 inline constexpr const char* kTinyCurrentMinus = QT_TRANSLATE_NOOP(
     "ohmlab", "На форме I = 0A, но ток не равен нулю: I = %1 А, по модулю меньше показанной точности "
               "(0%2000005 А); знак минус.");
+inline constexpr const char* kBranchEquations =
+    QT_TRANSLATE_NOOP("ohmlab", "Уравнения двух ветвей (обобщённый закон Ома):");
 inline constexpr const char* kConclusionTrue =
     QT_TRANSLATE_NOOP("ohmlab", "Вывод: Выбранное направление тока соответствует истинному (I > 0).");
 inline constexpr const char* kConclusionFalse =

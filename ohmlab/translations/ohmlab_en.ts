@@ -996,5 +996,9 @@
        %1 --worksheet …  worksheets for a class, as a PDF or on the printer (%1 --worksheet --help)
        %1 --moodle …  the same problems as questions for a Moodle quiz (%1 --moodle --help)</translation>
     </message>
+    <message>
+        <source>Уравнения двух ветвей (обобщённый закон Ома):</source>
+        <translation>The equations of the two branches (generalized Ohm’s law):</translation>
+    </message>
 </context>
 </TS>
