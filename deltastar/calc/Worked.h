@@ -23,6 +23,8 @@ struct WorkedText {
 };
 
 WorkedText worked(const std::array<std::string, 3>& typed, const Calculation& c, std::string_view separator);
+// The same solution as its blocks, for the worked window; worked() writes these very blocks.
+text::Worked workedBlocks(const std::array<std::string, 3>& typed, const Calculation& c, std::string_view separator);
 
 // A formula's letters, and stored values in their place:
 //   text::formula(kFormulas[0].f, letters())           -> R2·R3 / (R1 + R2 + R3)

@@ -246,6 +246,27 @@
         <extracomment>%1 what the system said</extracomment>
         <translation>write error (%1)</translation>
     </message>
+    <message>
+        <source>Печать</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Сохранить PDF…</source>
+        <translation>Save PDF…</translation>
+    </message>
+    <message>
+        <source>Сохранить решение в PDF</source>
+        <translation>Save the solution as PDF</translation>
+    </message>
+    <message>
+        <source>Файлы PDF (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить «%1»: %2</source>
+        <extracomment>%1 the file, %2 why it was not written (kDiskFull …)</extracomment>
+        <translation>Could not save “%1”: %2</translation>
+    </message>
 </context>
 <context>
     <name>worked</name>

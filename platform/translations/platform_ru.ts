@@ -246,6 +246,27 @@
         <extracomment>%1 what the system said</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Печать</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить PDF…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить решение в PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Файлы PDF (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить «%1»: %2</source>
+        <extracomment>%1 the file, %2 why it was not written (kDiskFull …)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>worked</name>

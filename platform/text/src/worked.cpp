@@ -216,11 +216,16 @@ std::string speak(const Tree& t, Case c) {
             break;
     }
     // Side by side: operators said as words, what follows «умножить на» after
-    // «на»; parentheses that a symbol's own text holds are not said.
+    // «на»; parentheses that a symbol's own text holds are not said. A sum
+    // said by name ends with a pause before the operator after it: «сумма r01
+    // и r1, умножить на E2».
     std::string out;
     Case next = c;
+    bool named = false;
     for (const Tree& item : t->items) {
         std::string piece;
+        if (item->kind == Node::Kind::Operator && named && !out.empty()) out += ',';
+        named = item->kind == Node::Kind::Parens && !byName(item->items[0], next).empty();
         if (item->kind == Node::Kind::Operator) {
             const std::string op = item->text;
             const char* name = op == " + " ? phrases::kSpokenPlus

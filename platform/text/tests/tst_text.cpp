@@ -151,7 +151,7 @@ void spokenFormulas() {
          "фи1 минус фи2 плюс E1, делённое на r01"},
         {"a product under the bar", [&] { return spoken(fraction(e1, product(r01, r02))); },
          "E1, делённое на произведение r01 и r02"},
-        {"a sum times a letter", [&] { return spoken(product(sum(r01, r1), e2)); }, "сумма r01 и r1 умножить на E2"},
+        {"a sum times a letter", [&] { return spoken(product(sum(r01, r1), e2)); }, "сумма r01 и r1, умножить на E2"},
         {"a letter times a sum", [&] { return spoken(product(e2, sum(r01, r1))); }, "E2 умножить на сумму r01 и r1"},
         {"a branch's side", [&] { return spoken(product(negation(i), r02)); }, "минус I умножить на r02"},
         {"a negative number in parentheses", [&] { return spoken(fraction(sum(operand("-2,5"), number("10")), number("1"))); },
