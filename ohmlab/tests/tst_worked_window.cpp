@@ -84,6 +84,21 @@ QMap<QString, int> elementsOf(const QByteArray& xml, QString* error) {
 
 QString runTool(const QString& tool, const QStringList& args) { return ui::testing::runProgram(tool, args).out; }
 
+// A PDF of a solved form's worked window: its words, formulas and results
+// as text, with fonts (no picture of text), and not a single image: the
+// circuit is drawn as lines.
+void checkPdf(const QString& file, int form) {
+    QString text = runTool("pdftotext", {file, "-"});
+    text.remove(QRegularExpression("\\s"));
+    for (const QString& piece : {QString("Уравнениядвухветвей(обобщённыйзаконОма):"), QString("φ"),
+                                 ohmtest::text(form, "Label10"), ohmtest::text(form, "Label11"), QString("r1=51Ом"),
+                                 QString("Синяястрелка"), QString("|I|=")})
+        QVERIFY2(text.contains(piece), qPrintable(piece + " missing from " + text.left(400)));
+    QVERIFY2(runTool("pdffonts", {file}).contains("Liberation"), "no fonts: the text is not text");
+    const QStringList images = runTool("pdfimages", {"-list", file}).split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY2(images.size() == 2, qPrintable(images.join(u'\n')));  // the list's heading only
+}
+
 void activate(QWidget* w) {
     w->show();
     w->raise();
@@ -471,6 +486,68 @@ private slots:
         QTRY_COMPARE(picture->width(), design);
         w->close();
     }
+    // «Печать»: the whole solution through the printing thread to the
+    // default printer (the private test printer: ctest runs this through
+    // with-test-printer.sh), as text and vectors.
+    void printsTheSolution() {
+        const QString output = qEnvironmentVariable("OHM_TEST_PRINTER_OUTPUT");
+        if (output.isEmpty()) QSKIP("no test printer: run this through with-test-printer.sh (ctest does)");
+        QCOMPARE(QPrinterInfo::defaultPrinter().printerName(), QStringLiteral("PDF"));
+        QFile::remove(output);
+        solve(17, {"16", "1,4", "113", "0,4", "51", "85"});
+        pressCtrlD(17);
+        QWidget* w = workedWindow(17);
+        QTRY_VERIFY(w && w->isVisible());
+        click(w->findChild<QWidget*>("PrintButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(output) && runTool("pdftotext", {output, "-"}).contains(
+                                                               ohmtest::text(17, "Label11")),
+                                 60000);
+        checkPdf(output, 17);
+        QFile log(qEnvironmentVariable("OHM_TEST_PRINTER_PAGE_LOG"));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QVERIFY2(QString::fromUtf8(log.readAll()).trimmed().endsWith(" Form17Worked"), "the job's name");
+        w->close();
+    }
+
+    // «Сохранить PDF…»: a name typed into the file dialog; the file read
+    // back. A folder that is not there: the error box says so, no file.
+    void savesAPdf() {
+        solve(17, {"16", "1,4", "113", "0,4", "51", "85"});
+        pressCtrlD(17);
+        QWidget* w = workedWindow(17);
+        QTRY_VERIFY(w && w->isVisible());
+        QVERIFY(waitActive(w));
+        QTemporaryDir dir;
+        const auto saveAs = [&](const QString& name) {
+            bool typed = false;
+            QTimer watch;
+            watch.setInterval(20);
+            QObject::connect(&watch, &QTimer::timeout, [&] {
+                auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                if (!files || !files->isActiveWindow()) return;
+                watch.stop();
+                ui::testing::replaceText(files, name);
+                ui::testing::pressKey(files, Qt::Key_Return);
+                typed = true;
+            });
+            watch.start();
+            ui::testing::pressKey(w, Qt::Key_S, Qt::ControlModifier);
+            QTRY_VERIFY(typed);
+        };
+        const QString file = dir.filePath("solution.pdf");
+        saveAs(file);
+        QTRY_VERIFY(QFile::exists(file));
+        checkPdf(file, 17);
+
+        const QString nowhere = dir.filePath("absent/solution.pdf");
+        ui::testing::ModalCatcher box;
+        saveAs(nowhere);
+        QTRY_VERIFY(box.seen());
+        QCOMPARE(box.text(), "Не удалось сохранить «" + nowhere + "»: такой папки нет.");
+        QVERIFY(!QFile::exists(nowhere));
+        w->close();
+    }
+
     // Right mouse button on the derivation and on each result label.
     void opensFromTheContextMenu_data() {
         QTest::addColumn<QByteArray>("control");
