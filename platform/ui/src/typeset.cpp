@@ -12,8 +12,10 @@ using text::Node;
 // Lays out one text::Worked; its boxes measure from their baseline's left end.
 class Setter {
 public:
-    Setter(TypesetWorked& out, const QFont& font, double width, TypesetWorked::Equations equations)
-        : out_(out), width_(width), aligned_(equations == TypesetWorked::Equations::Aligned), body_(font) {
+    Setter(TypesetWorked& out, const QFont& font, double width, TypesetWorked::Equations equations,
+           TypesetMeasures* measures)
+        : out_(out), width_(width), aligned_(equations == TypesetWorked::Equations::Aligned), body_(font),
+          measures_(measures) {
         size_ = font.pixelSize() > 0 ? font.pixelSize() : QFontMetricsF(font).height();
         italic_ = body_;
         italic_.setItalic(true);
@@ -72,14 +74,29 @@ private:
     double lineHeight() const { return 1.2 * size_; }
 
     Box textBox(const QString& s, const QFont& font) const {
-        const QFontMetricsF fm(font);
+        const TypesetMeasures::Size size = measure(s, font);
         Box b;
-        b.width = fm.horizontalAdvance(s);
-        // Letters and digits reach about the capitals' height: fractions sit close.
-        b.ascent = fm.capHeight() + 0.06 * fm.height();
-        b.descent = fm.descent();
+        b.width = size.width;
+        b.ascent = size.ascent;
+        b.descent = size.descent;
         b.runs.push_back({{0, 0}, font, s});
         return b;
+    }
+
+    static TypesetMeasures::Size measured(const QString& s, const QFont& font) {
+        const QFontMetricsF fm(font);
+        // Letters and digits reach about the capitals' height: fractions sit close.
+        return {fm.horizontalAdvance(s), fm.capHeight() + 0.06 * fm.height(), fm.descent()};
+    }
+
+    TypesetMeasures::Size measure(const QString& s, const QFont& font) const {
+        if (!measures_) return measured(s, font);
+        // The fonts of one set differ only in size, slant and weight.
+        const QString key = QString::number(font.pixelSize()) + QLatin1Char(font.italic() ? 'i' : 'u') +
+                            QLatin1Char(font.bold() ? 'b' : 'r') + s;
+        const auto known = measures_->sizes.constFind(key);
+        if (known != measures_->sizes.constEnd()) return *known;
+        return *measures_->sizes.insert(key, measured(s, font));
     }
 
     QFont scaled(const QFont& f, double factor) const {
@@ -266,14 +283,16 @@ private:
     double width_;
     bool aligned_;
     QFont body_, italic_, bold_;
+    TypesetMeasures* measures_;
     double size_;
     double y_ = 0;
     double lineTop_ = 0;
     size_t runsAt_ = 0, barsAt_ = 0, parensAt_ = 0;
 };
 
-TypesetWorked::TypesetWorked(const text::Worked& worked, const QFont& font, double width, Equations equations) {
-    Setter(*this, font, width, equations).set(worked);
+TypesetWorked::TypesetWorked(const text::Worked& worked, const QFont& font, double width, Equations equations,
+                             TypesetMeasures* measures) {
+    Setter(*this, font, width, equations, measures).set(worked);
 }
 
 void TypesetWorked::draw(QPainter& painter, QPointF topLeft) const {

@@ -56,6 +56,8 @@ void WorkedView::setWorked(const text::Worked& worked) {
     worked_ = worked;
     lines_ = worked_.lines();
     set_.reset();
+    heights_.clear();
+    measures_ = std::make_unique<TypesetMeasures>();
     setWidth_ = narrowest_ = -1;
     anchor_ = -1;
     current_ = step(-1, 1);
@@ -91,7 +93,7 @@ QString WorkedView::selectedText() const {
 const TypesetWorked& WorkedView::layout(int width) const {
     if (!set_ || setWidth_ != width) {
         set_ = std::make_unique<TypesetWorked>(worked_, font(), std::max(1, width - 2 * kPadding),
-                                               TypesetWorked::Equations::Aligned);
+                                               TypesetWorked::Equations::Aligned, measures());
         setWidth_ = width;
     }
     return *set_;
@@ -106,20 +108,31 @@ QRect WorkedView::lineRect(int line) const {
     return QRectF(0, kPadding + l.top, width(), l.bottom - l.top).toAlignedRect();
 }
 
+// Asked at the width the view has, and at others by the layouts (the size
+// hint's): those only measured, once each, the set kept for the width shown.
 int WorkedView::heightForWidth(int width) const {
-    // Laid out for that width once; the view is usually shown at it next.
-    return int(std::ceil(layout(width).height())) + 2 * kPadding;
+    if (width == this->width() || width == setWidth_) return int(std::ceil(layout(width).height())) + 2 * kPadding;
+    const auto known = heights_.find(width);
+    if (known != heights_.end()) return known->second;
+    const TypesetWorked set(worked_, font(), std::max(1, width - 2 * kPadding), TypesetWorked::Equations::Aligned,
+                            measures());
+    return heights_[width] = int(std::ceil(set.height())) + 2 * kPadding;
 }
 
+// The layouts ask the height for the width they give (heightForWidth()).
 QSize WorkedView::sizeHint() const {
-    const int w = std::max(minimumSizeHint().width(), 480);
-    return {w, heightForWidth(w)};
+    return {std::max(minimumSizeHint().width(), 480), set_ ? int(std::ceil(set_->height())) + 2 * kPadding : 480};
+}
+
+TypesetMeasures* WorkedView::measures() const {
+    if (!measures_) measures_ = std::make_unique<TypesetMeasures>();
+    return measures_.get();
 }
 
 // As narrow as the widest formula, which never breaks.
 QSize WorkedView::minimumSizeHint() const {
     if (narrowest_ < 0) {
-        const TypesetWorked narrow(worked_, font(), 1, TypesetWorked::Equations::Aligned);
+        const TypesetWorked narrow(worked_, font(), 1, TypesetWorked::Equations::Aligned, measures());
         narrowest_ = int(std::ceil(narrow.width())) + 2 * kPadding;
     }
     return {narrowest_, kPadding * 2};

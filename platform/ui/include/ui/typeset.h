@@ -17,6 +17,7 @@
 // of the text stands, and drawLines() draws a range of them (a page's).
 
 #include <QFont>
+#include <QHash>
 #include <QLineF>
 #include <QPointF>
 #include <QString>
@@ -29,12 +30,23 @@ class QPainter;
 
 namespace ui {
 
+// The sizes of the pieces a set measures, kept from one layout of a text to
+// the next (a window lays it out again at each width). Of one thread only.
+class TypesetMeasures {
+public:
+    struct Size {
+        double width, ascent, descent;
+    };
+    QHash<QString, Size> sizes;
+};
+
 class TypesetWorked {
 public:
     // font: the body font, sized in pixels of the painter's units (as large
     // as a few hundred, so that glyph advances do not round).
     enum class Equations { Fit, Aligned };
-    TypesetWorked(const text::Worked& worked, const QFont& font, double width, Equations equations = Equations::Fit);
+    TypesetWorked(const text::Worked& worked, const QFont& font, double width, Equations equations = Equations::Fit,
+                  TypesetMeasures* measures = nullptr);
 
     double height() const { return height_; }
     double width() const { return widest_; }  // may be more than asked: a formula does not break

@@ -48,6 +48,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -64,6 +65,7 @@ namespace ui {
 
 class FigureRow;
 class Picture;
+class TypesetMeasures;
 class TypesetWorked;
 
 // What the figures add to the artwork: the true current and the values.
@@ -159,6 +161,9 @@ private:
     mutable std::unique_ptr<TypesetWorked> set_;
     mutable int setWidth_ = -1;
     mutable int narrowest_ = -1;
+    mutable std::map<int, int> heights_;  // heightForWidth() at widths not shown
+    mutable std::unique_ptr<TypesetMeasures> measures_;
+    TypesetMeasures* measures() const;
 };
 
 // The window: objectName as given; its derivation "Text", its buttons
