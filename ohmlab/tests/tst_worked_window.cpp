@@ -286,7 +286,14 @@ private slots:
         // The view against the plain copy, which «Копировать» puts on the clipboard.
         QApplication::clipboard()->clear();
         click(workedWindow(form)->findChild<QWidget*>("CopyButton"));
-        QCOMPARE(QApplication::clipboard()->mimeData()->text(), text);
+        const QMimeData* mime = QApplication::clipboard()->mimeData();
+        QCOMPARE(mime->text(), text);
+        // Its MathML and HTML are XML, whatever the numbers.
+        QString error;
+        QVERIFY(elementsOf(mime->data("application/mathml+xml"), &error).value("mfrac") >= 2);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(elementsOf(mime->html().toUtf8(), &error).value("math") > 0);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
         const QStringList plain = linesOf(text), drawn = ui::testing::drawnLines(viewOf(form));
         QCOMPARE(drawn.size(), plain.size());
         for (qsizetype i = 0; i < plain.size(); ++i)

@@ -220,6 +220,8 @@ void mathmlMarkup() {
         {"a remark keeps its leading space", [] { return mathml(remark(" мкВ (не выведено)")); },
          "<mtext>&#160;мкВ (не выведено)</mtext>"},
         {"typed markup stays text", [] { return mathml(label("<b>&")); }, "<mtext>&lt;b&gt;&amp;</mtext>"},
+        {"the micro sign as it is", [] { return mathml(number("5") + remark(" µV")); },
+         "<mrow><mn>5</mn><mtext>&#160;µV</mtext></mrow>"},
     });
     Worked w;
     w.heading("Дано:");
