@@ -6,7 +6,6 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QFile>
-#include <QFileDialog>
 #include <QLocale>
 #include <QMenu>
 #include <QMimeData>
@@ -15,7 +14,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QXmlStreamReader>
 
 #include "Fixture.h"
@@ -24,6 +22,7 @@
 #include "numeric/decimal.h"
 #include "numeric/replay.h"
 #include "solve/Circuits.h"
+#include "ui/file_dialog.h"
 #include "ui/phrases.h"
 #include "ui/process.h"
 #include "ui/worked.h"
@@ -526,20 +525,9 @@ private slots:
         QVERIFY(waitActive(w));
         QTemporaryDir dir;
         const auto saveAs = [&](const QString& name) {
-            bool typed = false;
-            QTimer watch;
-            watch.setInterval(20);
-            QObject::connect(&watch, &QTimer::timeout, [&] {
-                auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-                if (!files || !files->isActiveWindow()) return;
-                watch.stop();
-                ui::testing::replaceText(files, name);
-                ui::testing::pressKey(files, Qt::Key_Return);
-                typed = true;
-            });
-            watch.start();
+            ui::testing::FileDialogAnswer answer(name);
             ui::testing::pressKey(w, Qt::Key_S, Qt::ControlModifier);
-            QTRY_VERIFY(typed);
+            QTRY_VERIFY(answer.typed());
         };
         const QString file = dir.filePath("solution.pdf");
         saveAs(file);

@@ -10,7 +10,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <algorithm>
 #include <map>
 
@@ -26,10 +25,7 @@ namespace {
 constexpr int kPadding = 12;
 constexpr int kBodyPixels = 18;
 
-QFont bodyFont() {
-    QFont f = makeFont({QStringLiteral("Times New Roman"), kBodyPixels});
-    return f;
-}
+QFont bodyFont() { return makeFont({QStringLiteral("Times New Roman"), kBodyPixels}); }
 
 QScrollArea* scrollAreaOf(const QWidget* w) {
     for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
