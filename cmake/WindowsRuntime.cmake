@@ -6,7 +6,7 @@
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 set(OHM_WINDOWS_DLLS "")
-foreach(module Core Gui Widgets Svg PrintSupport)
+foreach(module Core Gui Widgets PrintSupport)
   list(APPEND OHM_WINDOWS_DLLS "$<TARGET_FILE:Qt6::${module}>")
 endforeach()
 # The MinGW runtime the compiler links against, found where it looks itself.
@@ -20,13 +20,10 @@ foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
 endforeach()
 
 # Plugin folder, then the plugin's target: the platform (offscreen for a
-# worksheet written without a window), SVG pictures and icons, printing, and
-# the native widget style.
+# worksheet written without a window), printing, and the native widget style.
 set(OHM_WINDOWS_PLUGINS
   platforms QWindowsIntegrationPlugin
   platforms QOffscreenIntegrationPlugin
-  imageformats QSvgPlugin
-  iconengines QSvgIconPlugin
   printsupport QWindowsPrinterSupportPlugin
   styles QWindowsVistaStylePlugin)
 

@@ -12,7 +12,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev libqt6svg6 libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   qt6-l10n-tools qt6-tools-dev libcups2-dev
   librsvg2-bin fonts-liberation
 )
@@ -26,7 +26,7 @@ for option in "$@"; do
 done
 if $tests; then
   packages+=(
-    libbenchmark-dev xvfb xauth imagemagick poppler-utils libxml2-utils
+    qt6-svg-dev libbenchmark-dev xvfb xauth imagemagick poppler-utils libxml2-utils
     dpkg-dev file desktop-file-utils appstream
     g++-mingw-w64-x86-64 wine wine64
     dbus-daemon at-spi2-core python3 python3-gi python3-pyatspi gir1.2-atspi-2.0

@@ -1,6 +1,12 @@
 #include "Generator.h"
 
+#include <cmath>
+#include <optional>
+#include <utility>
+
+#include "numeric/answer.h"
 #include "numeric/splitmix64.h"
+#include "practice/Grade.h"
 #include "solve/Circuits.h"
 
 namespace ohm::practice {
@@ -15,8 +21,20 @@ std::uint64_t seedOf(int form, int variant) {
            0x6f686d6c61622d31ULL;  // "ohmlab-1"
 }
 
-// EMF: 1–250 В, a whole number or one with one decimal.
-Given emf(SplitMix64& r) {
+using numeric::Prefix;
+
+// EMF: mostly 1–250 В, a whole number or one with one decimal; now and then
+// a small one in micro or, where a resistor can take it, a large one in kilo.
+Given emf(SplitMix64& r, bool kiloAllowed) {
+    switch (r.below(24)) {
+        case 0:
+            return {std::int64_t(10 + r.below(90)), 1, Prefix::Micro};  // 100 … 990 мкВ
+        case 1:
+            if (kiloAllowed) return {std::int64_t(10 + r.below(90)), -1, Prefix::Kilo};  // 1,0 … 9,9 кВ
+            break;
+        default:
+            break;
+    }
     if (r.below(3) == 0) return {std::int64_t(10 + r.below(990)), -1};  // 1,0 … 99,9
     return {std::int64_t(1 + r.below(250)), 0};                         // 1 … 250
 }
@@ -24,33 +42,52 @@ Given emf(SplitMix64& r) {
 // Internal resistance: 0,1–5 Ом in tenths.
 Given internal(SplitMix64& r) { return {std::int64_t(1 + r.below(50)), -1}; }
 
-// External resistor: 1,0–9,9, 10–99 or 100–990 Ом, two significant digits.
-Given external(SplitMix64& r) {
+// External resistor: 1,0–9,9, 10–99 or 100–990 Ом, now and then 1,0–9,9 кОм
+// (always beside an EMF in kilo, so that the current stays one of amperes);
+// two significant digits.
+Given external(SplitMix64& r, bool kilo) {
+    if (r.below(12) == 0 || kilo) return {std::int64_t(10 + r.below(90)), -1, Prefix::Kilo};
     return {std::int64_t(10 + r.below(90)), int(r.below(3)) - 1};
 }
 
-// Now and then a given is written with a prefix, its value unchanged, where
-// a textbook would: a large EMF or resistor in kilo (120 В as 0,12 кВ, 470 Ом
-// as 0,47 кОм), a small EMF or an internal resistance in micro (1,5 В as
-// 1500000 мкВ, 0,5 Ом as 500000 мкОм).
-void maybePrefix(SplitMix64& r, Given& g, int row) {
-    if (r.below(12) != 0) return;
-    const bool source = row == 0 || row == 2, internal = row == 1 || row == 3;
-    // The value in tenths (the exponents drawn are -1, 0 and 1).
-    std::int64_t tenths = g.digits;
-    for (int e = -1; e < g.exponent; ++e) tenths *= 10;
-    if (!internal && tenths >= 1000) {
-        g.prefix = numeric::Prefix::Kilo;
-        g.exponent -= 3;
-    } else if ((source && tenths < 100) || internal) {
-        g.prefix = numeric::Prefix::Micro;
-        g.exponent += 6;
-    }
+// φ1 − φ2 as a student who keeps four significant digits writes it, rounded
+// half away from zero, in a box's syntax: -71,1234 -> "-7112E-2",
+// 0,000471 -> "4710E-7". Only exact operations and deterministic roundings
+// on the way: the powers of ten are exact in extended precision, and the
+// float is scaled by one of them in a single operation.
+std::string fourDigits(float value) {
+    numeric::FloatEnv env;
+    const numeric::Extended a = value < 0 ? -numeric::Extended(value) : numeric::Extended(value);
+    if (a == 0) return "0";
+    const auto power = [](int n) {
+        numeric::Extended p = 1;
+        for (int i = 0; i < n; ++i) p *= 10;
+        return p;
+    };
+    const auto scaled = [&](int k) { return k >= 0 ? a / power(k) : a * power(-k); };
+    int k = 0;  // a = y·10^k with 1000 <= y < 10000
+    while (scaled(k) >= 10000) ++k;
+    while (scaled(k) < 1000) --k;
+    const numeric::Extended y = scaled(k);
+    std::int64_t n = std::int64_t(y);
+    if (y - numeric::Extended(n) >= 0.5L) ++n;
+    if (n == 10000) n = 1000, ++k;
+    return (value < 0 ? "-" : "") + std::to_string(n) + "E" + std::to_string(k);
 }
 
-// A finished solve whose current shows as more than 0A, flowing as wanted.
-bool flows(const Outcome& o, bool withArrow) {
-    return o.done() && o.currentText != "0A" && (withArrow ? o.current > 0 : o.current < 0);
+// A problem worth setting: the form's solve finishes; both results are
+// 0,001 or more, so that the form shows them with the three significant
+// digits the rule asks of an answer (and I never shows as 0A); and φ1 − φ2
+// kept to four significant digits gives I within the rule by both branch
+// equations (no cancellation that punishes a sound method).
+bool sound(const Problem& p, const Outcome& o) {
+    if (!o.done() || std::fabs(o.current) < 0.001f || std::fabs(o.phi) < 0.001f) return false;
+    const numeric::Answer kept = numeric::readAnswer(fourDigits(o.phi), ".");
+    for (const Equation e : {Equation::Upper, Equation::Lower}) {
+        const std::optional<float> current = currentBy(p, o.values, kept.value, e);
+        if (!current || !within(*current, o.current)) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -64,35 +101,51 @@ std::string decimalText(const Given& g, std::string_view sep) {
         if (digits.size() <= point) digits.insert(0, point - digits.size() + 1, '0');
         digits.insert(digits.size() - point, sep);
         while (digits.back() == '0') digits.pop_back();  // 12,50 -> 12,5; 0,10 -> 0,1
-        if (digits.compare(digits.size() - sep.size(), sep.size(), sep) == 0) digits.resize(digits.size() - sep.size());
+        if (digits.compare(digits.size() - sep.size(), sep.size(), sep) == 0)
+            digits.resize(digits.size() - sep.size());
     }
     return g.digits < 0 ? "-" + digits : digits;
 }
 
-std::string Generated::code() const { return std::to_string(form) + "-" + std::to_string(variant); }
+std::string Generated::code() const {
+    const std::string code = std::to_string(form) + "-" + std::to_string(variant);
+    return version == 1 ? code : code + "/" + std::to_string(version);
+}
 
 Generated generate(int form, int variant) {
     const Problem& p = problem(form);
     static const Notation kNotation = designNotation(".");
     SplitMix64 r(seedOf(form, variant));
-    Generated g{form, variant, {}, r.below(2) == 0};
-    // Draw until the form's own solve finishes with the current the way
-    // the variant wants it; a sign flip of an EMF reaches the other way.
-    for (int attempt = 0;; ++attempt) {
+    Generated g{form, variant, kGeneratorVersion, {}, r.below(2) == 0};
+    const bool wanted = g.withArrow;
+    // The point and the designed words: the test of each draw is independent of any language.
+    const auto solved = [&] { return solve(p, entries(g, kNotation), kNotation); };
+    for (;;) {
         g.givens.clear();
+        bool kiloVolts = false;
         for (int row = 0; row < p.rowCount(); ++row) {
-            Given v = row == 0 || row == 2 ? emf(r) : row < kSourceRows ? internal(r) : external(r);
-            maybePrefix(r, v, row);
-            g.givens.push_back(v);
+            if (row == 0 || row == 2) {
+                g.givens.push_back(emf(r, p.externals.size() > 0));
+                kiloVolts = kiloVolts || g.givens.back().prefix == Prefix::Kilo;
+            } else {
+                g.givens.push_back(row < kSourceRows ? internal(r) : external(r, kiloVolts));
+            }
         }
-        // The point and the designed words: the test of each draw is independent of any language.
-        const Outcome o = solve(p, entries(g, kNotation), kNotation);
-        if (flows(o, g.withArrow)) return g;
-        if (attempt % 2 == 1) continue;
-        // The same draw with E2 reversed often turns the current round.
-        g.givens[2].digits = -g.givens[2].digits;
-        const Outcome flipped = solve(p, entries(g, kNotation), kNotation);
-        if (flows(flipped, g.withArrow)) return g;
+        const Outcome o = solved();
+        if (!sound(p, o)) continue;
+        if ((o.current > 0) == wanted) return g;
+        // In one loop I is (E1 − E2) or (E1 + E2) over all its resistance:
+        // the EMFs exchanged turn the current round where the sources oppose.
+        std::swap(g.givens[0], g.givens[2]);
+        const Outcome swapped = solved();
+        if ((swapped.current > 0) == wanted) {
+            if (sound(p, swapped)) return g;
+            continue;
+        }
+        // Both drive it the same way: the circuit fixes the direction.
+        std::swap(g.givens[0], g.givens[2]);
+        g.withArrow = o.current > 0;
+        return g;
     }
 }
 

@@ -145,6 +145,17 @@ std::string_view keyOf(Mistake m) {
 
 bool within(Extended answer, Extended value) { return numeric::withinHalfPercent(answer, value, kFloor); }
 
+Equation ownEquation(const Problem& p) { return uses(p.formulas.current, Symbol::E1) ? Equation::Upper : Equation::Lower; }
+
+std::optional<float> currentBy(const Problem& p, const Values& values, Extended phi, Equation e) {
+    Values v = values;
+    v.phi = float(phi);
+    if (e == ownEquation(p)) return stored(p.formulas.current, v);
+    const std::optional<float> theirs = stored(twin(p).formulas.current, v);
+    if (!theirs) return std::nullopt;
+    return -*theirs;
+}
+
 std::vector<Slip> slips(const Problem& p, std::span<const Entry> rows, const Outcome& right,
                         const Notation& notation) {
     std::vector<Slip> out;

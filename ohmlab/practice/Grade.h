@@ -16,10 +16,9 @@
 // extended precision. Where 0,5 % of |value| is below 0,000005 (half the
 // form's last decimal: |value| < 0,001) the bound is 0,000005 instead, so a
 // φ1 − φ2 of exactly 0 (possible: r01·E2 = r02·E1 in Form3) is answered by
-// what the form shows as 0. I is never 0 in a generated problem: the generator
-// keeps only problems whose I does not show as 0A (tst_generator checks 400
-// variants of every form); it can be below 0,001 (about one problem in 1500),
-// and then the same 0,000005 holds for it.
+// what the form shows as 0. A generated problem never needs that bound: the
+// generator keeps only problems whose φ1 − φ2 and I are both 0,001 or more
+// (tst_generator checks 1000 variants of every form).
 //
 // Reading an answer: the separator is the notation's (the locale's); a number
 // written with the other one ("1.5" where it is ",") is read too and marked,
@@ -90,6 +89,23 @@ std::vector<Slip> slips(const Problem& problem, std::span<const Entry> rows, con
 
 // The 0,5 % rule above.
 bool within(numeric::Extended answer, numeric::Extended value);
+
+// The loop's two branch equations, each solved for I: the upper branch holds
+// E1, r01 and r1, the lower one E2, r02 and r2. A form's I formula is one of
+// them; the other is its twin's, with the sign turned (the twin's arrow is
+// the other way).
+enum class Equation : std::uint8_t { Upper, Lower };
+
+// The branch the form's own I formula comes from.
+Equation ownEquation(const Problem& problem);
+
+// I in the direction of the form's arrow from a φ1 − φ2 and the givens of
+// `values`, by one branch's equation: φ1 − φ2 stored as a float, then I
+// stored as the form stores it. Nothing where the step faults.
+//   currentBy(problem(3), right.values, -2.5, Equation::Upper) -> 7,5   (E1 = 10, r01 = 1)
+//   currentBy(problem(3), right.values, -2.5, Equation::Lower) -> 7,5   (E2 = 5, r02 = 1)
+std::optional<float> currentBy(const Problem& problem, const Values& values, numeric::Extended phi,
+                               Equation equation);
 
 using numeric::Mark;
 

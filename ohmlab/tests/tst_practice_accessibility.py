@@ -25,8 +25,8 @@ RUSSIAN = {"LANG": "ru_RU.UTF-8", "LC_ALL": "ru_RU.UTF-8"}
 RADIO = {"radio button"}
 KEY_ESCAPE, KEY_MENU, KEY_DOWN, KEY_RETURN = 0xff1b, 0xff67, 0xff54, 0xff0d
 
-# Form17, variant 3 (tests/data/variants.tsv): φ1 − φ2 = 33,0537 В, I = 0,936139 А, with the arrow.
-GIVENS = "Дано: E1 = 16 В; r01 = 1,4 Ом; E2 = 0,113 кВ; r02 = 0,4 Ом; r1 = 51 Ом; r2 = 85 Ом"
+# Form17, variant 3 (tests/data/variants.tsv): φ1 − φ2 = 108,921 В, I = 13,9683 А, with the arrow.
+GIVENS = "Дано: E1 = 14 В; r01 = 1,7 Ом; E2 = 162 В; r02 = 0,4 Ом; r1 = 7,1 Ом; r2 = 3,4 Ом"
 PHI_BOX, CURRENT_BOX = "Ответ: φ1 − φ2, в вольтах", "Ответ: I, в амперах"
 YES = "Направление тока на схеме совпадает с истинным: да"
 NO = "Направление тока на схеме совпадает с истинным: нет"
@@ -52,8 +52,8 @@ def main():
         checks.expect(GIVENS in sr.named(window, sr.LABEL), "the givens are read as %r" % sr.named(window, sr.LABEL))
 
         boxes = {c.name: c for c in sr.of_role(window, sr.EDIT)}
-        boxes[PHI_BOX].queryEditableText().setTextContents("33,05")
-        boxes[CURRENT_BOX].queryEditableText().setTextContents("0,936")
+        boxes[PHI_BOX].queryEditableText().setTextContents("108,9")
+        boxes[CURRENT_BOX].queryEditableText().setTextContents("13,97")
         toggle(sr.by_name(window, YES))
         sr.press(sr.by_name(window, "Проверить"))
         context = GLib.MainContext.default()

@@ -251,12 +251,12 @@ void TextsTest::practiceScenes() {
     activateWindow(w);
     walk_.record();
 
-    walk_.scene(QStringLiteral("Form17 practice: -33.05 0,5 and no, Check"));
+    walk_.scene(QStringLiteral("Form17 practice: -108.9 0,5 and no, Check"));
     const auto type = [w](const char* box, const QString& text) {
         clickInto(w->findChild<QWidget*>(QString::fromLatin1(box)));
         ui::testing::replaceText(w, text);
     };
-    type("PhiAnswer", QStringLiteral("-33.05"));
+    type("PhiAnswer", QStringLiteral("-108.9"));
     type("CurrentAnswer", QStringLiteral("0,5"));
     click(w->findChild<QWidget*>(QStringLiteral("DirectionNo")));
     click(w->findChild<QWidget*>(QStringLiteral("Check")));

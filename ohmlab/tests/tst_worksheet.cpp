@@ -69,7 +69,7 @@ QString squeezed(QString s) { return s.remove(QRegularExpression(QStringLiteral(
 QString fromUtf8(const std::string& s) { return QString::fromStdString(s); }
 
 // The givens as the sheet must print them, from the generator alone:
-// "E1=81,2В", "r01=2600000мкОм", … (spaces left out).
+// "E1=184В", "r2=4,7кОм", … (spaces left out).
 QStringList givensOf(const Code& code, const std::string& sep) {
     const ohm::Problem& p = ohm::problem(code.form);
     const auto rows =

@@ -3,7 +3,6 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -17,6 +16,7 @@
 #include "solve/Circuits.h"
 #include "text/phrases.h"
 #include "text/worked.h"
+#include "ui/drawing.h"
 #include "ui/language.h"
 #include "ui/save_file.h"
 
@@ -34,8 +34,8 @@ constexpr int kPictureWidth = 480;
 Picture pictureOf(int form) {
     Picture p;
     const QString name = QStringLiteral("circuit%1").arg(form);
-    QSvgRenderer svg(artResource(name));
-    const QRectF box = svg.viewBoxF();
+    const ui::Drawing drawing(artResource(name));
+    const QRectF box = drawing.viewBox();
     p.file = name.toStdString() + ".png";
     p.width = kPictureWidth;
     p.height = int(std::lround(kPictureWidth * box.height() / box.width()));
@@ -43,8 +43,7 @@ Picture pictureOf(int form) {
     image.fill(Qt::white);
     {
         QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        svg.render(&painter, QRectF(0, 0, p.width, p.height));
+        drawing.render(painter, QRectF(0, 0, p.width, p.height));
     }
     // Black on white: grey levels say it all, in a quarter of the bytes.
     QBuffer buffer(&p.png);

@@ -5,7 +5,6 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgRenderer>
 #include <algorithm>
 
 #include "Phrases.h"
@@ -13,6 +12,7 @@
 #include "solve/Circuits.h"
 #include "solve/Worked.h"
 #include "text/phrases.h"
+#include "ui/drawing.h"
 #include "ui/phrases.h"
 #include "ui/save_file.h"
 
@@ -102,8 +102,7 @@ private:
 
 Pages::Pages(std::shared_ptr<const Sheets> sheets, Part part, QSizeF area)
     : sheets_(std::move(sheets)), area_(area) {
-    for (int form : sheets_->plan().forms)
-        art_[form] = std::make_shared<QSvgRenderer>(circuitArt(form));
+    for (int form : sheets_->plan().forms) art_[form] = std::make_shared<const ui::Drawing>(circuitArt(form));
     Layout layout(*this, pt(area.width()), pt(area.height()));
 
     if (part != Part::Key) problemPages(layout);
@@ -153,8 +152,7 @@ void Pages::problemPages(Layout& layout) {
             Layout::addText(b, {0, 0}, heading,
                             words(phrases::kSheetProblem).arg(item.number).arg(fromUtf8(item.code.text())));
             const double top = Layout::lineOf(heading) + pt(2);
-            const QSvgRenderer& svg = *art_[item.code.form];
-            const QRectF box = svg.viewBoxF();
+            const QRectF box = art_[item.code.form]->viewBox();
             const double pictureHeight = pictureWidth * box.height() / box.width();
             b.content.arts.push_back({QRectF(0, top, pictureWidth, pictureHeight), item.code.form});
 
@@ -229,7 +227,7 @@ void Pages::paint(QPainter& painter, int page) const {
         }
         painter.setPen(QPen(Qt::black, pt(0.6)));
         for (const QLineF& l : b.rules) painter.drawLine(l);
-        for (const Art& a : b.arts) art_.at(a.form)->render(&painter, a.box);
+        for (const Art& a : b.arts) art_.at(a.form)->render(painter, a.box);
         for (const Set& s : b.sets) s.set->draw(painter, s.topLeft);
     }
     painter.restore();
@@ -259,7 +257,8 @@ bool writePdf(std::shared_ptr<const Sheets> sheets, Part part, const QPageSize& 
             writer.setResolution(1200);
             writer.setTitle(words(phrases::kSheetCaption));
             writer.setCreator(QStringLiteral("ohmlab"));
-            const Pages pages(std::move(sheets), part, writer.pageLayout().paintRect(QPageLayout::Point).size());
+            const Pages pages(std::move(sheets), part,
+                              writer.pageLayout().paintRect(QPageLayout::Point).size());
             QPainter painter;
             if (!painter.begin(&writer)) return false;
             pages.paintAll(painter, writer, progress);

@@ -30,7 +30,10 @@
 
 class QPainter;
 class QPagedPaintDevice;
-class QSvgRenderer;
+
+namespace ui {
+class Drawing;
+}
 
 namespace ohm::worksheet {
 
@@ -84,7 +87,7 @@ private:
     std::shared_ptr<const Sheets> sheets_;
     QSizeF area_;
     std::vector<Page> pages_;
-    std::map<int, std::shared_ptr<QSvgRenderer>> art_;  // by form
+    std::map<int, std::shared_ptr<const ui::Drawing>> art_;  // by form
 };
 
 // The file's paper: margins of 15 mm all round.

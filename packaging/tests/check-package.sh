@@ -23,9 +23,11 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture is '$(field Architecture)'"
 depends="$(field Depends)"
 echo "Depends: $depends"
-for dep in fonts-liberation qt6-qpa-plugins libqt6widgets6 libqt6svg6 libqt6printsupport6 libcups2 libc6; do
+for dep in fonts-liberation qt6-qpa-plugins libqt6widgets6 libqt6printsupport6 libcups2 libc6; do
   grep -Eq "(^|, )$dep( |,|$)" <<<"$depends" || fail "Depends lacks $dep"
 done
+# The pictures have a painter of their own: Qt SVG is no dependency.
+grep -Eq '(^|, )libqt6svg6( |,|$)' <<<"$depends" && fail "Depends names libqt6svg6: $depends"
 # No print server or other service comes with it, not even as a recommendation.
 for relation in Recommends Suggests Enhances Pre-Depends; do
   [ -z "$(field "$relation")" ] || fail "$relation is '$(field "$relation")'"

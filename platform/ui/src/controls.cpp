@@ -5,9 +5,9 @@
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <algorithm>
 
+#include "ui/drawing.h"
 #include "ui/style.h"
 
 namespace ui {
@@ -96,31 +96,18 @@ void ComboBox::wheelEvent(QWheelEvent* event) {
 Picture::Picture(QWidget* parent, const QString& resource, Fit fit)
     : QWidget(parent), resource_(resource), fit_(fit) {}
 
-namespace {
-
-// Qt truncates a width of "264.997pt" to 264; the drawing was meant for 265.
-QSize naturalSizeOf(const QSvgRenderer& svg) {
-    const QSize size = svg.defaultSize();
-    const QSizeF box = svg.viewBoxF().size();
-    if (qAbs(box.width() - size.width()) < 1 && qAbs(box.height() - size.height()) < 1) return box.toSize();
-    return size;
-}
-
-}  // namespace
-
-QSize Picture::naturalSize() const { return naturalSizeOf(QSvgRenderer(resource_)); }
+QSize Picture::naturalSize() const { return Drawing(resource_).naturalSize(); }
 
 QPixmap Picture::render() const {
-    QSvgRenderer svg(resource_);
-    const QSize logical = fit_ == Fit::Stretch ? size() : naturalSizeOf(svg);
+    const Drawing drawing(resource_);
+    const QSize logical = fit_ == Fit::Stretch ? size() : drawing.naturalSize();
     const qreal dpr = devicePixelRatioF();
     QPixmap pixmap(logical * dpr);
     pixmap.setDevicePixelRatio(dpr);
     pixmap.fill(Qt::white);
     {
         QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(logical)));
+        drawing.render(painter, QRectF(QPointF(0, 0), QSizeF(logical)));
     }
     return pixmap;
 }
@@ -129,11 +116,11 @@ void Picture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (painter.paintEngine()->type() != QPaintEngine::Raster) {
         // A printer or another vector device: the drawing itself, not pixels.
-        QSvgRenderer svg(resource_);
-        const QSize logical = fit_ == Fit::Stretch ? size() : naturalSizeOf(svg);
+        const Drawing drawing(resource_);
+        const QSize logical = fit_ == Fit::Stretch ? size() : drawing.naturalSize();
         painter.setClipRect(rect());
         painter.fillRect(rect(), Qt::white);
-        svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(logical)));
+        drawing.render(painter, QRectF(QPointF(0, 0), QSizeF(logical)));
         return;
     }
     painter.drawPixmap(0, 0, render());

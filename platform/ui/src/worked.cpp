@@ -16,12 +16,12 @@
 #include <QScrollArea>
 #include <QShortcut>
 #include <QStandardPaths>
-#include <QSvgRenderer>
 #include <QVBoxLayout>
 #include <QWindow>
 
 #include "ui/appearance.h"
 #include "ui/dialogs.h"
+#include "ui/drawing.h"
 #include "ui/phrases.h"
 #include "ui/printing.h"
 #include "ui/save_file.h"
@@ -261,7 +261,7 @@ void WorkedWindow::paintPages(QPainter& painter, QPagedPaintDevice& device, cons
             const QRectF e = extentOf(f);
             painter.save();
             painter.translate(x - e.left(), -e.top());
-            QSvgRenderer(f.resource).render(&painter, QRectF(QPointF(), QSizeF(f.size)));
+            Drawing(f.resource).render(painter, QRectF(QPointF(), QSizeF(f.size)));
             paintMarks(painter, f);
             painter.restore();
             x += e.width() + kGap;
