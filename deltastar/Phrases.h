@@ -75,6 +75,14 @@ inline constexpr const char* kHelpPractice = QT_TRANSLATE_NOOP("deltastar", "«�
 
 // --- the pictures -------------------------------------------------------------
 
+// The worked window's delta and star with their resistances written beside them.
+inline constexpr const char* kFigureCaption = QT_TRANSLATE_NOOP(
+    "deltastar", "Синим: данные сопротивления треугольника и найденные сопротивления звезды.");
+//: %1 the values: "R1 = 3, R2 = 2, R3 = 1"
+inline constexpr const char* kFigureDelta = QT_TRANSLATE_NOOP("deltastar", "Сопротивления треугольника: %1");
+//: %1 the values: "Ra = 0,33, Rb = 0,5, Rc = 1"
+inline constexpr const char* kFigureStar = QT_TRANSLATE_NOOP("deltastar", "Сопротивления звезды: %1");
+
 // What a screen reader says of each picture: its name and a description.
 inline constexpr text::PictureWords kPictures[] = {
     {"delta", QT_TRANSLATE_NOOP("deltastar", "Соединение треугольником"),

@@ -5,6 +5,7 @@
 #include <QShortcut>
 
 #include "Phrases.h"
+#include "Solution.h"
 #include "Unit1.h"
 #include "calc/Calculation.h"
 #include "calc/Worked.h"
@@ -104,10 +105,7 @@ public:
         return out;
     }
 
-    ui::WorkedText solution() const override {
-        const WorkedText t = worked(typed_, right_, sep_, Style::Pictures);
-        return {fromUtf8(t.plain), fromUtf8(t.latex)};
-    }
+    ui::WorkedText solution() const override { return solutionView(typed_, right_, sep_, Style::Pictures); }
 
 private:
     static std::string separator() { return QLocale().decimalPoint().toStdString(); }

@@ -39,7 +39,6 @@ inline constexpr const char* kParallel = QT_TRANSLATE_NOOP("ohmlab", "парал
 // The solver forms
 inline constexpr const char* kFind = QT_TRANSLATE_NOOP("ohmlab", "Найти:");
 inline constexpr const char* kSolve = QT_TRANSLATE_NOOP("ohmlab", "Решить");
-inline constexpr const char* kPrint = QT_TRANSLATE_NOOP("ohmlab", "Печать");
 inline constexpr const char* kVerdictTrue =
     QT_TRANSLATE_NOOP("ohmlab", "Выбранное направление тока соответствует истинному");
 inline constexpr const char* kVerdictFalse =
@@ -105,6 +104,14 @@ inline constexpr const char* kTinyCurrentPlus = QT_TRANSLATE_NOOP(
 inline constexpr const char* kTinyCurrentMinus = QT_TRANSLATE_NOOP(
     "ohmlab", "На форме I = 0A, но ток не равен нулю: I = %1 А, по модулю меньше показанной точности "
               "(0%2000005 А); знак минус.");
+// The worked window's circuit: the true current beside the design's arrow.
+inline constexpr const char* kFigureLegend =
+    QT_TRANSLATE_NOOP("ohmlab", "Синяя стрелка под стрелкой I — истинное направление тока.");
+//: %1, %2 the nodes, %3 "|I| = 2,5 А"
+inline constexpr const char* kFigureMarks =
+    QT_TRANSLATE_NOOP("ohmlab", "Синяя стрелка: истинное направление тока, от %1 к %2, %3");
+inline constexpr const char* kBranchEquations =
+    QT_TRANSLATE_NOOP("ohmlab", "Уравнения двух ветвей (обобщённый закон Ома):");
 inline constexpr const char* kConclusionTrue =
     QT_TRANSLATE_NOOP("ohmlab", "Вывод: Выбранное направление тока соответствует истинному (I > 0).");
 inline constexpr const char* kConclusionFalse =
@@ -295,7 +302,6 @@ inline constexpr const char* kSheetPreviewName = QT_TRANSLATE_NOOP("ohmlab", "П
 //: %1 the page, %2 the pages, %3 the variants, %4 the problems per variant
 inline constexpr const char* kSheetPreviewDescription =
     QT_TRANSLATE_NOOP("ohmlab", "Страница %1 из %2: вариантов %3, задач в каждом %4");
-inline constexpr const char* kSheetSave = QT_TRANSLATE_NOOP("ohmlab", "Сохранить PDF…");
 inline constexpr const char* kSheetClose = QT_TRANSLATE_NOOP("ohmlab", "Закрыть");
 inline constexpr const char* kSheetSaveCaption = QT_TRANSLATE_NOOP("ohmlab", "Сохранить задания");
 inline constexpr const char* kSheetPdfFilter = QT_TRANSLATE_NOOP("ohmlab", "Документ PDF (*.pdf)");

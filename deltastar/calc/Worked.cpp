@@ -130,9 +130,14 @@ text::Leaf numbers(const std::array<double, 3>& r, std::string_view sep) {
     return [r, sep = std::string(sep)](std::uint8_t i) { return text::operand(numeric::shortestText(r[i], sep)); };
 }
 
+text::Worked workedBlocks(const std::array<std::string, 3>& typed, const Calculation& c, std::string_view sep,
+                          Style style) {
+    return Writer(typed, c, sep, style).run();
+}
+
 WorkedText worked(const std::array<std::string, 3>& typed, const Calculation& c, std::string_view sep,
                   Style style) {
-    const text::Worked w = Writer(typed, c, sep, style).run();
+    const text::Worked w = workedBlocks(typed, c, sep, style);
     return {w.plain(), w.latex()};
 }
 

@@ -31,6 +31,9 @@ enum class Style : std::uint8_t { Window, Pictures };
 
 WorkedText worked(const std::array<std::string, 3>& typed, const Calculation& c, std::string_view separator,
                   Style style = Style::Window);
+// The same solution as its blocks, for the worked window; worked() writes these very blocks.
+text::Worked workedBlocks(const std::array<std::string, 3>& typed, const Calculation& c, std::string_view separator,
+                          Style style = Style::Window);
 
 // A star resistance's name and formula in a style:
 //   resultName(0, Style::Window) -> "Ra",  resultName(0, Style::Pictures) -> "ra"

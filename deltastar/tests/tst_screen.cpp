@@ -169,7 +169,7 @@ private slots:
         for (QWidget* w : clear)
             QVERIFY2(!frame.intersects(QRect(w->mapToGlobal(QPoint()), w->size())), qPrintable(where(w)));
         // Its size is kept wherever the screen has room for it beside them.
-        if (expectedOn(Form1->screen()) != Fit::Scrolls) QCOMPARE(worked->size(), QSize(720, 480));
+        if (expectedOn(Form1->screen()) != Fit::Scrolls) QCOMPARE(worked->size(), QSize(720, 640));
         // The designed desktop has room for it right of them, over no control at all.
         if (expectedOn(Form1->screen()) == Fit::AsDesigned)
             for (QWidget* w : Form1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))

@@ -113,5 +113,19 @@
         <extracomment>%1 the result, %2 its numerator, %3 the sum of the three sides (&quot;r1 + r2 + r3&quot;)</extracomment>
         <translation>It looks as if the product %2 was not divided by the sum %3. Step: the formula for %1.</translation>
     </message>
+    <message>
+        <source>Синим: данные сопротивления треугольника и найденные сопротивления звезды.</source>
+        <translation>In blue: the delta’s given resistances and the star’s found ones.</translation>
+    </message>
+    <message>
+        <source>Сопротивления треугольника: %1</source>
+        <extracomment>%1 the values: &quot;R1 = 3, R2 = 2, R3 = 1&quot;</extracomment>
+        <translation>The delta’s resistances: %1</translation>
+    </message>
+    <message>
+        <source>Сопротивления звезды: %1</source>
+        <extracomment>%1 the values: &quot;Ra = 0,33, Rb = 0,5, Rc = 1&quot;</extracomment>
+        <translation>The star’s resistances: %1</translation>
+    </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include "Phrases.h"
 #include "forms/Artwork.h"
 #include "forms/Designs.h"
+#include "forms/Solution.h"
 #include "practice/Generator.h"
 #include "practice/Grade.h"
 #include "practice/Hints.h"
@@ -117,10 +118,7 @@ public:
         return out;
     }
 
-    ui::WorkedText solution() const override {
-        const WorkedText t = worked(problem_, rows_, right_, notation_);
-        return {fromUtf8(t.plain), fromUtf8(t.latex)};
-    }
+    ui::WorkedText solution() const override { return solutionView(problem_, rows_, right_, notation_); }
 
 private:
     static std::string separator() { return QLocale().decimalPoint().toStdString(); }

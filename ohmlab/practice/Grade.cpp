@@ -27,16 +27,6 @@ std::string say(const char* phrase, std::initializer_list<std::string_view> args
 
 std::string name(Symbol s) { return letter(s).plain; }
 
-bool same(const numeric::Expr& a, const numeric::Expr& b) {
-    if (a.size != b.size) return false;
-    for (int i = 0; i < a.size; ++i) {
-        const numeric::Step &x = a.steps[size_t(i)], &y = b.steps[size_t(i)];
-        if (x.op != y.op || (x.op == numeric::Op::Push && x.symbol != y.symbol)) return false;
-    }
-    return true;
-}
-bool same(const Fraction& a, const Fraction& b) { return same(a.num, b.num) && same(a.den, b.den); }
-
 bool uses(const Fraction& f, Symbol s) {
     for (const numeric::Expr* e : {&f.num, &f.den})
         for (int i = 0; i < e->size; ++i)
@@ -168,12 +158,6 @@ std::string_view keyOf(Mistake m) {
     return "";
 }
 
-const Problem& twin(const Problem& p) {
-    for (const Problem& q : problems())
-        if (same(q.formulas.phi, p.formulas.phi) && !same(q.formulas.current, p.formulas.current)) return q;
-    return p;  // every circuit has one (tst_grade checks it)
-}
-
 bool within(Extended answer, Extended value) { return numeric::withinHalfPercent(answer, value, kFloor); }
 
 Equation ownEquation(const Problem& p) {
@@ -190,12 +174,8 @@ std::optional<float> currentBy(const Problem& p, const Values& values, Extended 
 }
 
 std::string equationText(const Problem& p, Equation e) {
-    const bool own = e == ownEquation(p);
-    const Problem& q = own ? p : twin(p);
-    const Fraction& f = q.formulas.current;
-    const text::Math i = text::symbol("I", "I");
-    const text::Math lhs = text::product(own ? i : text::negation(i), text::expression(f.den, letters()));
-    return lhs.plain + " = " + text::expression(f.num, letters()).plain;
+    const auto [lhs, rhs] = branchEquation(branches(p)[e == Equation::Upper ? 0 : 1]);
+    return lhs.plain + " = " + rhs.plain;
 }
 
 std::vector<numeric::AnswerUnit> answerUnits(bool current, const Notation& n) {

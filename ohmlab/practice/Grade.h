@@ -108,10 +108,6 @@ struct Slip {
 std::vector<Slip> slips(const Problem& problem, std::span<const Entry> rows, const Outcome& right,
                         const Notation& notation);
 
-// The current through the other branch, as the form with the same φ1 − φ2
-// formula and the opposite arrow computes it (Form3 <-> Form4 …).
-const Problem& twin(const Problem& problem);
-
 // The 0,5 % rule above.
 bool within(numeric::Extended answer, numeric::Extended value);
 

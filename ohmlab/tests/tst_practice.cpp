@@ -462,6 +462,20 @@ private slots:
         const auto rows = ohm::practice::entries(ohm::practice::generate(18, 5), n);
         QCOMPARE(ui::testing::workedText(QStringLiteral("Form18PracticeSolution")),
                  QString::fromStdString(ohm::worked(ohm::problem(18), rows, solved(18, 5), n).plain));
+        // Typeset as the key sets it, from the branches' equations (the first
+        // hint's) on, with the circuit and its true current.
+        auto* view = solution->findChild<ui::WorkedView*>(QStringLiteral("Text"));
+        QVERIFY(view);
+        const QStringList drawn = ui::testing::drawnLines(view);
+        int branches = -1;
+        for (int i = 0; i < view->lineCount(); ++i) {
+            QCOMPARE(drawn[i], ui::testing::sameAsDrawn(view->lineText(i)));
+            if (view->lineText(i) == QStringLiteral("Уравнения двух ветвей (обобщённый закон Ома):")) branches = i;
+        }
+        QVERIFY(branches > 0);
+        QCOMPARE(view->lineText(branches + 1), QStringLiteral("−I·(r01 + r1) = (φ1 − φ2) + E1"));
+        QCOMPARE(view->lineText(branches + 2), QStringLiteral("I·(r02 + r2) = (φ1 − φ2) − E2"));
+        QVERIFY(!ui::testing::drawnMarks(solution).bounds.isEmpty());
         QCOMPARE(in<QLabel>(w, "Summary")->text(),
                  QStringLiteral("Верно: 0 из 1 (с первой попытки: 0), подсказок: 3, решений: 1"));
         // Right after the solution was shown: checked, but not counted as right.

@@ -107,7 +107,7 @@ void ScreenTest::fitsOrScrolls() {
         ui::testing::ModalCatcher verdict;
         QTest::keyClick(control(form, "Button1"), Qt::Key_Space);
     }
-    QVERIFY(!text(form, "Label11").isEmpty());
+    QVERIFY(!ohmtest::text(form, "Label11").isEmpty());
     f->activateWindow();  // as a window manager does when the box goes
     QVERIFY(QTest::qWaitForWindowActive(f));
     control(form, "Edit1")->setFocus();

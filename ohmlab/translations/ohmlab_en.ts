@@ -60,10 +60,6 @@
         <translation>Solve</translation>
     </message>
     <message>
-        <source>Печать</source>
-        <translation>Print</translation>
-    </message>
-    <message>
         <source>Выбранное направление тока соответствует истинному</source>
         <translation>The chosen current direction is the true one</translation>
     </message>
@@ -776,10 +772,6 @@
         <translation>Page %1 of %2: %3 variants, %4 problems each</translation>
     </message>
     <message>
-        <source>Сохранить PDF…</source>
-        <translation>Save PDF…</translation>
-    </message>
-    <message>
         <source>Закрыть</source>
         <translation>Close</translation>
     </message>
@@ -1030,6 +1022,19 @@
         <source>Проверь себя — схема %1, вариант %2</source>
         <extracomment>The practice window&apos;s title: %1 the circuit (its form&apos;s number), %2 the variant</extracomment>
         <translation>Test yourself — circuit %1, variant %2</translation>
+    </message>
+    <message>
+        <source>Уравнения двух ветвей (обобщённый закон Ома):</source>
+        <translation>The equations of the two branches (generalized Ohm’s law):</translation>
+    </message>
+    <message>
+        <source>Синяя стрелка под стрелкой I — истинное направление тока.</source>
+        <translation>The blue arrow under the arrow I is the true direction of the current.</translation>
+    </message>
+    <message>
+        <source>Синяя стрелка: истинное направление тока, от %1 к %2, %3</source>
+        <extracomment>%1, %2 the nodes, %3 &quot;|I| = 2,5 А&quot;</extracomment>
+        <translation>Blue arrow: the true direction of the current, from %1 to %2, %3</translation>
     </message>
 </context>
 </TS>

@@ -60,10 +60,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Печать</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Выбранное направление тока соответствует истинному</source>
         <translation type="unfinished"></translation>
     </message>
@@ -519,10 +515,6 @@
     <message>
         <source>Страница %1 из %2: вариантов %3, задач в каждом %4</source>
         <extracomment>%1 the page, %2 the pages, %3 the variants, %4 the problems per variant</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Сохранить PDF…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1027,6 +1019,19 @@
     <message>
         <source>Проверь себя — схема %1, вариант %2</source>
         <extracomment>The practice window&apos;s title: %1 the circuit (its form&apos;s number), %2 the variant</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Синяя стрелка под стрелкой I — истинное направление тока.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Синяя стрелка: истинное направление тока, от %1 к %2, %3</source>
+        <extracomment>%1, %2 the nodes, %3 &quot;|I| = 2,5 А&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Уравнения двух ветвей (обобщённый закон Ома):</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

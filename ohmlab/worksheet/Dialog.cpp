@@ -156,11 +156,11 @@ WorksheetDialog::WorksheetDialog(QWidget* parent) : QDialog(parent) {
     pageLabel->setBuddy(page_);
     options->addRow(pageLabel, pageRow);
 
-    save_ = new QPushButton(words(phrases::kSheetSave), this);
+    save_ = new QPushButton(ui::phrase(ui::phrases::kContext, ui::phrases::kSavePdf), this);
     save_->setObjectName(QStringLiteral("SaveButton"));
     moodle_ = new QPushButton(words(phrases::kMoodleSave), this);
     moodle_->setObjectName(QStringLiteral("MoodleButton"));
-    print_ = new QPushButton(ui::phrase(phrases::kContext, phrases::kPrint), this);
+    print_ = new QPushButton(ui::phrase(ui::phrases::kContext, ui::phrases::kPrint), this);
     print_->setObjectName(QStringLiteral("PrintButton"));
     close_ = new QPushButton(words(phrases::kSheetClose), this);
     close_->setObjectName(QStringLiteral("CloseButton"));

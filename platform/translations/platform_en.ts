@@ -513,6 +513,27 @@
         <translation>There is an earlier “Test yourself” session (%1, problems: %2). Continue it?
 If you start a new one, the earlier one is kept beside it, in the folder “%3”.</translation>
     </message>
+    <message>
+        <source>Печать</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Сохранить PDF…</source>
+        <translation>Save PDF…</translation>
+    </message>
+    <message>
+        <source>Сохранить решение в PDF</source>
+        <translation>Save the solution as PDF</translation>
+    </message>
+    <message>
+        <source>Файлы PDF (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить «%1»: %2</source>
+        <extracomment>%1 the file, %2 why it was not written (kDiskFull …)</extracomment>
+        <translation>Could not save “%1”: %2</translation>
+    </message>
 </context>
 <context>
     <name>worked</name>
@@ -565,6 +586,75 @@ If you start a new one, the earlier one is kept beside it, in the folder “%3�
     <message>
         <source>Ом</source>
         <translation>Ω</translation>
+    </message>
+    <message>
+        <source>%1 равно: %2</source>
+        <extracomment>Spoken formula: %1 the left side, %2 the right side</extracomment>
+        <translation>%1 equals: %2</translation>
+    </message>
+    <message>
+        <source>равно: %1</source>
+        <extracomment>Spoken formula: a further line of an equation, %1 its side</extracomment>
+        <translation>equals: %1</translation>
+    </message>
+    <message>
+        <source>равно</source>
+        <extracomment>Spoken formula: &quot;=&quot; within words (E1 = 5 кВ)</extracomment>
+        <translation>equals</translation>
+    </message>
+    <message>
+        <source>плюс</source>
+        <extracomment>Spoken formula: the operators</extracomment>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>минус</source>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>умножить на</source>
+        <extracomment>Spoken formula: a product, what follows it is in the accusative (умножить на сумму …)</extracomment>
+        <translation>times</translation>
+    </message>
+    <message>
+        <source>%1, делённое на %2</source>
+        <extracomment>Spoken formula: %1 the numerator, %2 the denominator (in the accusative: на сумму …)</extracomment>
+        <translation>%1, divided by %2</translation>
+    </message>
+    <message>
+        <source>%1 в степени %2</source>
+        <extracomment>Spoken formula: %1 a power of ten, %2 its exponent</extracomment>
+        <translation>%1 to the power of %2</translation>
+    </message>
+    <message>
+        <source>сумма %1</source>
+        <extracomment>Spoken formula: %1 the terms (r01, r02 и r1)</extracomment>
+        <translation>the sum of %1</translation>
+    </message>
+    <message>
+        <source>сумму %1</source>
+        <extracomment>Spoken formula: the same after «на» (делённое на сумму r01 и r02)</extracomment>
+        <translation>the sum of %1</translation>
+    </message>
+    <message>
+        <source>разность %1 и %2</source>
+        <extracomment>Spoken formula: %1 the minuend, %2 the subtrahend</extracomment>
+        <translation>the difference of %1 and %2</translation>
+    </message>
+    <message>
+        <source>произведение %1</source>
+        <extracomment>Spoken formula: %1 the factors (r01 и r02)</extracomment>
+        <translation>the product of %1</translation>
+    </message>
+    <message>
+        <source>%1 и %2</source>
+        <extracomment>Spoken formula: the last two of a list, %1 the ones before (a, b), %2 the last</extracomment>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>фи</source>
+        <extracomment>Spoken formula: the letter φ (φ1 − φ2: «фи1 минус фи2»)</extracomment>
+        <translation>phi</translation>
     </message>
 </context>
 </TS>

@@ -512,6 +512,27 @@
         <source>нет ответа</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Печать</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить PDF…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить решение в PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Файлы PDF (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить «%1»: %2</source>
+        <extracomment>%1 the file, %2 why it was not written (kDiskFull …)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>worked</name>
@@ -563,6 +584,75 @@
     </message>
     <message>
         <source>Ом</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 равно: %2</source>
+        <extracomment>Spoken formula: %1 the left side, %2 the right side</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>равно: %1</source>
+        <extracomment>Spoken formula: a further line of an equation, %1 its side</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>равно</source>
+        <extracomment>Spoken formula: &quot;=&quot; within words (E1 = 5 кВ)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>плюс</source>
+        <extracomment>Spoken formula: the operators</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>минус</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>умножить на</source>
+        <extracomment>Spoken formula: a product, what follows it is in the accusative (умножить на сумму …)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, делённое на %2</source>
+        <extracomment>Spoken formula: %1 the numerator, %2 the denominator (in the accusative: на сумму …)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 в степени %2</source>
+        <extracomment>Spoken formula: %1 a power of ten, %2 its exponent</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>сумма %1</source>
+        <extracomment>Spoken formula: %1 the terms (r01, r02 и r1)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>сумму %1</source>
+        <extracomment>Spoken formula: the same after «на» (делённое на сумму r01 и r02)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>разность %1 и %2</source>
+        <extracomment>Spoken formula: %1 the minuend, %2 the subtrahend</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>произведение %1</source>
+        <extracomment>Spoken formula: %1 the factors (r01 и r02)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 и %2</source>
+        <extracomment>Spoken formula: the last two of a list, %1 the ones before (a, b), %2 the last</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>фи</source>
+        <extracomment>Spoken formula: the letter φ (φ1 − φ2: «фи1 минус фи2»)</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

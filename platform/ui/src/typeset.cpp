@@ -12,7 +12,10 @@ using text::Node;
 // Lays out one text::Worked; its boxes measure from their baseline's left end.
 class Setter {
 public:
-    Setter(TypesetWorked& out, const QFont& font, double width) : out_(out), width_(width), body_(font) {
+    Setter(TypesetWorked& out, const QFont& font, double width, TypesetWorked::Equations equations,
+           TypesetMeasures* measures)
+        : out_(out), width_(width), aligned_(equations == TypesetWorked::Equations::Aligned), body_(font),
+          measures_(measures) {
         size_ = font.pixelSize() > 0 ? font.pixelSize() : QFontMetricsF(font).height();
         italic_ = body_;
         italic_.setItalic(true);
@@ -26,9 +29,11 @@ public:
                 case text::Worked::Kind::Heading:
                 case text::Worked::Kind::Line:
                     line(block.spans, block.kind == text::Worked::Kind::Heading);
+                    endLine();
                     break;
                 case text::Worked::Kind::Blank:
                     y_ += 0.5 * lineHeight();
+                    endLine();
                     break;
                 case text::Worked::Kind::Equation:
                     equation(block.sides);
@@ -69,14 +74,29 @@ private:
     double lineHeight() const { return 1.2 * size_; }
 
     Box textBox(const QString& s, const QFont& font) const {
-        const QFontMetricsF fm(font);
+        const TypesetMeasures::Size size = measure(s, font);
         Box b;
-        b.width = fm.horizontalAdvance(s);
-        // Letters and digits reach about the capitals' height: fractions sit close.
-        b.ascent = fm.capHeight() + 0.06 * fm.height();
-        b.descent = fm.descent();
+        b.width = size.width;
+        b.ascent = size.ascent;
+        b.descent = size.descent;
         b.runs.push_back({{0, 0}, font, s});
         return b;
+    }
+
+    static TypesetMeasures::Size measured(const QString& s, const QFont& font) {
+        const QFontMetricsF fm(font);
+        // Letters and digits reach about the capitals' height: fractions sit close.
+        return {fm.horizontalAdvance(s), fm.capHeight() + 0.06 * fm.height(), fm.descent()};
+    }
+
+    TypesetMeasures::Size measure(const QString& s, const QFont& font) const {
+        if (!measures_) return measured(s, font);
+        // The fonts of one set differ only in size, slant and weight.
+        const QString key = QString::number(font.pixelSize()) + QLatin1Char(font.italic() ? 'i' : 'u') +
+                            QLatin1Char(font.bold() ? 'b' : 'r') + s;
+        const auto known = measures_->sizes.constFind(key);
+        if (known != measures_->sizes.constEnd()) return *known;
+        return *measures_->sizes.insert(key, measured(s, font));
     }
 
     QFont scaled(const QFont& f, double factor) const {
@@ -174,6 +194,16 @@ private:
         y_ = top + std::max(ascent + b.descent + 0.3 * size_, lineHeight());
     }
 
+    // What has been placed since the last line ended is one line.
+    void endLine() {
+        out_.lines_.push_back({lineTop_, y_, {runsAt_, out_.runs_.size()}, {barsAt_, out_.bars_.size()},
+                               {parensAt_, out_.parens_.size()}});
+        lineTop_ = y_;
+        runsAt_ = out_.runs_.size();
+        barsAt_ = out_.bars_.size();
+        parensAt_ = out_.parens_.size();
+    }
+
     // Words wrap at their spaces; a formula within them does not break, nor
     // is it parted from the punctuation after it («стрелкой I, с …»).
     void line(const std::vector<text::Span>& spans, bool heading) {
@@ -230,42 +260,63 @@ private:
         Box first = lhs;
         first.append(equals);
         if (!rest.empty()) first.append(rest[0]);
-        if (whole <= width_) {
+        if (!aligned_ && whole <= width_) {
             for (size_t i = 1; i < rest.size(); ++i) {
                 first.append(equals);
                 first.append(rest[i]);
             }
             place(first);
+            endLine();
             return;
         }
         place(first);
+        endLine();
         for (size_t i = 1; i < rest.size(); ++i) {
             Box next = equals;
             next.append(rest[i]);
             place(next, lhs.width);
+            endLine();
         }
     }
 
     TypesetWorked& out_;
     double width_;
+    bool aligned_;
     QFont body_, italic_, bold_;
+    TypesetMeasures* measures_;
     double size_;
     double y_ = 0;
+    double lineTop_ = 0;
+    size_t runsAt_ = 0, barsAt_ = 0, parensAt_ = 0;
 };
 
-TypesetWorked::TypesetWorked(const text::Worked& worked, const QFont& font, double width) {
-    Setter(*this, font, width).set(worked);
+TypesetWorked::TypesetWorked(const text::Worked& worked, const QFont& font, double width, Equations equations,
+                             TypesetMeasures* measures) {
+    Setter(*this, font, width, equations, measures).set(worked);
 }
 
 void TypesetWorked::draw(QPainter& painter, QPointF topLeft) const {
+    if (!lines_.empty()) drawLines(painter, topLeft + QPointF(0, lines_.front().top), 0, lines_.size());
+}
+
+void TypesetWorked::drawLines(QPainter& painter, QPointF topLeft, size_t first, size_t last) const {
+    if (first >= last || last > lines_.size()) return;
+    const auto range = [&](auto member) {
+        return std::pair{(lines_[first].*member).first, (lines_[last - 1].*member).second};
+    };
+    const auto [runsFrom, runsTo] = range(&Line::runs);
+    const auto [barsFrom, barsTo] = range(&Line::bars);
+    const auto [parensFrom, parensTo] = range(&Line::parens);
     painter.save();
-    painter.translate(topLeft);
+    painter.translate(topLeft - QPointF(0, lines_[first].top));
     painter.setPen(Qt::black);
-    for (const Run& r : runs_) {
+    for (size_t i = runsFrom; i < runsTo; ++i) {
+        const Run& r = runs_[i];
         painter.setFont(r.font);
         painter.drawText(r.baseline, r.text);
     }
-    for (const Paren& p : parens_) {
+    for (size_t i = parensFrom; i < parensTo; ++i) {
+        const Paren& p = parens_[i];
         painter.save();
         painter.translate(p.centre);
         painter.scale(1, p.stretch);
@@ -273,10 +324,10 @@ void TypesetWorked::draw(QPainter& painter, QPointF topLeft) const {
         painter.drawText(QPointF(0, -p.glyphMiddle), p.glyph);
         painter.restore();
     }
-    if (!bars_.empty()) {
+    if (barsFrom < barsTo) {
         const double thickness = runs_.empty() ? 1 : 0.05 * runs_.front().font.pixelSize();
         painter.setPen(QPen(Qt::black, thickness, Qt::SolidLine, Qt::FlatCap));
-        for (const QLineF& l : bars_) painter.drawLine(l);
+        for (size_t i = barsFrom; i < barsTo; ++i) painter.drawLine(bars_[i]);
     }
     painter.restore();
 }

@@ -19,6 +19,14 @@ inline constexpr const char* kContext = "ui";
 
 inline constexpr const char* kWorkedTitle = QT_TRANSLATE_NOOP("ui", "Подробное решение");
 inline constexpr const char* kCopy = QT_TRANSLATE_NOOP("ui", "Копировать");
+// A solver form's designed button, the worksheet dialog's and the worked window's.
+inline constexpr const char* kPrint = QT_TRANSLATE_NOOP("ui", "Печать");
+// The worksheet dialog's button and the worked window's.
+inline constexpr const char* kSavePdf = QT_TRANSLATE_NOOP("ui", "Сохранить PDF…");
+inline constexpr const char* kWorkedSaveCaption = QT_TRANSLATE_NOOP("ui", "Сохранить решение в PDF");
+inline constexpr const char* kWorkedPdfFilter = QT_TRANSLATE_NOOP("ui", "Файлы PDF (*.pdf)");
+//: %1 the file, %2 why it was not written (kDiskFull …)
+inline constexpr const char* kWorkedNotSaved = QT_TRANSLATE_NOOP("ui", "Не удалось сохранить «%1»: %2");
 inline constexpr const char* kWorkedHint = QT_TRANSLATE_NOOP("ui", "Правая кнопка мыши или Ctrl+D — подробное решение");
 inline constexpr const char* kOk = QT_TRANSLATE_NOOP("ui", "OK");
 inline constexpr const char* kPageNotHandedOver = QT_TRANSLATE_NOOP(

@@ -88,6 +88,15 @@ inline QStringList textsOfWidget(const QWidget* w, const QString& path) {
         add("text", combo->currentText());
     }
     if (auto* text = qobject_cast<const QPlainTextEdit*>(w)) add("text", text->toPlainText());
+    // A view of our own that tools read as text (the worked window's), and
+    // what a screen reader says of each of its lines.
+    if (!qobject_cast<const QPlainTextEdit*>(w) && w->metaObject()->indexOfProperty("plainText") >= 0) {
+        add("text", w->property("plainText").toString());
+        if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(w)))
+            for (int i = 0; i < a->childCount(); ++i)
+                if (QAccessibleInterface* item = a->child(i); item && !item->object())
+                    add("line read aloud", item->text(QAccessible::Name));
+    }
     if (auto* menu = qobject_cast<const QMenu*>(w))
         for (const QAction* a : menu->actions()) add("action", a->text());
     if (auto* picture = qobject_cast<const ui::Picture*>(w)) add("picture", picture->resource());
