@@ -156,7 +156,7 @@ private:
                 const double natural = open.ascent + open.descent;
                 const double tall = inner.ascent + inner.descent;
                 Box b;
-                if (tall <= 1.15 * natural) {
+                if (tall <= 1.5 * natural) {  // subscripts inside need no taller brackets
                     b.append(open);
                     b.append(inner);
                     b.append(close);
