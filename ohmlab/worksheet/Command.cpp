@@ -14,6 +14,7 @@
 #include "solve/Circuits.h"
 #include "ui/phrases.h"
 #include "ui/command_line.h"
+#include "ui/dialogs.h"
 #include "ui/printing.h"
 #include "ui/save_file.h"
 #include "worksheet/Moodle.h"
@@ -63,7 +64,7 @@ int print(const Command& c, const std::shared_ptr<const Sheets>& sheets) {
     std::optional<QPageSize> paper;
     if (c.paper == Paper::A4 || c.paper == Paper::Letter) paper = pageSize(c.paper);
     const std::vector<Document> documents = documentsFor(c.key);
-    int waiting = int(documents.size()), status = 0;
+    int left = int(documents.size()), status = 0;
     for (const Document& d : documents) {
         ui::printDocument({jobOf(d), paper,
                            [sheets, part = d.part](QPainter& painter, QPagedPaintDevice& device) {
@@ -72,12 +73,20 @@ int print(const Command& c, const std::shared_ptr<const Sheets>& sheets) {
                                pages.paintAll(painter, device);
                            },
                            [&](const QString& failure) {
-                               if (!failure.isEmpty() && status == 0) {
+                               if (!failure.isEmpty() && status != 1) {
                                    say(words(phrases::kSheetNotPrinted).arg(failure));
                                    status = 1;
                                    ui::setExitStatus(status);
                                }
-                               if (--waiting == 0) QCoreApplication::exit(status);
+                               if (--left == 0) QCoreApplication::exit(status);
+                           },
+                           [&](const QString& notice) {
+                               // Taken, and printed once the queue is resumed: not a
+                               // failure to send again, nor printed yet.
+                               if (status != 0) return;
+                               say(ui::errorBoxText(notice));
+                               status = kWaitsInPausedQueue;
+                               ui::setExitStatus(status);
                            }});
     }
     // The application's own loop: when it ends, a page still on its way (given

@@ -246,6 +246,11 @@
         <extracomment>%1 what the system said</extracomment>
         <translation>write error (%1)</translation>
     </message>
+    <message>
+        <source>Очередь принтера %1 приостановлена: задание ждёт в очереди</source>
+        <extracomment>%1 the print queue&apos;s name as the print service calls it (&quot;PDF&quot;, &quot;HP_LaserJet&quot;)</extracomment>
+        <translation>The printer queue %1 is paused: the job is waiting in the queue</translation>
+    </message>
 </context>
 <context>
     <name>worked</name>

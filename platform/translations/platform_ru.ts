@@ -43,6 +43,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1: неверно: число так велико, что с верным ответом его не сравнить.</source>
+        <extracomment>%1 the answer&apos;s name; the answer is so large (1e400) that no per cent can be said</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1: неверно, отличается от верного ответа на %2 %3.</source>
         <extracomment>%1 the answer&apos;s name, %2 how far off, %3 its unit (the right value is 0)</extracomment>
         <translation type="unfinished"></translation>
@@ -60,11 +65,6 @@
     <message>
         <source>Получаем: %1</source>
         <extracomment>%1 the value</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: неверно: число так велико, что с верным ответом его не сравнить.</source>
-        <extracomment>%1 the answer&apos;s name; the answer is so large (1e400) that no per cent can be said</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -244,6 +244,11 @@
     <message>
         <source>ошибка записи (%1)</source>
         <extracomment>%1 what the system said</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Очередь принтера %1 приостановлена: задание ждёт в очереди</source>
+        <extracomment>%1 the print queue&apos;s name as the print service calls it (&quot;PDF&quot;, &quot;HP_LaserJet&quot;)</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
