@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -135,6 +136,7 @@ private slots:
     void formLists_data();
     void formLists();
     void typesetsFractions();
+    void typesetTextReadsBack();
     void pdfShowsTheSheets_data();
     void pdfShowsTheSheets();
     void commandLine_data();
@@ -276,6 +278,43 @@ void WorksheetTest::typesetsFractions() {
                                                  .arg(width).arg(letter).arg(comma)));
         QVERIFY(set.height() > 0);
     }
+}
+
+// Set text drawn on a PDF reads back word for word, and stands where it was
+// measured: the line's last word ends where the set says the line does. A
+// letter the font lacks (✓) is still drawn, from another font.
+void WorksheetTest::typesetTextReadsBack() {
+    text::Worked w;
+    w.line({text::words("Ток течёт от "), text::math(text::symbol("в", "b")), text::words(" к "),
+            text::math(text::symbol("а", "a")), text::words(", против стрелки ✓ Wave AV")});
+    QFont font(QStringLiteral("Liberation Serif"));
+    font.setPixelSize(110);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    const ui::TypesetWorked set(w, font, 100000);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("set.pdf"));
+    {
+        QPdfWriter writer(pdf);
+        writer.setResolution(1200);
+        writer.setPageMargins(QMarginsF(72, 72, 72, 72), QPageLayout::Point);
+        QPainter painter(&writer);
+        painter.scale(writer.logicalDpiX() / 72.0 / 10, writer.logicalDpiY() / 72.0 / 10);  // tenths of a point
+        set.draw(painter, {0, 0});
+    }
+    const Ran text = runTool(QStringLiteral("pdftotext"), {"-raw", pdf, "-"});
+    QCOMPARE(text.out.trimmed(), QStringLiteral("Ток течёт от в к а, против стрелки ✓ Wave AV"));
+    const Ran boxes = runTool(QStringLiteral("pdftotext"), {"-bbox", pdf, "-"});
+    const auto words = QRegularExpression(QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"[\\d.]+\" xMax=\"([\\d.]+)\""))
+                           .globalMatch(boxes.out);
+    double first = -1, last = -1;
+    for (auto it = words; it.hasNext();) {
+        const auto m = it.next();
+        if (first < 0) first = m.captured(1).toDouble();
+        last = m.captured(2).toDouble();
+    }
+    QCOMPARE(first, 72.0);
+    QVERIFY2(qAbs(last - (72 + set.width() / 10)) < 0.3,
+             qPrintable(QStringLiteral("the line ends at %1 pt, set for %2").arg(last).arg(72 + set.width() / 10)));
 }
 
 void WorksheetTest::pdfShowsTheSheets_data() {

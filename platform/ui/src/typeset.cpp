@@ -1,13 +1,53 @@
 #include "ui/typeset.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPen>
+#include <QRawFont>
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 namespace ui {
 
 using text::Node;
+
+namespace {
+
+// A text in one font without Qt's text layout, where the font has all its
+// letters (as our formulas and sentences do): its glyphs and their advances
+// with the font's kerning, a lookup some fifty times quicker than a layout.
+// Empty where a letter needs another font; Qt's layout then takes the text.
+struct Glyphs {
+    QList<quint32> indexes;
+    QList<QPointF> advances;
+    bool isEmpty() const { return indexes.isEmpty(); }
+};
+
+Glyphs glyphsOf(const QRawFont& font, const QString& s) {
+    Glyphs g;
+    g.indexes = font.glyphIndexesForString(s);
+    if (g.indexes.size() != s.size() || g.indexes.contains(0)) return {};
+    g.advances = font.advancesForGlyphIndexes(g.indexes, QRawFont::KernedAdvances);
+    return g;
+}
+
+// The raw fonts of the fonts a setting uses, made once each.
+class RawFonts {
+public:
+    const QRawFont& operator()(const QFont& f) {
+        const auto key = std::make_tuple(f.pixelSize(), f.italic(), f.bold(), f.family());
+        auto it = fonts_.find(key);
+        if (it == fonts_.end()) it = fonts_.emplace(key, QRawFont::fromFont(f)).first;
+        return it->second;
+    }
+
+private:
+    std::map<std::tuple<int, bool, bool, QString>, QRawFont> fonts_;
+};
+
+}  // namespace
 
 // Lays out one text::Worked; its boxes measure from their baseline's left end.
 class Setter {
@@ -68,15 +108,23 @@ private:
 
     double lineHeight() const { return 1.2 * size_; }
 
+    // Measured once for each text and font (a letter, "=", a unit recur).
     Box textBox(const QString& s, const QFont& font) const {
+        const auto key = std::make_tuple(font.pixelSize(), font.italic(), font.bold(), s);
+        if (const auto known = boxes_.find(key); known != boxes_.end()) return known->second;
         const QFontMetricsF fm(font);
         Box b;
-        b.width = fm.horizontalAdvance(s);
+        const Glyphs glyphs = glyphsOf(raw_(font), s);
+        if (glyphs.isEmpty()) {
+            b.width = fm.horizontalAdvance(s);
+        } else {
+            for (const QPointF& a : glyphs.advances) b.width += a.x();
+        }
         // Letters and digits reach about the capitals' height: fractions sit close.
         b.ascent = fm.capHeight() + 0.06 * fm.height();
         b.descent = fm.descent();
         b.runs.push_back({{0, 0}, font, s});
-        return b;
+        return boxes_.emplace(key, std::move(b)).first->second;
     }
 
     QFont scaled(const QFont& f, double factor) const {
@@ -132,7 +180,8 @@ private:
             }
             case Node::Kind::Parens: {
                 const Box inner = math(t->items[0], scale);
-                Box open = textBox(QStringLiteral("("), upright), close = textBox(QStringLiteral(")"), upright);
+                Box open = textBox(QStringLiteral("("), upright),
+                    close = textBox(QStringLiteral(")"), upright);
                 const double natural = open.ascent + open.descent;
                 const double tall = inner.ascent + inner.descent;
                 Box b;
@@ -251,6 +300,8 @@ private:
     QFont body_, italic_, bold_;
     double size_;
     double y_ = 0;
+    mutable RawFonts raw_;
+    mutable std::map<std::tuple<int, bool, bool, QString>, Box> boxes_;
 };
 
 TypesetWorked::TypesetWorked(const text::Worked& worked, const QFont& font, double width) {
@@ -261,10 +312,44 @@ void TypesetWorked::draw(QPainter& painter, QPointF topLeft) const {
     painter.save();
     painter.translate(topLeft);
     painter.setPen(Qt::black);
+    // The runs of one font on one baseline, one after another, as one glyph
+    // run placed as they were measured: a line of a PDF's text is then one
+    // text object, not one for each letter, and nothing is shaped again.
+    RawFonts raw;
+    QGlyphRun line;
+    QList<quint32> indexes;
+    QList<QPointF> positions;
+    double lineY = 0;
+    const auto flush = [&] {
+        if (indexes.isEmpty()) return;
+        line.setGlyphIndexes(indexes);
+        line.setPositions(positions);
+        painter.drawGlyphRun(QPointF(0, 0), line);
+        indexes.clear();
+        positions.clear();
+    };
     for (const Run& r : runs_) {
-        painter.setFont(r.font);
-        painter.drawText(r.baseline, r.text);
+        const QRawFont& font = raw(r.font);
+        const Glyphs glyphs = glyphsOf(font, r.text);
+        if (glyphs.isEmpty()) {
+            flush();
+            painter.setFont(r.font);
+            painter.drawText(r.baseline, r.text);
+            continue;
+        }
+        if (!indexes.isEmpty() && (line.rawFont() != font || lineY != r.baseline.y())) flush();
+        if (indexes.isEmpty()) {
+            line.setRawFont(font);
+            lineY = r.baseline.y();
+        }
+        QPointF at = r.baseline;
+        for (qsizetype i = 0; i < glyphs.indexes.size(); ++i) {
+            indexes.append(glyphs.indexes[i]);
+            positions.append(at);
+            at.rx() += glyphs.advances[i].x();
+        }
     }
+    flush();
     for (const Paren& p : parens_) {
         painter.save();
         painter.translate(p.centre);
