@@ -280,6 +280,18 @@ inline constexpr const char* kSheetSaveCaption = QT_TRANSLATE_NOOP("ohmlab", "С
 inline constexpr const char* kSheetPdfFilter = QT_TRANSLATE_NOOP("ohmlab", "Документ PDF (*.pdf)");
 //: %1 the file, %2 why
 inline constexpr const char* kSheetNotWritten = QT_TRANSLATE_NOOP("ohmlab", "Не удалось записать «%1»: %2");
+// While the preview is made or a file written, off the window's thread.
+inline constexpr const char* kSheetCancel = QT_TRANSLATE_NOOP("ohmlab", "Отмена");
+inline constexpr const char* kSheetProgressName = QT_TRANSLATE_NOOP("ohmlab", "Ход работы");
+inline constexpr const char* kSheetBuilding = QT_TRANSLATE_NOOP("ohmlab", "Готовится предпросмотр…");
+inline constexpr const char* kSheetBuildCancelled = QT_TRANSLATE_NOOP("ohmlab", "Предпросмотр отменён");
+//: %1 the file, while it is written
+inline constexpr const char* kSheetSaving = QT_TRANSLATE_NOOP("ohmlab", "Сохраняется «%1»…");
+//: %1 the file, %2 its pages; files saved together are listed one after another
+inline constexpr const char* kSheetSaved = QT_TRANSLATE_NOOP("ohmlab", "Сохранено: %1 (%2 стр.)");
+//: %1 the file
+inline constexpr const char* kSheetSaveCancelled =
+    QT_TRANSLATE_NOOP("ohmlab", "Сохранение отменено: «%1» не записан");
 //: %1 the offending part of the list; %2, %3, %4 the families' forms ("3–6", "8–15", "17–20")
 inline constexpr const char* kSheetBadForms = QT_TRANSLATE_NOOP(
     "ohmlab", "«%1» — не форма и не диапазон форм: есть формы %2, %3 и %4, например 3,8-15,17");

@@ -295,6 +295,8 @@ void TextsTest::worksheetScenes() {
             if (w->objectName() == QLatin1String("WorksheetDialog") && w->isActiveWindow()) return w;
         return static_cast<QWidget*>(nullptr);
     }()));
+    // Its preview is made off the window's thread: recorded once it is there.
+    QTRY_VERIFY(!dialog->findChild<QWidget*>(QStringLiteral("ProgressBar"))->isVisible());
     walk_.record();
 
     walk_.scene(QStringLiteral("Worksheet dialog: a list with no form in it"));
@@ -328,6 +330,7 @@ void TextsTest::worksheetScenes() {
     click(dialog->findChild<QWidget*>(QStringLiteral("PrintButton")));  // the box comes from the printing thread
     QTRY_VERIFY(walk_.boxes() > boxes);
     QTRY_VERIFY(!QApplication::activeModalWidget());
+    QTRY_VERIFY(!dialog->findChild<QWidget*>(QStringLiteral("ProgressBar"))->isVisible());
     walk_.record();
     dialog->close();
 }

@@ -10,12 +10,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QProgressBar>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -126,6 +129,34 @@ WorksheetDialog* openByKeyboard() {
     return openDialog();
 }
 
+// Presses `button` of the dialog by the keyboard and types `file` into the
+// file dialog it opens (saying yes where it asks to replace a file); true
+// once the file dialog is gone.
+bool pressAndName(WorksheetDialog* d, const char* button, const QString& file) {
+    if (!ui::testing::tabTo(d->findChild<QWidget*>(QLatin1String(button)))) return false;
+    // The file dialog runs its own loop: typed into once it is up and active.
+    bool typed = false;
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* replace = qobject_cast<QMessageBox*>(modal); replace && replace->isActiveWindow()) {
+            QTest::mouseClick(replace->button(QMessageBox::Yes), Qt::LeftButton);
+            return;
+        }
+        auto* files = qobject_cast<QFileDialog*>(modal);
+        if (typed || !files || !files->isActiveWindow()) return;
+        ui::testing::replaceText(files, file);
+        typed = true;
+        // Pressed after this call: a question to replace the file runs its
+        // own loop, and this timer must be free to answer it.
+        QTimer::singleShot(0, files, [files] { ui::testing::pressKey(files, Qt::Key_Return); });
+    });
+    watch.start();
+    ui::testing::pressKey(d, Qt::Key_Space);
+    return QTest::qWaitFor([&] { return typed && !QApplication::activeModalWidget(); });
+}
+
 }  // namespace
 
 class WorksheetTest : public QObject {
@@ -143,6 +174,7 @@ private slots:
     void commandLine();
     void inEnglish();
     void dialogByKeyboard();
+    void dialogWorksOffTheWindowsThread();
     void printsThroughThePrinter();
     void dialogPrints();
     void drawingIsNotTheLimit();
@@ -616,27 +648,14 @@ void WorksheetTest::dialogByKeyboard() {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("class.pdf"));
     const auto saveThrough = [&](const char* button, const QString& name) {
-        QVERIFY(ui::testing::tabTo(d->findChild<QWidget*>(QLatin1String(button))));
-        // The file dialog runs its own loop: typed into once it is up and active.
-        bool typed = false;
-        QTimer watch;
-        watch.setInterval(20);
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!files || !files->isActiveWindow()) return;
-            watch.stop();
-            ui::testing::replaceText(files, name);
-            ui::testing::pressKey(files, Qt::Key_Return);
-            typed = true;
-        });
-        watch.start();
-        ui::testing::pressKey(d, Qt::Key_Space);
-        QTRY_VERIFY(typed);
+        QVERIFY(pressAndName(d, button, name));
         QTRY_VERIFY(QFile::exists(name));
     };
     saveThrough("SaveButton", file);
     if (QTest::currentTestFailed()) return;
     QCOMPARE(pageCount(file), pages);
+    QTRY_COMPARE(d->findChild<QLabel*>(QStringLiteral("StatusLabel"))->text(),
+                 QStringLiteral("Сохранено: class.pdf (%1 стр.)").arg(pages));
     const QString text = squeezed(runTool(QStringLiteral("pdftotext"), {file, "-"}).out);
     QVERIFY(text.startsWith(QStringLiteral("Вариант1")));
     QVERIFY(text.contains(QStringLiteral("Вариант2")) && text.contains(QStringLiteral("Ключкварианту2")));
@@ -651,6 +670,77 @@ void WorksheetTest::dialogByKeyboard() {
 
     ui::testing::pressKey(d, Qt::Key_Escape);
     QTRY_VERIFY(!dialog());
+}
+
+// The largest sheet with its key is made off the window's thread: keys
+// typed meanwhile are handled at once, while the progress bar still runs;
+// «Отмена» and Escape stop a PDF being written, which leaves no file where
+// there was none and an old file as it was, and nothing beside them.
+void WorksheetTest::dialogWorksOffTheWindowsThread() {
+    WorksheetDialog* d = openByKeyboard();
+    QVERIFY(d);
+    auto* bar = d->findChild<QProgressBar*>(QStringLiteral("ProgressBar"));
+    auto* page = d->findChild<QSpinBox*>(QStringLiteral("PageBox"));
+    auto* status = d->findChild<QLabel*>(QStringLiteral("StatusLabel"));
+    QTRY_VERIFY(!d->working());
+    QVERIFY(ui::testing::tabTo(d->findChild<QWidget*>(QStringLiteral("ProblemsBox"))));
+    ui::testing::replaceText(d, QStringLiteral("30"));
+    QVERIFY(ui::testing::tabTo(d->findChild<QWidget*>(QStringLiteral("VariantsBox"))));
+    ui::testing::replaceText(d, QStringLiteral("40"));
+    QCOMPARE(d->findChild<QComboBox*>(QStringLiteral("KeyBox"))->currentIndex(), 1);  // the key after the variants
+
+    // The preview being made: Tab moves the focus, and the bar still runs.
+    QTRY_VERIFY(bar->isVisible());
+    QWidget* before = QApplication::focusWidget();
+    ui::testing::pressKey(d, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != before);
+    QVERIFY2(bar->isVisible(), "the preview was made before the key was handled");
+    QTRY_VERIFY_WITH_TIMEOUT(!d->working(), 30000);
+    const int pages = d->pages()->count();
+    QVERIFY(pages > 600);
+
+    QTemporaryDir dir;
+    const QString fresh = dir.filePath(QStringLiteral("fresh.pdf")), old = dir.filePath(QStringLiteral("old.pdf"));
+    {
+        QFile f(old);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("an older sheet");
+    }
+    struct Stop {
+        const char* name;
+        QString file;
+        bool byEscape;
+    };
+    for (const Stop& s : {Stop{"«Отмена» on a new file", fresh, false}, Stop{"Escape on an old file", old, true}}) {
+        QVERIFY2(pressAndName(d, "SaveButton", s.file), s.name);
+        QTRY_VERIFY2(bar->isVisible(), s.name);
+        // Page Down leafs through the preview while the PDF is written.
+        const int at = page->value();
+        ui::testing::pressKey(d, Qt::Key_PageDown);
+        QCOMPARE(page->value(), at + 1);
+        QVERIFY2(d->working(), s.name);
+        if (s.byEscape) {
+            ui::testing::pressKey(d, Qt::Key_Escape);
+        } else {
+            QVERIFY(ui::testing::tabTo(d->findChild<QWidget*>(QStringLiteral("CancelButton"))));
+            ui::testing::pressKey(d, Qt::Key_Space);
+        }
+        QVERIFY2(!d->working(), s.name);
+        QVERIFY2(d->isVisible(), s.name);  // Escape stopped the work, not the dialog
+        QCOMPARE(status->text(),
+                 QStringLiteral("Сохранение отменено: «%1» не записан").arg(QFileInfo(s.file).fileName()));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("old.pdf")});
+        QFile f(old);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("an older sheet"));
+    }
+
+    // Let run, it is written, and the status says so.
+    QVERIFY(pressAndName(d, "SaveButton", fresh));
+    QTRY_VERIFY_WITH_TIMEOUT(!d->working(), 60000);
+    QCOMPARE(pageCount(fresh), pages);
+    QCOMPARE(status->text(), QStringLiteral("Сохранено: fresh.pdf (%1 стр.)").arg(pages));
+    d->close();
 }
 
 // The command line's pages go to the default printer as «Печать» sends

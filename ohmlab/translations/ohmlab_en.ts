@@ -996,5 +996,36 @@
        %1 --worksheet …  worksheets for a class, as a PDF or on the printer (%1 --worksheet --help)
        %1 --moodle …  the same problems as questions for a Moodle quiz (%1 --moodle --help)</translation>
     </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ход работы</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>Готовится предпросмотр…</source>
+        <translation>Preparing the preview…</translation>
+    </message>
+    <message>
+        <source>Предпросмотр отменён</source>
+        <translation>Preview cancelled</translation>
+    </message>
+    <message>
+        <source>Сохраняется «%1»…</source>
+        <extracomment>%1 the file, while it is written</extracomment>
+        <translation>Saving “%1”…</translation>
+    </message>
+    <message>
+        <source>Сохранено: %1 (%2 стр.)</source>
+        <extracomment>%1 the file, %2 its pages; files saved together are listed one after another</extracomment>
+        <translation>Saved: %1 (%2 pages)</translation>
+    </message>
+    <message>
+        <source>Сохранение отменено: «%1» не записан</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>Saving cancelled: “%1” was not written</translation>
+    </message>
 </context>
 </TS>

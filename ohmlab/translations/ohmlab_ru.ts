@@ -388,6 +388,23 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Запуск: %1 [--lang ru|en] [--practice [ФОРМА] [--variant N]]
+       %1 --worksheet …  задания для класса в PDF или на принтер (%1 --worksheet --help)
+       %1 --moodle …  те же задачи — вопросы для теста Moodle (%1 --moodle --help)</source>
+        <extracomment>%1 the program&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«Проверь себя»: задача по схеме формы ФОРМА (%1, %2, %3); без ФОРМЫ — случайная схема</source>
+        <extracomment>One line of --help. %1, %2, %3 the families&apos; forms (&quot;3–6&quot;, &quot;8–15&quot;, &quot;17–20&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: «%2» — не форма со схемой: ФОРМА — одно из чисел %3, %4, %5.</source>
+        <extracomment>%1 the program, %2 what was given; %3, %4, %5 the families&apos; forms (&quot;3–6&quot;, &quot;8–15&quot;, &quot;17–20&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Задания для класса…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -436,6 +453,11 @@
     </message>
     <message>
         <source>все шестнадцать</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>%1 a family of circuits as the menus name it (kNoResistors …), %2 its forms (&quot;3–6&quot;)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -526,6 +548,58 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>«%1» — не форма и не диапазон форм: есть формы %2, %3 и %4, например 3,8-15,17</source>
+        <extracomment>%1 the offending part of the list; %2, %3, %4 the families&apos; forms (&quot;3–6&quot;, &quot;8–15&quot;, &quot;17–20&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>задания для класса в PDF или на принтер</source>
+        <extracomment>One line of --help for each option.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>номера форм и диапазоны через запятую (3,8-15,17) или all — все (так и без него)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>задач в варианте, 1–30 (без него 10)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>вариантов, 1–40 (без него 1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>номер первого варианта, 1–9999 (без него 1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ключ после всех вариантов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ключ отдельно: файл ФАЙЛ-key.pdf рядом или отдельное задание печати</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>бумага: printer (как в принтере, только для печати), A4 или Letter; для файла без него A4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF-файл; без него страницы идут на принтер по умолчанию</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>СПИСОК</source>
+        <extracomment>The value of --forms in --help.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ФАЙЛ.pdf</source>
+        <extracomment>The value of --output in --help.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Использование: ohmlab --worksheet [--forms СПИСОК] [--problems 1–30] [--variants 1–40] [--first N] [--key | --separate-key] [--paper printer|A4|Letter] [--output ФАЙЛ.pdf]</source>
         <translation type="unfinished"></translation>
     </message>
@@ -558,8 +632,90 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1: страница %2 из %3</source>
+        <extracomment>A line on the terminal while a worksheet is written: %1 the file, %2 pages done, %3 pages in all</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Задания не напечатаны: %1</source>
         <extracomment>%1 the failure, as the error box would say it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Задачи ohmlab: схемы %1, с варианта %2</source>
+        <extracomment>The question category in Moodle&apos;s question bank. %1 the forms (&quot;3-6,8-15&quot;), %2 the first variant</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Задача: схема %1, код %2</source>
+        <extracomment>A question&apos;s name in Moodle&apos;s question bank. %1 the form, %2 the problem&apos;s code &quot;17-389&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ответ: φ1 − φ2 = %1 В</source>
+        <extracomment>The answer boxes of a question; %1 stands where the box is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ответ: I = %1 А</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Направление тока, показанное на схеме стрелкой I, совпадает с истинным: %1</source>
+        <extracomment>%1 the choice «да» or «нет»</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Число засчитывается, если отличается от точного не больше чем на 0,5 % (три значащие цифры).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: неверно: отличается от верного ответа больше чем на 0,5 %, и ни одна из типичных ошибок этого не объясняет. Сверьте свои шаги с решением.</source>
+        <extracomment>A wrong number that no typical mistake explains. %1 the answer&apos;s name (φ1 − φ2, I)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Решение по шагам</source>
+        <extracomment>After the attempt, above the hints&apos; steps.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить для Moodle…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить вопросы для Moodle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вопросы Moodle XML (*.xml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>те же задачи — вопросы «Вложенные ответы» для банка вопросов Moodle</source>
+        <extracomment>One line of --help.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XML-файл для импорта в банк вопросов Moodle (обязателен)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ФАЙЛ.xml</source>
+        <extracomment>The value of --output in --moodle --help.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Использование: ohmlab --moodle [--forms СПИСОК] [--problems 1–30] [--variants 1–40] [--first N] --output ФАЙЛ.xml</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--moodle без --output: укажите файл, например --output quiz.xml.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--output %1: вопросы для Moodle пишутся в файл .xml.</source>
+        <extracomment>%1 the file given</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -839,159 +995,34 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>задания для класса в PDF или на принтер</source>
-        <extracomment>One line of --help for each option.</extracomment>
+        <source>Отмена</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>номера форм и диапазоны через запятую (3,8-15,17) или all — все (так и без него)</source>
+        <source>Ход работы</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>задач в варианте, 1–30 (без него 10)</source>
+        <source>Готовится предпросмотр…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>вариантов, 1–40 (без него 1)</source>
+        <source>Предпросмотр отменён</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>номер первого варианта, 1–9999 (без него 1)</source>
+        <source>Сохраняется «%1»…</source>
+        <extracomment>%1 the file, while it is written</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ключ после всех вариантов</source>
+        <source>Сохранено: %1 (%2 стр.)</source>
+        <extracomment>%1 the file, %2 its pages; files saved together are listed one after another</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ключ отдельно: файл ФАЙЛ-key.pdf рядом или отдельное задание печати</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>бумага: printer (как в принтере, только для печати), A4 или Letter; для файла без него A4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PDF-файл; без него страницы идут на принтер по умолчанию</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>СПИСОК</source>
-        <extracomment>The value of --forms in --help.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ФАЙЛ.pdf</source>
-        <extracomment>The value of --output in --help.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: страница %2 из %3</source>
-        <extracomment>A line on the terminal while a worksheet is written: %1 the file, %2 pages done, %3 pages in all</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>«Проверь себя»: задача по схеме формы ФОРМА (%1, %2, %3); без ФОРМЫ — случайная схема</source>
-        <extracomment>One line of --help. %1, %2, %3 the families&apos; forms (&quot;3–6&quot;, &quot;8–15&quot;, &quot;17–20&quot;)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: «%2» — не форма со схемой: ФОРМА — одно из чисел %3, %4, %5.</source>
-        <extracomment>%1 the program, %2 what was given; %3, %4, %5 the families&apos; forms (&quot;3–6&quot;, &quot;8–15&quot;, &quot;17–20&quot;)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <extracomment>%1 a family of circuits as the menus name it (kNoResistors …), %2 its forms (&quot;3–6&quot;)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>«%1» — не форма и не диапазон форм: есть формы %2, %3 и %4, например 3,8-15,17</source>
-        <extracomment>%1 the offending part of the list; %2, %3, %4 the families&apos; forms (&quot;3–6&quot;, &quot;8–15&quot;, &quot;17–20&quot;)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Задачи ohmlab: схемы %1, с варианта %2</source>
-        <extracomment>The question category in Moodle&apos;s question bank. %1 the forms (&quot;3-6,8-15&quot;), %2 the first variant</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Задача: схема %1, код %2</source>
-        <extracomment>A question&apos;s name in Moodle&apos;s question bank. %1 the form, %2 the problem&apos;s code &quot;17-389&quot;</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ответ: φ1 − φ2 = %1 В</source>
-        <extracomment>The answer boxes of a question; %1 stands where the box is.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ответ: I = %1 А</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Направление тока, показанное на схеме стрелкой I, совпадает с истинным: %1</source>
-        <extracomment>%1 the choice «да» or «нет»</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Число засчитывается, если отличается от точного не больше чем на 0,5 % (три значащие цифры).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: неверно: отличается от верного ответа больше чем на 0,5 %, и ни одна из типичных ошибок этого не объясняет. Сверьте свои шаги с решением.</source>
-        <extracomment>A wrong number that no typical mistake explains. %1 the answer&apos;s name (φ1 − φ2, I)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Решение по шагам</source>
-        <extracomment>After the attempt, above the hints&apos; steps.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Сохранить для Moodle…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Сохранить вопросы для Moodle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Вопросы Moodle XML (*.xml)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>те же задачи — вопросы «Вложенные ответы» для банка вопросов Moodle</source>
-        <extracomment>One line of --help.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>XML-файл для импорта в банк вопросов Moodle (обязателен)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ФАЙЛ.xml</source>
-        <extracomment>The value of --output in --moodle --help.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Использование: ohmlab --moodle [--forms СПИСОК] [--problems 1–30] [--variants 1–40] [--first N] --output ФАЙЛ.xml</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--moodle без --output: укажите файл, например --output quiz.xml.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--output %1: вопросы для Moodle пишутся в файл .xml.</source>
-        <extracomment>%1 the file given</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Запуск: %1 [--lang ru|en] [--practice [ФОРМА] [--variant N]]
-       %1 --worksheet …  задания для класса в PDF или на принтер (%1 --worksheet --help)
-       %1 --moodle …  те же задачи — вопросы для теста Moodle (%1 --moodle --help)</source>
-        <extracomment>%1 the program&apos;s name</extracomment>
+        <source>Сохранение отменено: «%1» не записан</source>
+        <extracomment>%1 the file</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

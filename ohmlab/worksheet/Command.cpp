@@ -1,5 +1,7 @@
 #include "Command.h"
 
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QLocale>
 #include <QPageLayout>
@@ -8,13 +10,12 @@
 #include <cstring>
 #include <memory>
 #include <optional>
-#include <unistd.h>
 
 #include "Phrases.h"
 #include "solve/Circuits.h"
-#include "ui/phrases.h"
 #include "ui/command_line.h"
 #include "ui/dialogs.h"
+#include "ui/phrases.h"
 #include "ui/printing.h"
 #include "ui/save_file.h"
 #include "worksheet/Moodle.h"
@@ -37,12 +38,15 @@ QPageSize pageSize(Paper paper) {
 
 // On a terminal, the pages as they are drawn, on one line that the next
 // replaces; nothing where stderr goes to a file or a pipe.
-std::function<void(int, int)> progressOn(const QString& file) {
+Steps progressOn(const QString& file) {
     if (!isatty(STDERR_FILENO)) return {};
     return [file](int done, int pages) {
-        std::fprintf(stderr, "\r%s", words(phrases::kSheetProgress).arg(file).arg(done).arg(pages).toLocal8Bit().constData());
+        if (pages == 0) return true;  // still laying out
+        std::fprintf(stderr, "\r%s",
+                     words(phrases::kSheetProgress).arg(file).arg(done).arg(pages).toLocal8Bit().constData());
         if (done == pages) std::fputc('\n', stderr);
         std::fflush(stderr);
+        return true;
     };
 }
 

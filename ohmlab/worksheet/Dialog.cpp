@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -12,11 +13,14 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <atomic>
+#include <thread>
 
 #include "Phrases.h"
 #include "solve/Circuits.h"
@@ -36,7 +40,33 @@ QString words(const char* phrase) { return ui::phrase(phrases::kContext, phrase)
 // A file's margins, as writePdf() sets them.
 constexpr double kMarginPoints = 15 / 25.4 * 72;
 
+QString separator() { return QLocale().decimalPoint(); }
+
 }  // namespace
+
+// Work on a thread of its own: its steps counted for the progress bar; asked
+// to stop by «Отмена», by newer work of its kind or by the dialog closing.
+// Made and let go of on the window's thread, which then waits for the thread
+// to end: a moment, since every problem laid out and every page drawn asks.
+class Work {
+public:
+    ~Work() {
+        stop = true;
+        if (thread.joinable()) thread.join();
+    }
+    // As Steps: counts (pages or problems), and goes on unless stopped.
+    bool step(int done_, int of_) {
+        if (of_ > 0) {
+            done = done_;
+            of = of_;
+        }
+        return !stop;
+    }
+
+    std::atomic<bool> stop{false};
+    std::atomic<int> done{0}, of{0};
+    std::thread thread;
+};
 
 // One page drawn by the very painting code of the PDF, scaled to fit.
 class Preview : public QWidget {
@@ -164,7 +194,22 @@ WorksheetDialog::WorksheetDialog(QWidget* parent) : QDialog(parent) {
     print_->setObjectName(QStringLiteral("PrintButton"));
     close_ = new QPushButton(words(phrases::kSheetClose), this);
     close_->setObjectName(QStringLiteral("CloseButton"));
-    for (QPushButton* b : {save_, moodle_, print_, close_}) b->setAutoDefault(false);
+    // While work runs: how far it is, and «Отмена».
+    progress_ = new QProgressBar(this);
+    progress_->setObjectName(QStringLiteral("ProgressBar"));
+    progress_->setAccessibleName(words(phrases::kSheetProgressName));
+    progress_->hide();
+    cancel_ = new QPushButton(words(phrases::kSheetCancel), this);
+    cancel_->setObjectName(QStringLiteral("CancelButton"));
+    cancel_->hide();
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("StatusLabel"));
+    status_->setTextFormat(Qt::PlainText);  // a file's name is the user's
+    status_->setWordWrap(true);
+    for (QPushButton* b : {save_, moodle_, print_, close_, cancel_}) b->setAutoDefault(false);
+    auto* working = new QHBoxLayout;
+    working->addWidget(progress_, 1);
+    working->addWidget(cancel_);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(save_);
     buttons->addWidget(moodle_);
@@ -176,37 +221,115 @@ WorksheetDialog::WorksheetDialog(QWidget* parent) : QDialog(parent) {
     auto* left = new QVBoxLayout;
     left->addLayout(options);
     left->addStretch();
+    left->addWidget(status_);
+    left->addLayout(working);
     left->addLayout(buttons);
     auto* all = new QHBoxLayout(this);
     all->addLayout(left);
     all->addWidget(preview_, 1);
 
     // Tab goes down the options, to the preview, then to the buttons.
-    QWidget* chain[] = {forms_, list_,    problems_, variants_, first_, key_,  paper_,
-                        page_,  preview_, save_,     moodle_,   print_, close_};
+    QWidget* chain[] = {forms_, list_,    problems_, variants_, first_,  key_,   paper_,
+                        page_,  preview_, cancel_,   save_,     moodle_, print_, close_};
     for (size_t i = 0; i + 1 < std::size(chain); ++i) setTabOrder(chain[i], chain[i + 1]);
 
     rebuildTimer_ = new QTimer(this);
     rebuildTimer_->setSingleShot(true);
     rebuildTimer_->setInterval(150);
     connect(rebuildTimer_, &QTimer::timeout, this, &WorksheetDialog::rebuild);
+    progressTimer_ = new QTimer(this);
+    progressTimer_->setInterval(100);
+    connect(progressTimer_, &QTimer::timeout, this, &WorksheetDialog::showProgress);
+    connect(cancel_, &QPushButton::clicked, this, &WorksheetDialog::cancel);
     connect(forms_, &QComboBox::activated, this, &WorksheetDialog::familyChosen);
     connect(list_, &QLineEdit::textEdited, this, &WorksheetDialog::listEdited);
     for (QSpinBox* s : {problems_, variants_, first_})
         connect(s, &QSpinBox::valueChanged, this, &WorksheetDialog::schedule);
-    for (QComboBox* c : {key_, paper_}) connect(c, &QComboBox::currentIndexChanged, this, &WorksheetDialog::schedule);
+    for (QComboBox* c : {key_, paper_})
+        connect(c, &QComboBox::currentIndexChanged, this, &WorksheetDialog::schedule);
     connect(page_, &QSpinBox::valueChanged, this, &WorksheetDialog::showPage);
     connect(save_, &QPushButton::clicked, this, &WorksheetDialog::save);
     connect(moodle_, &QPushButton::clicked, this, &WorksheetDialog::saveForMoodle);
     connect(print_, &QPushButton::clicked, this, &WorksheetDialog::print);
     connect(close_, &QPushButton::clicked, this, &QDialog::reject);
     // Page Up and Page Down leaf through the preview from anywhere in the dialog.
-    connect(new QShortcut(QKeySequence(Qt::Key_PageDown), this), &QShortcut::activated, page_, &QSpinBox::stepUp);
-    connect(new QShortcut(QKeySequence(Qt::Key_PageUp), this), &QShortcut::activated, page_, &QSpinBox::stepDown);
+    connect(new QShortcut(QKeySequence(Qt::Key_PageDown), this), &QShortcut::activated, page_,
+            &QSpinBox::stepUp);
+    connect(new QShortcut(QKeySequence(Qt::Key_PageUp), this), &QShortcut::activated, page_,
+            &QSpinBox::stepDown);
     rebuild();
 }
 
-WorksheetDialog::~WorksheetDialog() = default;
+// The work stops and its threads end before the widgets go.
+WorksheetDialog::~WorksheetDialog() {
+    building_.reset();
+    saving_.reset();
+}
+
+void WorksheetDialog::start(std::shared_ptr<Work> WorksheetDialog::*slot, const QString& what,
+                            std::function<std::function<void()>(Work&)> job) {
+    (this->*slot).reset();  // stopped, and its thread ended
+    auto work = std::make_shared<Work>();
+    this->*slot = work;
+    (slot == &WorksheetDialog::saving_ ? savingWhat_ : buildingWhat_) = what;
+    work->thread =
+        std::thread([this, slot, raw = work.get(), mine = std::weak_ptr<Work>(work), job = std::move(job)] {
+            std::function<void()> then = job(*raw);
+            if (raw->stop) return;
+            QMetaObject::invokeMethod(
+                this,
+                [this, slot, mine, then = std::move(then)] {
+                    const std::shared_ptr<Work> w = mine.lock();
+                    if (!w || this->*slot != w || w->stop) return;  // stopped or replaced meanwhile
+                    (this->*slot).reset();
+                    showProgress();
+                    if (then) then();
+                },
+                Qt::QueuedConnection);
+        });
+    showProgress();
+}
+
+void WorksheetDialog::showProgress() {
+    const Work* w = saving_ ? saving_.get() : building_.get();
+    progress_->setVisible(w);
+    cancel_->setVisible(w);
+    if (!w) {
+        progressTimer_->stop();
+        progress_->setAccessibleDescription(QString());
+        return;
+    }
+    progressTimer_->start();
+    const QString what = saving_ ? savingWhat_ : buildingWhat_;
+    progress_->setFormat(what + QStringLiteral(" %p %"));
+    progress_->setAccessibleDescription(what);
+    progress_->setRange(0, std::max(int(w->of), 1));
+    progress_->setValue(w->done);
+}
+
+// Stops the file being written, else the preview being made.
+void WorksheetDialog::cancel() {
+    if (saving_) {
+        saving_.reset();  // stopped, its file not written
+        status_->setText(words(phrases::kSheetSaveCancelled).arg(savingFile_));
+        save_->setEnabled(valid());
+    } else if (building_) {
+        building_.reset();
+        pages_.reset();
+        status_->setText(words(phrases::kSheetBuildCancelled));
+        pagesChanged();
+    }
+    showProgress();
+}
+
+// Escape stops a PDF being written; otherwise it closes the dialog (and
+// the preview being made with it).
+void WorksheetDialog::reject() {
+    if (saving_)
+        cancel();
+    else
+        QDialog::reject();
+}
 
 void WorksheetDialog::schedule() { rebuildTimer_->start(); }
 
@@ -237,6 +360,8 @@ std::optional<QPageSize> WorksheetDialog::chosenPaper() const {
     return std::nullopt;
 }
 
+// The options read: the plan when the list of forms is right, and the
+// preview's pages made for it off the window's thread.
 void WorksheetDialog::rebuild() {
     rebuildTimer_->stop();
     std::string error;
@@ -245,24 +370,43 @@ void WorksheetDialog::rebuild() {
     plan.problems = problems_->value();
     plan.variants = variants_->value();
     plan.first = first_->value();
+    building_.reset();
+    pages_.reset();
     if (plan.forms.empty()) {
         listError_->setText(QString::fromStdString(notAForm(error)));
         listError_->show();
         list_->setAccessibleDescription(listError_->text());
-        sheets_.reset();
-        pages_.reset();
+        plan_.reset();
     } else {
         listError_->clear();
         listError_->hide();
         list_->setAccessibleDescription(words(phrases::kSheetFormListHint));
-        sheets_ = std::make_shared<const Sheets>(plan, QLocale().decimalPoint().toStdString());
+        plan_ = plan;
         const QPageSize paper = chosenPaper().value_or(QPageSize(QPageSize::A4));
         const QSizeF area = paper.size(QPageSize::Point) - QSizeF(2 * kMarginPoints, 2 * kMarginPoints);
-        pages_ = std::make_shared<const Pages>(sheets_, previewPart(), area);
+        const Part part = previewPart();
+        const std::string sep = separator().toStdString();
+        start(&WorksheetDialog::building_, words(phrases::kSheetBuilding),
+              [this, plan, area, part, sep](Work& w) -> std::function<void()> {
+                  auto sheets = std::make_shared<const Sheets>(plan, sep);
+                  auto pages = std::make_shared<const Pages>(
+                      sheets, part, area, [&w](int done, int of) { return w.step(done, of); });
+                  if (!pages->complete()) return {};
+                  return [this, pages] {
+                      pages_ = pages;
+                      pagesChanged();
+                  };
+              });
     }
-    save_->setEnabled(valid());
+    save_->setEnabled(valid() && !saving_);
     moodle_->setEnabled(valid());
     print_->setEnabled(valid());
+    pagesChanged();
+}
+
+// The page box's range and the page count for the pages there are (none
+// while they are made), then the page.
+void WorksheetDialog::pagesChanged() {
     const int count = pages_ ? pages_->count() : 0;
     page_->setRange(count ? 1 : 0, std::max(count, 1));
     pageCount_->setText(words(phrases::kSheetOfPages).arg(count));
@@ -284,20 +428,47 @@ void WorksheetDialog::showPage() {
                                            .arg(problems_->value()));
 }
 
+// The PDF (and a separate key) written off the window's thread; the
+// status line then says what was saved, with its pages.
 void WorksheetDialog::save() {
     if (rebuildTimer_->isActive()) rebuild();  // options changed a moment ago
-    if (!valid()) return;
-    const QString file = askFile(phrases::kSheetSaveCaption, QStringLiteral("worksheet.pdf"), phrases::kSheetPdfFilter);
+    if (!valid() || saving_) return;
+    const QString file =
+        askFile(phrases::kSheetSaveCaption, QStringLiteral("worksheet.pdf"), phrases::kSheetPdfFilter);
     if (file.isEmpty()) return;
     const QPageSize paper = chosenPaper().value_or(QPageSize(QPageSize::A4));
-    for (const Document& d : documentsFor(chosenKey())) {
-        const QString name = fileOf(d, file);
-        QString error;
-        if (!writePdf(sheets_, d.part, paper, name, &error)) {
-            ui::showError(words(phrases::kSheetNotWritten).arg(name, error));
-            return;
-        }
-    }
+    const std::vector<Document> documents = documentsFor(chosenKey());
+    const Plan plan = *plan_;
+    const std::string sep = separator().toStdString();
+    savingFile_ = QFileInfo(file).fileName();
+    save_->setEnabled(false);
+    start(&WorksheetDialog::saving_, words(phrases::kSheetSaving).arg(savingFile_),
+          [this, plan, sep, paper, documents, file](Work& w) -> std::function<void()> {
+              const auto sheets = std::make_shared<const Sheets>(plan, sep);
+              QStringList saved;
+              for (const Document& d : documents) {
+                  const QString name = fileOf(d, file);
+                  QString error;
+                  int pages = 0;
+                  const bool written = writePdf(sheets, d.part, paper, name, &error, [&](int done, int of) {
+                      pages = std::max(pages, of);
+                      return w.step(done, of);
+                  });
+                  if (w.stop) return {};
+                  if (!written)
+                      return [this, name, error, saved] {
+                          savedAs(saved);
+                          ui::showError(words(phrases::kSheetNotWritten).arg(name, error));
+                      };
+                  saved << words(phrases::kSheetSaved).arg(QFileInfo(name).fileName()).arg(pages);
+              }
+              return [this, saved] { savedAs(saved); };
+          });
+}
+
+void WorksheetDialog::savedAs(const QStringList& saved) {
+    status_->setText(saved.join(QStringLiteral("; ")));
+    save_->setEnabled(valid());
 }
 
 QString WorksheetDialog::askFile(const char* caption, const QString& name, const char* filter) {
@@ -312,10 +483,11 @@ QString WorksheetDialog::askFile(const char* caption, const QString& name, const
 void WorksheetDialog::saveForMoodle() {
     if (rebuildTimer_->isActive()) rebuild();
     if (!valid()) return;
-    const QString file = askFile(phrases::kMoodleSaveCaption, QStringLiteral("quiz.xml"), phrases::kMoodleFilter);
+    const QString file =
+        askFile(phrases::kMoodleSaveCaption, QStringLiteral("quiz.xml"), phrases::kMoodleFilter);
     if (file.isEmpty()) return;
     // The quiz's numbers in the language's notation, whatever the preview's.
-    const Sheets sheets(sheets_->plan(), moodleSeparator());
+    const Sheets sheets(*plan_, moodleSeparator());
     QString error;
     if (!writeMoodle(sheets, file, &error)) ui::showError(words(phrases::kSheetNotWritten).arg(file, error));
 }
@@ -323,10 +495,15 @@ void WorksheetDialog::saveForMoodle() {
 void WorksheetDialog::print() {
     if (rebuildTimer_->isActive()) rebuild();
     if (!valid()) return;
+    // The problems made and the pages drawn on the printing thread.
+    const auto sheets = std::make_shared<std::shared_ptr<const Sheets>>();
     for (const Document& d : documentsFor(chosenKey()))
-        ui::printDocument({jobOf(d), chosenPaper(),
-                           [sheets = sheets_, part = d.part](QPainter& painter, QPagedPaintDevice& device) {
-                               const Pages pages(sheets, part,
+        ui::printDocument({jobOf(d),
+                           chosenPaper(),
+                           [plan = *plan_, sep = separator().toStdString(), sheets, part = d.part](
+                               QPainter& painter, QPagedPaintDevice& device) {
+                               if (!*sheets) *sheets = std::make_shared<const Sheets>(plan, sep);
+                               const Pages pages(*sheets, part,
                                                  device.pageLayout().paintRect(QPageLayout::Point).size());
                                pages.paintAll(painter, device);
                            },
