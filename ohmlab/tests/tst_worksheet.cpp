@@ -642,7 +642,7 @@ void WorksheetTest::dialogByKeyboard() {
     ui::testing::pressKey(d, Qt::Key_Down);
     QCOMPARE(d->findChild<QLineEdit*>(QStringLiteral("FormList"))->text(), QStringLiteral("3-6"));
     QTRY_VERIFY(d->findChild<QPushButton*>(QStringLiteral("SaveButton"))->isEnabled());
-    QTRY_COMPARE(d->pages()->count(), pages);
+    QTRY_VERIFY(d->pages() && d->pages()->count() == pages);  // made off the window's thread
 
     // «Сохранить PDF…»: the file dialog takes a typed name.
     QTemporaryDir dir;

@@ -6,8 +6,8 @@ Shift+F10 on Form1 opens its context menu; Down and Return take the entry
 «Задания для класса…» (real key events, through the X server; the entry's
 text is checked by tst_worksheet). Checked: the
 dialog and every control in it have a name and a role of their kind, the
-labels name the boxes, the preview says which page it shows, and «Закрыть»
-closes it.
+labels name the boxes, the preview says which page it shows once it is
+made, and «Закрыть» closes it.
 
     tst_worksheet_accessibility.py PROGRAM TESTING_DIR
 """
@@ -57,6 +57,11 @@ def main():
         checks.equal(dialog.name, "Задания для класса", "the dialog's name")
         checks.expect(sr.role(dialog) in {"dialog", "frame", "window"}, "the dialog is a %s" % sr.role(dialog))
 
+        # Its preview is made off the window's thread: looked at once it is there.
+        def described():
+            return any(c.name == "Предпросмотр страницы" and c.description.startswith("Страница 1 из ")
+                       for c in sr.children(dialog))
+        sr.wait_for(described, "the preview's pages")
         controls = [c for c in sr.children(dialog) if sr.showing(c)]
         for c in controls:
             checks.expect(bool(c.name.strip()) or sr.role(c) == "label" and not c.name,
