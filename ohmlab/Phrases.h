@@ -248,6 +248,10 @@ inline constexpr const char* kSheetKey = QT_TRANSLATE_NOOP("ohmlab", "Ключ")
 //: %1 the variant's number
 inline constexpr const char* kSheetKeyVariant = QT_TRANSLATE_NOOP("ohmlab", "Ключ к варианту %1");
 inline constexpr const char* kSheetAnswer = QT_TRANSLATE_NOOP("ohmlab", "Ответ: ");
+//: Under each problem, for the student's answers: %1 φ1 − φ2 and %2 I, set as in the formulas;
+//: the blanks are written in; «да / нет» answers whether the arrow shows the true direction
+inline constexpr const char* kSheetAnswerLine =
+    QT_TRANSLATE_NOOP("ohmlab", "%1 = ______ В   %2 = ______ А   Совпадает: да / нет");
 
 // The dialog: each label also names its control for a screen reader.
 inline constexpr const char* kSheetForms = QT_TRANSLATE_NOOP("ohmlab", "Схемы:");

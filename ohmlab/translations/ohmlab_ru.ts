@@ -1025,5 +1025,10 @@
         <extracomment>%1 the file</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 = ______ В   %2 = ______ А   Совпадает: да / нет</source>
+        <extracomment>Under each problem, for the student&apos;s answers: %1 φ1 − φ2 and %2 I, set as in the formulas; the blanks are written in; «да / нет» answers whether the arrow shows the true direction</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -37,6 +37,9 @@ QFont font(double points, bool bold = false) {
 
 QString circuitArt(int form) { return artResource(QStringLiteral("circuit%1").arg(form)); }
 
+// Under a problem's answer line, for the student's working.
+const double kRoomForWorking = pt(60);
+
 }  // namespace
 
 // Places blocks on pages, top to bottom, in one column or two.
@@ -118,12 +121,13 @@ Pages::Pages(std::shared_ptr<const Sheets> sheets, Part part, QSizeF area, const
 }
 
 // Each variant from a new page: «Вариант V», lines for the name, the class
-// and the date, then its problems.
+// and the date, then its problems: the circuit at the one scale of all
+// circuits with the statement beside it (below it where the circuit is too
+// wide), the line for the answers and room for the working.
 void Pages::problemPages(Layout& layout, const std::function<bool()>& step) {
     using Block = Layout::Block;
     const QFont title = font(16, true), heading = font(11.5, true), body = font(11), small = font(12, true);
-    const double pictureWidth = std::min(pt(190), 0.42 * layout.width());
-    const double textLeft = pictureWidth + pt(16);
+    const auto answers = std::make_shared<const ui::TypesetWorked>(answerLine(), body, layout.width());
     for (const Variant& v : sheets_->variants()) {
         const QString name = ui::phrase(ui::phrases::kContext, ui::phrases::kVariant).arg(v.number);
         bool first = true;
@@ -160,15 +164,19 @@ void Pages::problemPages(Layout& layout, const std::function<bool()>& step) {
             Layout::addText(b, {0, 0}, heading,
                             words(phrases::kSheetProblem).arg(item.number).arg(fromUtf8(item.code.text())));
             const double top = Layout::lineOf(heading) + pt(2);
-            const QRectF box = art_[item.code.form]->viewBox();
-            const double pictureHeight = pictureWidth * box.height() / box.width();
-            b.content.arts.push_back({QRectF(0, top, pictureWidth, pictureHeight), item.code.form});
+            const QSizeF picture = art_[item.code.form]->viewBox().size() * pt(kArtPointsPerUnit);
+            b.content.arts.push_back({QRectF(QPointF(0, top), picture), item.code.form});
 
             // The givens as the form holds them, then what to find.
-            const text::Worked w = statement(item);
-            auto set = std::make_shared<const ui::TypesetWorked>(w, body, layout.width() - textLeft);
-            b.content.sets.push_back({{textLeft, top}, set});
-            b.height = top + std::max(pictureHeight, set->height()) + pt(16);
+            const double beside = picture.width() + pt(16);
+            const bool below = layout.width() - beside < pt(150);
+            const QPointF at = below ? QPointF(0, top + picture.height() + pt(8)) : QPointF(beside, top);
+            auto set = std::make_shared<const ui::TypesetWorked>(statement(item), body, layout.width() - at.x());
+            b.content.sets.push_back({at, set});
+            const double answersTop =
+                std::max(top + picture.height(), at.y() + set->height()) + pt(10);
+            b.content.sets.push_back({{0, answersTop}, answers});
+            b.height = answersTop + answers->height() + kRoomForWorking;
             layout.put(b);
             if (!step()) return;
         }

@@ -40,6 +40,13 @@ namespace ohm::worksheet {
 // Layout units per point.
 inline constexpr double kUnitsPerPoint = 10;
 
+// Every circuit is drawn at one scale, in points per unit of its artwork
+// (a unit is a pixel of the form's picture box): the artwork sets its labels
+// and «+»/«−» marks in 17 pt type and their subscripts in 12 pt, which come
+// out at 10.2 pt and 7.2 pt on paper; the widest circuit (Form18's, 633
+// units) takes 380 pt of A4's 510.
+inline constexpr double kArtPointsPerUnit = 0.6;
+
 // Hears of each step of a long piece of work, (done, of), and says whether
 // to go on: false stops the work there (the dialog's «Отмена»).
 using Steps = std::function<bool(int done, int of)>;
