@@ -284,6 +284,9 @@ inline constexpr const char* kSheetSaveCaption = QT_TRANSLATE_NOOP("ohmlab", "С
 inline constexpr const char* kSheetPdfFilter = QT_TRANSLATE_NOOP("ohmlab", "Документ PDF (*.pdf)");
 //: %1 the file, %2 why
 inline constexpr const char* kSheetNotWritten = QT_TRANSLATE_NOOP("ohmlab", "Не удалось записать «%1»: %2");
+//: A circuit's tick in the worksheet dialog, for a screen reader: %1 its form's number
+inline constexpr const char* kSheetFormTick = QT_TRANSLATE_NOOP("ohmlab", "Схема %1");
+inline constexpr const char* kSheetPickerName = QT_TRANSLATE_NOOP("ohmlab", "Схемы на рисунках");
 // While the preview is made or a file written, off the window's thread.
 inline constexpr const char* kSheetCancel = QT_TRANSLATE_NOOP("ohmlab", "Отмена");
 inline constexpr const char* kSheetProgressName = QT_TRANSLATE_NOOP("ohmlab", "Ход работы");
@@ -291,8 +294,10 @@ inline constexpr const char* kSheetBuilding = QT_TRANSLATE_NOOP("ohmlab", "Го�
 inline constexpr const char* kSheetBuildCancelled = QT_TRANSLATE_NOOP("ohmlab", "Предпросмотр отменён");
 //: %1 the file, while it is written
 inline constexpr const char* kSheetSaving = QT_TRANSLATE_NOOP("ohmlab", "Сохраняется «%1»…");
-//: %1 the file, %2 its pages; files saved together are listed one after another
-inline constexpr const char* kSheetSaved = QT_TRANSLATE_NOOP("ohmlab", "Сохранено: %1 (%2 стр.)");
+//: %1 the files saved: each as kSheetSavedFile, after one another with "; "
+inline constexpr const char* kSheetSaved = QT_TRANSLATE_NOOP("ohmlab", "Сохранено: %1");
+//: %1 the file, %2 its pages
+inline constexpr const char* kSheetSavedFile = QT_TRANSLATE_NOOP("ohmlab", "%1 (%2 стр.)");
 //: %1 the file
 inline constexpr const char* kSheetSaveCancelled =
     QT_TRANSLATE_NOOP("ohmlab", "Сохранение отменено: «%1» не записан");

@@ -4,8 +4,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "forms/Designs.h"
@@ -92,10 +94,14 @@ inline void typeGivens(int formNumber, const QStringList& values) {
 }
 
 // Runs a test object inside the real program: the application object and all
-// twenty windows, created as the entry point creates them.
+// twenty windows, created as the entry point creates them. What the program
+// remembers (QSettings: the worksheet dialog's options) goes to a fresh
+// folder of this run's, so that no run sees another's, nor the user's.
 template <class Test>
 int runWithForms(int argc, char** argv) {
     ui::testing::takeLanguage(argc, argv);
+    const QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
     ui::Application app(argc, argv);
     ohm::app::createWindows(app);
     Test test;

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QCheckBox>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPagedPaintDevice>
@@ -20,6 +21,7 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QThread>
@@ -114,8 +116,14 @@ WorksheetDialog* openDialog() {
     return nullptr;
 }
 
-// Shift+F10 on Form1, then the menu's entry by Return.
-WorksheetDialog* openByKeyboard() {
+// The dialog's remembered options (QSettings), in the fresh settings folder
+// of this run (runWithForms).
+QSettings dialogSettings() { return QSettings(QStringLiteral("ohmlab"), QStringLiteral("ohmlab")); }
+
+// Shift+F10 on Form1, then the menu's entry by Return, as the dialog's
+// options were left (forget: as they are before anything is remembered).
+WorksheetDialog* openByKeyboard(bool forget = true) {
+    if (forget) dialogSettings().remove(QStringLiteral("worksheet"));
     ui::Form* form1 = activate(1);
     if (!form1) return nullptr;
     ui::testing::pressKey(form1, Qt::Key_F10, Qt::ShiftModifier);
@@ -175,6 +183,8 @@ private slots:
     void inEnglish();
     void dialogByKeyboard();
     void dialogWorksOffTheWindowsThread();
+    void dialogTicksCircuitsOnTheirPictures();
+    void dialogRemembersItsOptions();
     void printsThroughThePrinter();
     void dialogPrints();
     void drawingIsNotTheLimit();
@@ -743,6 +753,158 @@ void WorksheetTest::dialogWorksOffTheWindowsThread() {
     d->close();
 }
 
+// The circuits ticked on their pictures by the keyboard (Tab to the ticks,
+// the arrows between them, Space) and by a click on a picture; the list, the
+// family and the ticks keep in step whichever is used.
+void WorksheetTest::dialogTicksCircuitsOnTheirPictures() {
+    WorksheetDialog* d = openByKeyboard();
+    QVERIFY(d);
+    auto* list = d->findChild<QLineEdit*>(QStringLiteral("FormList"));
+    auto* family = d->findChild<QComboBox*>(QStringLiteral("FormsBox"));
+    const auto tick = [&](int form) { return d->findChild<QCheckBox*>(QStringLiteral("FormTick%1").arg(form)); };
+    const auto ticked = [&] {
+        QStringList on;
+        for (int form : allForms())
+            if (tick(form)->isChecked()) on << QString::number(form);
+        return on.join(u',');
+    };
+    QCOMPARE(ticked(), QStringLiteral("3,4,5,6,8,9,10,11,12,13,14,15,17,18,19,20"));
+    QCOMPARE(tick(3)->accessibleName(), QStringLiteral("Схема 3"));
+    QVERIFY(tick(3)->accessibleDescription().startsWith(QStringLiteral("Схема: ")));
+
+    // Tab reaches the ticks once; the arrows go from one to the next.
+    QVERIFY(ui::testing::tabTo(tick(3)));
+    ui::testing::pressKey(d, Qt::Key_Space);
+    QCOMPARE(list->text(), QStringLiteral("4-6,8-15,17-20"));
+    QCOMPARE(family->currentIndex(), 4);  // own list
+    ui::testing::pressKey(d, Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget(), tick(4));
+    ui::testing::pressKey(d, Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), tick(9));
+    ui::testing::pressKey(d, Qt::Key_Space);
+    QCOMPARE(list->text(), QStringLiteral("4-6,8,10-15,17-20"));
+    ui::testing::pressKey(d, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), d->findChild<QWidget*>(QStringLiteral("ProblemsBox")));
+    ui::testing::pressKey(d, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), tick(9));  // back to the tick last visited
+
+    // A click on a picture ticks its circuit.
+    QWidget* picture = d->findChild<QWidget*>(QStringLiteral("FormPicture17"));
+    QTest::mouseClick(picture, Qt::LeftButton, {}, picture->rect().center());
+    QCOMPARE(list->text(), QStringLiteral("4-6,8,10-15,18-20"));
+    QTest::mouseClick(picture, Qt::LeftButton, {}, picture->rect().center());
+    QCOMPARE(list->text(), QStringLiteral("4-6,8,10-15,17-20"));
+
+    // A typed list ticks its circuits; one that is no list ticks none.
+    ui::testing::tabTo(list);
+    ui::testing::replaceText(d, QStringLiteral("3,5"));
+    QCOMPARE(ticked(), QStringLiteral("3,5"));
+    ui::testing::replaceText(d, QStringLiteral("3-7"));
+    QCOMPARE(ticked(), QString());
+    // A family chosen ticks its circuits; ticking one family's gives its name.
+    ui::testing::tabTo(family);
+    ui::testing::pressKey(d, Qt::Key_End);
+    ui::testing::pressKey(d, Qt::Key_Up);  // «с двумя резисторами (17–20)»
+    QCOMPARE(ticked(), QStringLiteral("17,18,19,20"));
+    QCOMPARE(list->text(), QStringLiteral("17-20"));
+    for (int form : {3, 4, 5, 6, 17, 18, 19, 20}) QTest::mouseClick(tick(form), Qt::LeftButton);
+    QCOMPARE(list->text(), QStringLiteral("3-6"));
+    QCOMPARE(family->currentIndex(), 1);  // «без резисторов (3–6)»
+    QTRY_VERIFY(d->pages() && d->pages()->count() > 0);
+    d->close();
+}
+
+// The options come back as they were left when the dialog opens again, from
+// settings kept in this run's own folder; after a saved sheet it opens with
+// the variant after that sheet's as the first (the open dialog keeps its
+// own, for the same problems in Moodle); values that cannot be read are not
+// taken.
+void WorksheetTest::dialogRemembersItsOptions() {
+    WorksheetDialog* d = openByKeyboard();
+    QVERIFY(d);
+    const auto typeInto = [&](const char* box, const QString& text) {
+        QVERIFY(ui::testing::tabTo(d->findChild<QWidget*>(QLatin1String(box))));
+        ui::testing::replaceText(d, text);
+    };
+    const auto choose = [&](const char* box, int steps) {
+        QVERIFY(ui::testing::tabTo(d->findChild<QWidget*>(QLatin1String(box))));
+        ui::testing::pressKey(d, Qt::Key_Home);
+        for (int i = 0; i < steps; ++i) ui::testing::pressKey(d, Qt::Key_Down);
+    };
+    typeInto("FormList", QStringLiteral("3,8-9"));
+    typeInto("ProblemsBox", QStringLiteral("2"));
+    typeInto("VariantsBox", QStringLiteral("3"));
+    typeInto("FirstBox", QStringLiteral("5"));
+    choose("KeyBox", 2);    // a separate file
+    choose("PaperBox", 1);  // A4
+    QTRY_VERIFY(d->pages() && !d->working());
+    ui::testing::pressKey(d, Qt::Key_Escape);
+    QTRY_VERIFY(!openDialog());
+
+    QSettings s = dialogSettings();
+    QVERIFY2(s.fileName().startsWith(qEnvironmentVariable("XDG_CONFIG_HOME") + u'/'), qPrintable(s.fileName()));
+    s.beginGroup(QStringLiteral("worksheet"));
+    QCOMPARE(s.value(QStringLiteral("forms")).toString(), QStringLiteral("3,8-9"));
+    QCOMPARE(s.value(QStringLiteral("first")).toInt(), 5);
+    s.endGroup();
+
+    const auto shown = [](WorksheetDialog* w) {
+        QStringList out;
+        for (const char* name : {"FormList", "ProblemsBox", "VariantsBox", "FirstBox"}) {
+            QWidget* box = w->findChild<QWidget*>(QLatin1String(name));
+            out << (qobject_cast<QLineEdit*>(box) ? qobject_cast<QLineEdit*>(box)->text()
+                                                   : QString::number(qobject_cast<QSpinBox*>(box)->value()));
+        }
+        for (const char* name : {"FormsBox", "KeyBox", "PaperBox"})
+            out << QString::number(w->findChild<QComboBox*>(QLatin1String(name))->currentIndex());
+        out << QString::number(w->findChild<QCheckBox*>(QStringLiteral("FormTick8"))->isChecked());
+        return out.join(u' ');
+    };
+    d = openByKeyboard(false);
+    QVERIFY(d);
+    QCOMPARE(shown(d), QStringLiteral("3,8-9 2 3 5 4 2 1 1"));
+
+    // Saved: the status says what, and the next sheet is to start at variant 8.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("s.pdf"));
+    QVERIFY(pressAndName(d, "SaveButton", file));
+    QTRY_VERIFY_WITH_TIMEOUT(!d->working(), 30000);
+    QCOMPARE(d->findChild<QLabel*>(QStringLiteral("StatusLabel"))->text(),
+             QStringLiteral("Сохранено: s.pdf (%1 стр.); s-key.pdf (%2 стр.)")
+                 .arg(pageCount(file))
+                 .arg(pageCount(dir.filePath(QStringLiteral("s-key.pdf")))));
+    QCOMPARE(d->findChild<QSpinBox*>(QStringLiteral("FirstBox"))->value(), 5);
+    ui::testing::pressKey(d, Qt::Key_Escape);
+    QTRY_VERIFY(!openDialog());
+    d = openByKeyboard(false);
+    QVERIFY(d);
+    QCOMPARE(shown(d), QStringLiteral("3,8-9 2 3 8 4 2 1 1"));
+    ui::testing::pressKey(d, Qt::Key_Escape);
+    QTRY_VERIFY(!openDialog());
+    d = openByKeyboard(false);  // proposed once: it stays as left
+    QVERIFY(d);
+    QCOMPARE(shown(d), QStringLiteral("3,8-9 2 3 8 4 2 1 1"));
+    ui::testing::pressKey(d, Qt::Key_Escape);
+    QTRY_VERIFY(!openDialog());
+
+    // Values that cannot be read, or are out of range, are not taken.
+    dialogSettings().remove(QStringLiteral("worksheet"));
+    {
+        QSettings bad = dialogSettings();
+        bad.beginGroup(QStringLiteral("worksheet"));
+        bad.setValue(QStringLiteral("forms"), QStringLiteral("3-99"));
+        bad.setValue(QStringLiteral("problems"), QStringLiteral("many"));
+        bad.setValue(QStringLiteral("variants"), 500);
+        bad.setValue(QStringLiteral("key"), 7);
+        bad.setValue(QStringLiteral("paper"), -1);
+    }
+    d = openByKeyboard(false);
+    QVERIFY(d);
+    QCOMPARE(shown(d), QStringLiteral("3-6,8-15,17-20 10 40 1 0 1 0 1"));
+    ui::testing::pressKey(d, Qt::Key_Escape);
+    QTRY_VERIFY(!openDialog());
+}
+
 // The command line's pages go to the default printer as «Печать» sends
 // them: one job of all pages, named for the spooler.
 void WorksheetTest::printsThroughThePrinter() {
@@ -807,6 +969,9 @@ void WorksheetTest::dialogPrints() {
     QVERIFY(key.contains(QStringLiteral("Задача2(код")));
     QVERIFY2(!key.contains(QStringLiteral("Задача3(код")), "printed with the options before the last change");
     QTRY_VERIFY(ui::printing_seam::idle());
+    // Both jobs went out: the dialog opens next with variant 3 as the first.
+    QCOMPARE(dialogSettings().value(QStringLiteral("worksheet/next")).toInt(), 3);
+    dialogSettings().remove(QStringLiteral("worksheet/next"));
 
     // Stopped, the scheduler answers nothing: the box comes at the time limit.
     const pid_t scheduler = pid_t(qEnvironmentVariableIntValue("OHM_TEST_PRINTER_PID"));
@@ -821,6 +986,7 @@ void WorksheetTest::dialogPrints() {
     QCOMPARE(error.count(), 1);  // one box for both jobs
     QTRY_VERIFY(ui::printing_seam::idle());
     QVERIFY(d->isVisible());
+    QVERIFY(!dialogSettings().contains(QStringLiteral("worksheet/next")));  // nothing went out
 }
 
 // A long document takes its time to draw: the time limit is for the print

@@ -3,6 +3,14 @@
 // класса…», also by the menu key or Shift+F10): the options, a preview of
 // the pages as they will print, «Сохранить PDF…», «Сохранить для Moodle…»
 // (the same problems as Moodle questions, worksheet/Moodle.h) and «Печать».
+// The circuits are chosen from a list of their forms, a family, or by ticking
+// them on their pictures (FormPicker: FormTick3 … FormTick20 beside
+// FormPicture3 …; the arrow keys go from one tick to the next, Space ticks,
+// a click on a picture ticks its circuit); the list and the ticks keep in
+// step. The options are remembered (QSettings: ohmlab/ohmlab.conf, group
+// worksheet) for the next time the dialog opens; once a sheet was saved or
+// printed, it opens with the variant after that sheet's last as the first.
+//
 // Every control has a label that names it for a screen reader and is
 // reached with Tab; objectNames for tests: FormsBox, FormList, ProblemsBox,
 // VariantsBox, FirstBox, KeyBox, PaperBox, PageBox, Preview, SaveButton,
@@ -37,6 +45,7 @@ class Form;
 
 namespace ohm::worksheet {
 
+class FormPicker;
 class Preview;
 class Work;
 
@@ -63,6 +72,11 @@ private:
     void cancel();
     void showProgress();
     void savedAs(const QStringList& saved);
+    void ticked(const std::vector<int>& forms);
+    void showListedForms();
+    void remember() const;
+    void recall();
+    void nextSheet(const Plan& sheet);
     void schedule();
     void rebuild();
     void pagesChanged();
@@ -84,6 +98,7 @@ private:
     QPushButton* cancel_;
     QSpinBox *problems_, *variants_, *first_, *page_;
     Preview* preview_;
+    FormPicker* picker_;
     QPushButton *save_, *moodle_, *print_, *close_;
     QTimer *rebuildTimer_, *progressTimer_;
     std::optional<Plan> plan_;  // the options', while the list of forms is right

@@ -171,10 +171,10 @@ void Pages::problemPages(Layout& layout, const std::function<bool()>& step) {
             const double beside = picture.width() + pt(16);
             const bool below = layout.width() - beside < pt(150);
             const QPointF at = below ? QPointF(0, top + picture.height() + pt(8)) : QPointF(beside, top);
-            auto set = std::make_shared<const ui::TypesetWorked>(statement(item), body, layout.width() - at.x());
+            auto set =
+                std::make_shared<const ui::TypesetWorked>(statement(item), body, layout.width() - at.x());
             b.content.sets.push_back({at, set});
-            const double answersTop =
-                std::max(top + picture.height(), at.y() + set->height()) + pt(10);
+            const double answersTop = std::max(top + picture.height(), at.y() + set->height()) + pt(10);
             b.content.sets.push_back({{0, answersTop}, answers});
             b.height = answersTop + answers->height() + kRoomForWorking;
             layout.put(b);
