@@ -276,6 +276,10 @@ inline constexpr const char* kSheetKey = QT_TRANSLATE_NOOP("ohmlab", "Ключ")
 //: %1 the variant's number
 inline constexpr const char* kSheetKeyVariant = QT_TRANSLATE_NOOP("ohmlab", "Ключ к варианту %1");
 inline constexpr const char* kSheetAnswer = QT_TRANSLATE_NOOP("ohmlab", "Ответ: ");
+//: Under each problem, for the student's answers: %1 φ1 − φ2 and %2 I, set as in the formulas;
+//: the blanks are written in; «да / нет» answers whether the arrow shows the true direction
+inline constexpr const char* kSheetAnswerLine =
+    QT_TRANSLATE_NOOP("ohmlab", "%1 = ______ В   %2 = ______ А   Совпадает: да / нет");
 
 // The dialog: each label also names its control for a screen reader.
 inline constexpr const char* kSheetForms = QT_TRANSLATE_NOOP("ohmlab", "Схемы:");
@@ -307,6 +311,23 @@ inline constexpr const char* kSheetSaveCaption = QT_TRANSLATE_NOOP("ohmlab", "С
 inline constexpr const char* kSheetPdfFilter = QT_TRANSLATE_NOOP("ohmlab", "Документ PDF (*.pdf)");
 //: %1 the file, %2 why
 inline constexpr const char* kSheetNotWritten = QT_TRANSLATE_NOOP("ohmlab", "Не удалось записать «%1»: %2");
+//: A circuit's tick in the worksheet dialog, for a screen reader: %1 its form's number
+inline constexpr const char* kSheetFormTick = QT_TRANSLATE_NOOP("ohmlab", "Схема %1");
+inline constexpr const char* kSheetPickerName = QT_TRANSLATE_NOOP("ohmlab", "Схемы на рисунках");
+// While the preview is made or a file written, off the window's thread.
+inline constexpr const char* kSheetCancel = QT_TRANSLATE_NOOP("ohmlab", "Отмена");
+inline constexpr const char* kSheetProgressName = QT_TRANSLATE_NOOP("ohmlab", "Ход работы");
+inline constexpr const char* kSheetBuilding = QT_TRANSLATE_NOOP("ohmlab", "Готовится предпросмотр…");
+inline constexpr const char* kSheetBuildCancelled = QT_TRANSLATE_NOOP("ohmlab", "Предпросмотр отменён");
+//: %1 the file, while it is written
+inline constexpr const char* kSheetSaving = QT_TRANSLATE_NOOP("ohmlab", "Сохраняется «%1»…");
+//: %1 the files saved: each as kSheetSavedFile, after one another with "; "
+inline constexpr const char* kSheetSaved = QT_TRANSLATE_NOOP("ohmlab", "Сохранено: %1");
+//: %1 the file, %2 its pages
+inline constexpr const char* kSheetSavedFile = QT_TRANSLATE_NOOP("ohmlab", "%1 (%2 стр.)");
+//: %1 the file
+inline constexpr const char* kSheetSaveCancelled =
+    QT_TRANSLATE_NOOP("ohmlab", "Сохранение отменено: «%1» не записан");
 //: %1 the offending part of the list; %2, %3, %4 the families' forms ("3–6", "8–15", "17–20")
 inline constexpr const char* kSheetBadForms = QT_TRANSLATE_NOOP(
     "ohmlab", "«%1» — не форма и не диапазон форм: есть формы %2, %3 и %4, например 3,8-15,17");

@@ -4,8 +4,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "forms/Designs.h"
@@ -94,7 +96,8 @@ inline void typeGivens(int formNumber, const QStringList& values) {
 
 // Runs a test object inside the real program: the application object and all
 // twenty windows, created as the entry point creates them, with data and
-// settings folders of the run's own.
+// settings folders of the run's own (QSettings: the worksheet dialog's
+// options), so that no run sees another's, nor the user's.
 template <class Test>
 int runWithForms(int argc, char** argv) {
     ui::testing::PrivateFolders folders;

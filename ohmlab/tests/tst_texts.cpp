@@ -314,6 +314,8 @@ void TextsTest::worksheetScenes() {
             if (w->objectName() == QLatin1String("WorksheetDialog") && w->isActiveWindow()) return w;
         return static_cast<QWidget*>(nullptr);
     }()));
+    // Its preview is made off the window's thread: recorded once it is there.
+    QTRY_VERIFY(!dialog->findChild<QWidget*>(QStringLiteral("ProgressBar"))->isVisible());
     walk_.record();
 
     walk_.scene(QStringLiteral("Worksheet dialog: a list with no form in it"));
@@ -347,6 +349,7 @@ void TextsTest::worksheetScenes() {
     click(dialog->findChild<QWidget*>(QStringLiteral("PrintButton")));  // the box comes from the printing thread
     QTRY_VERIFY(walk_.boxes() > boxes);
     QTRY_VERIFY(!QApplication::activeModalWidget());
+    QTRY_VERIFY(!dialog->findChild<QWidget*>(QStringLiteral("ProgressBar"))->isVisible());
     walk_.record();
     dialog->close();
 }

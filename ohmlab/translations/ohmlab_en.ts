@@ -1036,5 +1036,55 @@
         <extracomment>%1, %2 the nodes, %3 &quot;|I| = 2,5 А&quot;</extracomment>
         <translation>Blue arrow: the true direction of the current, from %1 to %2, %3</translation>
     </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ход работы</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>Готовится предпросмотр…</source>
+        <translation>Preparing the preview…</translation>
+    </message>
+    <message>
+        <source>Предпросмотр отменён</source>
+        <translation>Preview cancelled</translation>
+    </message>
+    <message>
+        <source>Сохраняется «%1»…</source>
+        <extracomment>%1 the file, while it is written</extracomment>
+        <translation>Saving “%1”…</translation>
+    </message>
+    <message>
+        <source>Сохранение отменено: «%1» не записан</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>Saving cancelled: “%1” was not written</translation>
+    </message>
+    <message>
+        <source>%1 = ______ В   %2 = ______ А   Совпадает: да / нет</source>
+        <extracomment>Under each problem, for the student&apos;s answers: %1 φ1 − φ2 and %2 I, set as in the formulas; the blanks are written in; «да / нет» answers whether the arrow shows the true direction</extracomment>
+        <translation>%1 = ______ V   %2 = ______ A   Matches: yes / no</translation>
+    </message>
+    <message>
+        <source>Схема %1</source>
+        <extracomment>A circuit&apos;s tick in the worksheet dialog, for a screen reader: %1 its form&apos;s number</extracomment>
+        <translation>Circuit %1</translation>
+    </message>
+    <message>
+        <source>Схемы на рисунках</source>
+        <translation>Circuits on their pictures</translation>
+    </message>
+    <message>
+        <source>Сохранено: %1</source>
+        <extracomment>%1 the files saved: each as kSheetSavedFile, after one another with &quot;; &quot;</extracomment>
+        <translation>Saved: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2 стр.)</source>
+        <extracomment>%1 the file, %2 its pages</extracomment>
+        <translation>%1 (%2 pages)</translation>
+    </message>
 </context>
 </TS>

@@ -1034,5 +1034,55 @@
         <source>Уравнения двух ветвей (обобщённый закон Ома):</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 = ______ В   %2 = ______ А   Совпадает: да / нет</source>
+        <extracomment>Under each problem, for the student&apos;s answers: %1 φ1 − φ2 and %2 I, set as in the formulas; the blanks are written in; «да / нет» answers whether the arrow shows the true direction</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Схема %1</source>
+        <extracomment>A circuit&apos;s tick in the worksheet dialog, for a screen reader: %1 its form&apos;s number</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Схемы на рисунках</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ход работы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Готовится предпросмотр…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Предпросмотр отменён</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохраняется «%1»…</source>
+        <extracomment>%1 the file, while it is written</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранено: %1</source>
+        <extracomment>%1 the files saved: each as kSheetSavedFile, after one another with &quot;; &quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2 стр.)</source>
+        <extracomment>%1 the file, %2 its pages</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранение отменено: «%1» не записан</source>
+        <extracomment>%1 the file</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

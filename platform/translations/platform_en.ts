@@ -534,6 +534,11 @@ If you start a new one, the earlier one is kept beside it, in the folder “%3�
         <extracomment>%1 the file, %2 why it was not written (kDiskFull …)</extracomment>
         <translation>Could not save “%1”: %2</translation>
     </message>
+    <message>
+        <source>Очередь принтера %1 приостановлена: задание ждёт в очереди</source>
+        <extracomment>%1 the print queue&apos;s name as the print service calls it (&quot;PDF&quot;, &quot;HP_LaserJet&quot;)</extracomment>
+        <translation>The printer queue %1 is paused: the job is waiting in the queue</translation>
+    </message>
 </context>
 <context>
     <name>worked</name>

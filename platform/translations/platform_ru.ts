@@ -533,6 +533,11 @@
         <extracomment>%1 the file, %2 why it was not written (kDiskFull …)</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Очередь принтера %1 приостановлена: задание ждёт в очереди</source>
+        <extracomment>%1 the print queue&apos;s name as the print service calls it (&quot;PDF&quot;, &quot;HP_LaserJet&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>worked</name>

@@ -1,13 +1,53 @@
 #include "ui/typeset.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPen>
+#include <QRawFont>
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 namespace ui {
 
 using text::Node;
+
+namespace {
+
+// A text in one font without Qt's text layout, where the font has all its
+// letters (as our formulas and sentences do): its glyphs and their advances
+// with the font's kerning, a lookup some fifty times quicker than a layout.
+// Empty where a letter needs another font; Qt's layout then takes the text.
+struct Glyphs {
+    QList<quint32> indexes;
+    QList<QPointF> advances;
+    bool isEmpty() const { return indexes.isEmpty(); }
+};
+
+Glyphs glyphsOf(const QRawFont& font, const QString& s) {
+    Glyphs g;
+    g.indexes = font.glyphIndexesForString(s);
+    if (g.indexes.size() != s.size() || g.indexes.contains(0)) return {};
+    g.advances = font.advancesForGlyphIndexes(g.indexes, QRawFont::KernedAdvances);
+    return g;
+}
+
+// The raw fonts of the fonts a setting uses, made once each.
+class RawFonts {
+public:
+    const QRawFont& operator()(const QFont& f) {
+        const auto key = std::make_tuple(f.pixelSize(), f.italic(), f.bold(), f.family());
+        auto it = fonts_.find(key);
+        if (it == fonts_.end()) it = fonts_.emplace(key, QRawFont::fromFont(f)).first;
+        return it->second;
+    }
+
+private:
+    std::map<std::tuple<int, bool, bool, QString>, QRawFont> fonts_;
+};
+
+}  // namespace
 
 // Lays out one text::Worked; its boxes measure from their baseline's left end.
 class Setter {
@@ -15,7 +55,7 @@ public:
     Setter(TypesetWorked& out, const QFont& font, double width, TypesetWorked::Equations equations,
            TypesetMeasures* measures)
         : out_(out), width_(width), aligned_(equations == TypesetWorked::Equations::Aligned), body_(font),
-          measures_(measures) {
+          measures_(measures ? measures : &own_) {
         size_ = font.pixelSize() > 0 ? font.pixelSize() : QFontMetricsF(font).height();
         italic_ = body_;
         italic_.setItalic(true);
@@ -83,14 +123,23 @@ private:
         return b;
     }
 
-    static TypesetMeasures::Size measured(const QString& s, const QFont& font) {
+    // The width as drawn: the glyphs' kerned advances where the font has
+    // every letter (draw() places them so), else Qt's layout.
+    TypesetMeasures::Size measured(const QString& s, const QFont& font) const {
         const QFontMetricsF fm(font);
+        const Glyphs glyphs = glyphsOf(raw_(font), s);
+        double width = 0;
+        if (glyphs.isEmpty()) {
+            width = fm.horizontalAdvance(s);
+        } else {
+            for (const QPointF& a : glyphs.advances) width += a.x();
+        }
         // Letters and digits reach about the capitals' height: fractions sit close.
-        return {fm.horizontalAdvance(s), fm.capHeight() + 0.06 * fm.height(), fm.descent()};
+        return {width, fm.capHeight() + 0.06 * fm.height(), fm.descent()};
     }
 
+    // Measured once for each text and font (a letter, "=", a unit recur).
     TypesetMeasures::Size measure(const QString& s, const QFont& font) const {
-        if (!measures_) return measured(s, font);
         // The fonts of one set differ only in size, slant and weight.
         const QString key = QString::number(font.pixelSize()) + QLatin1Char(font.italic() ? 'i' : 'u') +
                             QLatin1Char(font.bold() ? 'b' : 'r') + s;
@@ -152,7 +201,8 @@ private:
             }
             case Node::Kind::Parens: {
                 const Box inner = math(t->items[0], scale);
-                Box open = textBox(QStringLiteral("("), upright), close = textBox(QStringLiteral(")"), upright);
+                Box open = textBox(QStringLiteral("("), upright),
+                    close = textBox(QStringLiteral(")"), upright);
                 const double natural = open.ascent + open.descent;
                 const double tall = inner.ascent + inner.descent;
                 Box b;
@@ -283,11 +333,13 @@ private:
     double width_;
     bool aligned_;
     QFont body_, italic_, bold_;
+    TypesetMeasures own_;  // where the caller keeps none
     TypesetMeasures* measures_;
     double size_;
     double y_ = 0;
     double lineTop_ = 0;
     size_t runsAt_ = 0, barsAt_ = 0, parensAt_ = 0;
+    mutable RawFonts raw_;
 };
 
 TypesetWorked::TypesetWorked(const text::Worked& worked, const QFont& font, double width, Equations equations,
@@ -310,11 +362,45 @@ void TypesetWorked::drawLines(QPainter& painter, QPointF topLeft, size_t first, 
     painter.save();
     painter.translate(topLeft - QPointF(0, lines_[first].top));
     painter.setPen(Qt::black);
+    // The runs of one font on one baseline, one after another, as one glyph
+    // run placed as they were measured: a line of a PDF's text is then one
+    // text object, not one for each letter, and nothing is shaped again.
+    RawFonts raw;
+    QGlyphRun line;
+    QList<quint32> indexes;
+    QList<QPointF> positions;
+    double lineY = 0;
+    const auto flush = [&] {
+        if (indexes.isEmpty()) return;
+        line.setGlyphIndexes(indexes);
+        line.setPositions(positions);
+        painter.drawGlyphRun(QPointF(0, 0), line);
+        indexes.clear();
+        positions.clear();
+    };
     for (size_t i = runsFrom; i < runsTo; ++i) {
         const Run& r = runs_[i];
-        painter.setFont(r.font);
-        painter.drawText(r.baseline, r.text);
+        const QRawFont& font = raw(r.font);
+        const Glyphs glyphs = glyphsOf(font, r.text);
+        if (glyphs.isEmpty()) {
+            flush();
+            painter.setFont(r.font);
+            painter.drawText(r.baseline, r.text);
+            continue;
+        }
+        if (!indexes.isEmpty() && (line.rawFont() != font || lineY != r.baseline.y())) flush();
+        if (indexes.isEmpty()) {
+            line.setRawFont(font);
+            lineY = r.baseline.y();
+        }
+        QPointF at = r.baseline;
+        for (qsizetype g = 0; g < glyphs.indexes.size(); ++g) {
+            indexes.append(glyphs.indexes[g]);
+            positions.append(at);
+            at.rx() += glyphs.advances[g].x();
+        }
     }
+    flush();
     for (size_t i = parensFrom; i < parensTo; ++i) {
         const Paren& p = parens_[i];
         painter.save();

@@ -35,6 +35,9 @@ inline constexpr const char* kPageNotHandedOver = QT_TRANSLATE_NOOP(
 inline constexpr const char* kNotComputed = QT_TRANSLATE_NOOP("ui", "%1: не вычислено");
 inline constexpr const char* kPrinterSilent = QT_TRANSLATE_NOOP(
     "ui", "Принтер не ответил, страница не напечатана. Проверьте, что принтер и служба печати включены.");
+//: %1 the print queue's name as the print service calls it ("PDF", "HP_LaserJet")
+inline constexpr const char* kQueuePaused =
+    QT_TRANSLATE_NOOP("ui", "Очередь принтера %1 приостановлена: задание ждёт в очереди");
 
 // «Проверь себя», the practice window both programs share.
 inline constexpr const char* kPracticeGiven = QT_TRANSLATE_NOOP("ui", "Дано:");
