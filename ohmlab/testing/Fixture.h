@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -74,6 +75,32 @@ inline ui::Form* activate(int formNumber) {
     f->showForm();
     f->activateWindow();
     return QTest::qWaitForWindowActive(f) ? f : nullptr;
+}
+
+// The top-level window of that name that is shown, if any ("WorksheetDialog").
+inline QWidget* shownWindow(const char* name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(name) && w->isVisible()) return w;
+    return nullptr;
+}
+
+// Shift+F10 on a form, Down to its menu's entry of that name, Return: the
+// window of that name the entry opens, once it is active; null if it does
+// not come ("WorksheetAction", "WorksheetDialog").
+inline QWidget* openFromMenu(int formNumber, const char* entry, const char* window) {
+    ui::Form* f = activate(formNumber);
+    if (!f) return nullptr;
+    ui::testing::pressKey(f, Qt::Key_F10, Qt::ShiftModifier);
+    if (!QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }))
+        return nullptr;
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    for (int i = 0; i < 10 && (!menu->activeAction() || menu->activeAction()->objectName() != QLatin1String(entry));
+         ++i)
+        ui::testing::pressKey(menu, Qt::Key_Down);
+    ui::testing::pressKey(menu, Qt::Key_Return);
+    if (!QTest::qWaitFor([window] { return shownWindow(window) && shownWindow(window)->isActiveWindow(); }))
+        return nullptr;
+    return shownWindow(window);
 }
 
 // A click into an edit box, or into the text part of a selector, through

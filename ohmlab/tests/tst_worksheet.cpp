@@ -109,12 +109,7 @@ QString problemSection(const QString& text, int k, const Code& code) {
 
 QString ohmlab() { return QStringLiteral(OHMLAB_PROGRAM); }
 
-WorksheetDialog* openDialog() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("WorksheetDialog") && w->isVisible())
-            return qobject_cast<WorksheetDialog*>(w);
-    return nullptr;
-}
+WorksheetDialog* openDialog() { return qobject_cast<WorksheetDialog*>(shownWindow("WorksheetDialog")); }
 
 // The dialog's remembered options (QSettings), in the fresh settings folder
 // of this run (runWithForms).
@@ -124,17 +119,7 @@ QSettings dialogSettings() { return QSettings(QStringLiteral("ohmlab"), QStringL
 // options were left (forget: as they are before anything is remembered).
 WorksheetDialog* openByKeyboard(bool forget = true) {
     if (forget) dialogSettings().remove(QStringLiteral("worksheet"));
-    ui::Form* form1 = activate(1);
-    if (!form1) return nullptr;
-    ui::testing::pressKey(form1, Qt::Key_F10, Qt::ShiftModifier);
-    if (!QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }))
-        return nullptr;
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    for (int i = 0; i < 10 && (!menu->activeAction() || menu->activeAction()->objectName() != "WorksheetAction"); ++i)
-        ui::testing::pressKey(menu, Qt::Key_Down);
-    ui::testing::pressKey(menu, Qt::Key_Return);
-    if (!QTest::qWaitFor([] { return openDialog() && openDialog()->isActiveWindow(); })) return nullptr;
-    return openDialog();
+    return qobject_cast<WorksheetDialog*>(openFromMenu(1, "WorksheetAction", "WorksheetDialog"));
 }
 
 // Presses `button` of the dialog by the keyboard and types `file` into the

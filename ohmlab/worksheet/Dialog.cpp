@@ -1,5 +1,6 @@
 #include "Dialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
@@ -17,10 +18,12 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSettings>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <atomic>
@@ -34,6 +37,7 @@
 #include "ui/phrases.h"
 #include "ui/practice.h"
 #include "ui/printing.h"
+#include "ui/screen_room.h"
 #include "worksheet/Moodle.h"
 
 namespace ohm::worksheet {
@@ -82,7 +86,8 @@ public:
             // Three lines of text tall, as wide as the drawing is for that height.
             const QSize natural = picture->naturalSize();
             const int height = 3 * tick->sizeHint().height();
-            picture->setFixedSize(height * natural.width() / natural.height(), height);
+            pictures_.push_back({picture, QSize(height * natural.width() / natural.height(), height)});
+            picture->setFixedSize(pictures_.back().second);
             picture->setCursor(Qt::PointingHandCursor);
             connect(picture, &ui::Picture::clicked, tick, &QCheckBox::toggle);
             connect(tick, &QCheckBox::toggled, this, [this] {
@@ -116,6 +121,10 @@ public:
     }
     // In the order Tab takes them (it stops at the one in the chain only).
     std::vector<QWidget*> ticks() const { return {ticks_.begin(), ticks_.end()}; }
+    // The pictures at this part of their designed size (drawn at their size, so as sharp).
+    void setScale(double scale) {
+        for (const auto& [picture, designed] : pictures_) picture->setFixedSize(designed * scale);
+    }
 
 signals:
     void changed(const std::vector<int>& forms);
@@ -153,6 +162,7 @@ protected:
 
 private:
     std::vector<QCheckBox*> ticks_;
+    std::vector<std::pair<ui::Picture*, QSize>> pictures_;  // and their designed sizes
     bool setting_ = false;
 };
 
@@ -180,12 +190,15 @@ public:
     std::thread thread;
 };
 
+// The preview's designed least size: an A4 page 420 pixels across.
+constexpr QSize kPreviewSize(420, 594);
+
 // One page drawn by the very painting code of the PDF, scaled to fit.
 class Preview : public QWidget {
 public:
     explicit Preview(QWidget* parent) : QWidget(parent) {
         setObjectName(QStringLiteral("Preview"));
-        setMinimumSize(420, 594);
+        setMinimumSize(kPreviewSize);
         setFocusPolicy(Qt::StrongFocus);
         setAccessibleName(words(phrases::kSheetPreviewName));
     }
@@ -338,17 +351,15 @@ WorksheetDialog::WorksheetDialog(QWidget* parent) : QDialog(parent) {
     left->addWidget(status_);
     left->addLayout(working);
     left->addLayout(buttons);
-    auto* all = new QHBoxLayout(this);
-    all->addLayout(left);
-    all->addWidget(preview_, 1);
-
-    // Tab goes down the options, to the preview, then to the buttons.
-    std::vector<QWidget*> chain = {forms_, list_};
-    for (QWidget* t : picker_->ticks()) chain.push_back(t);
-    chain.insert(chain.end(),
-                 std::initializer_list<QWidget*>{problems_, variants_, first_, key_, paper_, page_, preview_,
-                                                 cancel_, save_, moodle_, print_, close_});
-    for (size_t i = 0; i + 1 < chain.size(); ++i) setTabOrder(chain[i], chain[i + 1]);
+    // In a layout of their own inside the dialog's margins, which a scroll
+    // area takes where the screen is too small.
+    all_ = new QHBoxLayout;
+    all_->setContentsMargins(0, 0, 0, 0);
+    all_->addLayout(left);
+    all_->addWidget(preview_, 1);
+    auto* whole = new QVBoxLayout(this);
+    whole->addLayout(all_);
+    chainTabs();
 
     rebuildTimer_ = new QTimer(this);
     rebuildTimer_->setSingleShot(true);
@@ -377,6 +388,105 @@ WorksheetDialog::WorksheetDialog(QWidget* parent) : QDialog(parent) {
             &QSpinBox::stepDown);
     recall();
     rebuild();
+}
+
+// Tab goes down the options, to the preview, then to the buttons.
+void WorksheetDialog::chainTabs() {
+    std::vector<QWidget*> chain = {forms_, list_};
+    for (QWidget* t : picker_->ticks()) chain.push_back(t);
+    chain.insert(chain.end(),
+                 std::initializer_list<QWidget*>{problems_, variants_, first_, key_, paper_, page_, preview_,
+                                                 cancel_, save_, moodle_, print_, close_});
+    for (size_t i = 0; i + 1 < chain.size(); ++i) setTabOrder(chain[i], chain[i + 1]);
+}
+
+void WorksheetDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    placing_ = true;
+    fitToScreen();
+}
+
+void WorksheetDialog::moveEvent(QMoveEvent* event) {
+    QDialog::moveEvent(event);
+    if (placing_) fitToScreen();  // the frame may be known only now
+}
+
+// Whole inside the screen's available area, frame and all, as it is shown:
+// made to fit the room there is (again when the frame, known late, leaves
+// less), then moved inside. Where the user puts it later, and how large he
+// makes it, is left alone.
+void WorksheetDialog::fitToScreen() {
+    const std::optional<ui::ScreenRoom> screen = ui::screenRoom(this);
+    if (!screen) return;
+    if (screen->room() != fittedTo_) {
+        fittedTo_ = screen->room();
+        fitInto(fittedTo_);
+    }
+    // Until the frame is known, a move may still bring it.
+    if (!screen->frame.isNull()) placing_ = false;
+    ui::moveInside(this, *screen);
+}
+
+// As designed where that fits the room; else the preview as tall as the
+// room allows (the page's shape kept), the circuits drawn smaller, the
+// preview narrower, each as little as it takes and no further than half;
+// and where even that does not fit, it all scrolls.
+void WorksheetDialog::fitInto(QSize room) {
+    const auto preview = [this](double scale) { preview_->setMinimumSize(kPreviewSize * scale); };
+    picker_->setScale(1);
+    preview(1);
+    preview_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (!fits(room)) {
+        const QMargins margins = layout()->contentsMargins();
+        const double tall = double(room.height() - margins.top() - margins.bottom()) / kPreviewSize.height();
+        double scale = std::clamp(tall, 0.5, 1.0);
+        preview(scale);
+        for (int tenths = 9; tenths >= 5 && !fits(room); --tenths) picker_->setScale(tenths / 10.0);
+        while (scale > 0.5 && !fits(room)) preview(scale = std::max(0.5, scale - 0.05));
+    }
+    QSize wanted = all_->sizeHint().expandedTo(all_->minimumSize()).grownBy(layout()->contentsMargins());
+    if (!fits(room) || scroller_) {
+        scrollContent();
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        wanted = wanted.grownBy(QMargins(0, 0, bar, bar));
+    }
+    resize(wanted.boundedTo(room));
+}
+
+// Whether the controls, measured again from the inside out (a child's new
+// size reaches the dialog only on the next turn of the event loop
+// otherwise), have room here unscrolled, within the dialog's margins.
+bool WorksheetDialog::fits(QSize room) {
+    picker_->layout()->activate();
+    all_->activate();  // its own, in the scroll area, or else the dialog's
+    const QSize least = all_->minimumSize().grownBy(layout()->contentsMargins());
+    return least.width() <= room.width() && least.height() <= room.height();
+}
+
+// Everything in a scroll area as large as the room; a control that takes
+// the focus (by Tab, the arrow keys among the ticks, or a click) comes into
+// view. The preview keeps its size at the top, so it comes into view whole.
+void WorksheetDialog::scrollContent() {
+    preview_->setMaximumSize(preview_->minimumSize());
+    if (scroller_) return;
+    all_->setAlignment(preview_, Qt::AlignTop);
+    layout()->removeItem(all_);
+    all_->setParent(nullptr);
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("Content"));
+    content->setLayout(all_);  // the controls go with it
+    scroller_ = new QScrollArea(this);
+    scroller_->setObjectName(QStringLiteral("Scroller"));
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setFocusPolicy(Qt::NoFocus);
+    scroller_->setWidgetResizable(true);
+    scroller_->setWidget(content);
+    layout()->addWidget(scroller_);
+    chainTabs();  // the move to another parent put them back in the order they were made
+    connect(qApp, &QApplication::focusChanged, scroller_, [this, content](QWidget*, QWidget* now) {
+        if (now && content->isAncestorOf(now)) scroller_->ensureWidgetVisible(now, 8, 8);
+    });
+    layout()->activate();
 }
 
 // The work stops and its threads end before the widgets go.

@@ -23,6 +23,12 @@
 // are and «Отмена» stops them (Escape too, while a PDF is written). A PDF stopped is not written, and
 // a file of that name stays as it was; new options stop the preview of the
 // old ones.
+//
+// It opens whole inside the screen's available area, as designed where that
+// has room; on a smaller screen the preview is made shorter and narrower and
+// the circuits' pictures smaller (to half their size at the least), and only
+// where even that does not fit does it all scroll (Scroller), each control
+// coming into view as it takes the focus.
 
 #include <QDialog>
 #include <functional>
@@ -32,10 +38,12 @@
 #include "worksheet/Worksheet.h"
 
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QScrollArea;
 class QSpinBox;
 class QTimer;
 
@@ -62,6 +70,8 @@ public:
 
 protected:
     void reject() override;  // Escape: stops the PDF being written, or closes
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     // Runs `job` on a thread of its own as `slot`'s work, stopping what ran
@@ -70,6 +80,11 @@ private:
     void start(std::shared_ptr<Work> WorksheetDialog::*slot, const QString& what,
                std::function<std::function<void()>(Work&)> job);
     void cancel();
+    void chainTabs();
+    void fitToScreen();
+    void fitInto(QSize room);
+    bool fits(QSize room);
+    void scrollContent();
     void showProgress();
     void savedAs(const QStringList& saved);
     void ticked(const std::vector<int>& forms);
@@ -99,6 +114,8 @@ private:
     QSpinBox *problems_, *variants_, *first_, *page_;
     Preview* preview_;
     FormPicker* picker_;
+    QHBoxLayout* all_;  // everything, in the dialog or in scroller_
+    QScrollArea* scroller_ = nullptr;
     QPushButton *save_, *moodle_, *print_, *close_;
     QTimer *rebuildTimer_, *progressTimer_;
     std::optional<Plan> plan_;  // the options', while the list of forms is right
@@ -107,6 +124,8 @@ private:
     QString savingFile_;                 // its name, while it is written
     QString buildingWhat_, savingWhat_;  // what the progress bar says
     bool settingList_ = false;
+    bool placing_ = false;  // shown, and its frame not yet kept inside the screen
+    QSize fittedTo_;        // the room it was last made to fit
 };
 
 // Form1's context menu entry that opens the dialog.

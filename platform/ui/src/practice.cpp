@@ -21,14 +21,12 @@
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QVBoxLayout>
-#include <QWindow>
 #include <cstdio>
 #include <utility>
 
@@ -36,6 +34,7 @@
 #include "ui/guard.h"
 #include "ui/phrases.h"
 #include "ui/save_file.h"
+#include "ui/screen_room.h"
 #include "ui/title.h"
 
 namespace ui {
@@ -748,11 +747,9 @@ void PracticeWindow::hideEvent(QHideEvent* event) {
 // allows (the texts wrap, the hints scroll); moved inside the screen. Where
 // the user puts it later is left alone.
 void PracticeWindow::fitToScreen() {
-    QScreen* screen = this->screen();
+    const std::optional<ScreenRoom> screen = screenRoom(this);
     if (!screen) return;
-    const QRect available = screen->availableGeometry();
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QSize room = available.size().shrunkBy(frame);
+    const QSize room = screen->room();
     if (!sized_) {
         sized_ = true;
         // Narrower than the window would be at the least, the screen gets a
@@ -769,12 +766,9 @@ void PracticeWindow::fitToScreen() {
     } else if (size() != size().boundedTo(room)) {
         resize(size().boundedTo(room));
     }
-    const QSize outer = size().grownBy(frame);
-    const int x = qBound(available.left(), pos().x(), available.right() + 1 - outer.width());
-    const int y = qBound(available.top(), pos().y(), available.bottom() + 1 - outer.height());
     // Until the frame is known, a move may still bring it.
-    if (!frame.isNull()) placing_ = false;
-    if (QPoint(x, y) != pos()) move(x, y);
+    if (!screen->frame.isNull()) placing_ = false;
+    moveInside(this, *screen);
 }
 
 void PracticeWindow::closeEvent(QCloseEvent* event) {
