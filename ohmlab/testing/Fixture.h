@@ -94,8 +94,8 @@ inline QWidget* openFromMenu(int formNumber, const char* entry, const char* wind
     if (!QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }))
         return nullptr;
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    for (int i = 0; i < 10 && (!menu->activeAction() || menu->activeAction()->objectName() != QLatin1String(entry));
-         ++i)
+    for (int i = 0;
+         i < 10 && (!menu->activeAction() || menu->activeAction()->objectName() != QLatin1String(entry)); ++i)
         ui::testing::pressKey(menu, Qt::Key_Down);
     ui::testing::pressKey(menu, Qt::Key_Return);
     if (!QTest::qWaitFor([window] { return shownWindow(window) && shownWindow(window)->isActiveWindow(); }))

@@ -223,7 +223,8 @@ void ScreenTest::practiceWindowFits() {
 // take the focus to the last circuit's tick, and the mouse ticks it on its
 // picture and, once Tab is there, closes the dialog with «Закрыть».
 void ScreenTest::worksheetDialogFits() {
-    auto* d = qobject_cast<ohm::worksheet::WorksheetDialog*>(openFromMenu(1, "WorksheetAction", "WorksheetDialog"));
+    auto* d =
+        qobject_cast<ohm::worksheet::WorksheetDialog*>(openFromMenu(1, "WorksheetAction", "WorksheetDialog"));
     QVERIFY(d);
     QTRY_VERIFY(!d->working());  // the preview made («Отмена» gone from the Tab chain)
     const QRect available = d->screen()->availableGeometry();
@@ -237,15 +238,16 @@ void ScreenTest::worksheetDialogFits() {
 
     QStringList order = tabRound(seen);
     order.sort();
-    QStringList all{"FormsBox",   "FormList", "FormTick3",  "ProblemsBox",  "VariantsBox",  "FirstBox",   "KeyBox",
-                    "PaperBox",   "PageBox",  "Preview",    "SaveButton",   "MoodleButton", "PrintButton",
-                    "CloseButton"};
+    QStringList all{"FormsBox",   "FormList",     "FormTick3",   "ProblemsBox", "VariantsBox",
+                    "FirstBox",   "KeyBox",       "PaperBox",    "PageBox",     "Preview",
+                    "SaveButton", "MoodleButton", "PrintButton", "CloseButton"};
     all.sort();
     QCOMPARE(order, all);
 
     // From the first tick to the last by the arrows, then a click on its picture.
     QVERIFY(ui::testing::tabTo(d->findChild<QWidget*>(QStringLiteral("FormTick3"))));
-    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right})
+    for (Qt::Key key :
+         {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right})
         press(key);
     auto* tick = d->findChild<QCheckBox*>(QStringLiteral("FormTick20"));
     QCOMPARE(QApplication::focusWidget(), tick);
