@@ -45,8 +45,8 @@ inline constexpr const char* kLargestDouble =
 // --- «Проверь себя»: practice with generated problems ---------------------
 
 inline constexpr const char* kPracticeFind =
-    QT_TRANSLATE_NOOP("deltastar", "Найти: Ra, Rb, Rc — сопротивления эквивалентной звезды.");
-//: %1 a star resistance: "Ответ: Ra, в омах"
+    QT_TRANSLATE_NOOP("deltastar", "Найти: ra, rb, rc — сопротивления эквивалентной звезды.");
+//: %1 a star resistance: "Ответ: ra, в омах"
 inline constexpr const char* kPracticeBox = QT_TRANSLATE_NOOP("deltastar", "Ответ: %1, в омах");
 
 // Mistakes, named in the verdict (text/phrases.h has the verdict's words).
@@ -54,9 +54,9 @@ inline constexpr const char* kPracticeBox = QT_TRANSLATE_NOOP("deltastar", "От
 inline constexpr const char* kSlipPair = QT_TRANSLATE_NOOP(
     "deltastar", "Похоже, в числителе не та пара: %2 вместо %3 (перемножаются две стороны треугольника, "
                  "сходящиеся в вершине %4). Шаг: формула для %1.");
-//: %1 the result, %2 its numerator
+//: %1 the result, %2 its numerator, %3 the sum of the three sides ("r1 + r2 + r3")
 inline constexpr const char* kSlipSum = QT_TRANSLATE_NOOP(
-    "deltastar", "Похоже, произведение %2 не разделено на сумму R1 + R2 + R3. Шаг: формула для %1.");
+    "deltastar", "Похоже, произведение %2 не разделено на сумму %3. Шаг: формула для %1.");
 // Hints (the steps with the numbers and the value: text/phrases.h)
 inline constexpr const char* kHintIdea = QT_TRANSLATE_NOOP(
     "deltastar", "Сопротивление луча звезды равно произведению двух сторон треугольника, сходящихся в его "
@@ -74,6 +74,14 @@ inline constexpr const char* kUsage =
 inline constexpr const char* kHelpPractice = QT_TRANSLATE_NOOP("deltastar", "«Проверь себя»: задача для самопроверки");
 
 // --- the pictures -------------------------------------------------------------
+
+// The worked window's delta and star with their resistances written beside them.
+inline constexpr const char* kFigureCaption = QT_TRANSLATE_NOOP(
+    "deltastar", "Синим: данные сопротивления треугольника и найденные сопротивления звезды.");
+//: %1 the values: "R1 = 3, R2 = 2, R3 = 1"
+inline constexpr const char* kFigureDelta = QT_TRANSLATE_NOOP("deltastar", "Сопротивления треугольника: %1");
+//: %1 the values: "Ra = 0,33, Rb = 0,5, Rc = 1"
+inline constexpr const char* kFigureStar = QT_TRANSLATE_NOOP("deltastar", "Сопротивления звезды: %1");
 
 // What a screen reader says of each picture: its name and a description.
 inline constexpr text::PictureWords kPictures[] = {

@@ -5,6 +5,7 @@
 #include <QShortcut>
 
 #include "Phrases.h"
+#include "Solution.h"
 #include "Unit1.h"
 #include "calc/Calculation.h"
 #include "calc/Worked.h"
@@ -44,9 +45,9 @@ public:
         static const char* const kNames[] = {"RaAnswer", "RbAnswer", "RcAnswer"};
         QList<ui::PracticeAnswer> out;
         for (size_t k = 0; k < 3; ++k) {
-            const QString name = QString::fromLatin1(kFormulas[k].name);
-            out.append(
-                {kNames[k], name + QStringLiteral(" ="), unitOhm(), words(phrases::kPracticeBox).arg(name)});
+            const QString name = fromUtf8(resultName(int(k), Style::Pictures).plain);
+            out.append({kNames[k], name + QStringLiteral(" ="), unitOhm(), words(phrases::kPracticeBox).arg(name),
+                        QString::fromLatin1(kFormulas[k].name)});
         }
         return out;
     }
@@ -58,6 +59,7 @@ public:
     QString title(int variant) const override {
         return ui::phrase(text::practice::kContext, text::practice::kTitle).arg(variant);
     }
+    QString program() const override { return QStringLiteral("deltastar"); }
 
     void setVariant(int variant) override {
         sep_ = separator();
@@ -71,7 +73,8 @@ public:
     QStringList givens() const override {
         QStringList lines;
         for (size_t i = 0; i < 3; ++i)
-            lines << QStringLiteral("R%1 = ").arg(i + 1) + fromUtf8(typed_[i]) + u' ' + unitOhm();
+            lines << fromUtf8(letters(Style::Pictures)(std::uint8_t(i)).plain + " = " + typed_[i]) + u' ' +
+                         unitOhm();
         return lines;
     }
 
@@ -81,7 +84,19 @@ public:
             {typed.value(0).toStdString(), typed.value(1).toStdString(), typed.value(2).toStdString()}, sep_);
         QStringList correct;
         for (const std::string& s : c.correct()) correct << fromUtf8(s);
-        return {fromUtf8(practice::feedback(c, sep_)), correct, fromUtf8(c.mistakeKey()), c.allRight()};
+        const std::array<std::string, 3> lines = practice::verdicts(c, sep_);
+        QList<ui::PracticeMark> marks;
+        QStringList mistakes;
+        for (size_t k = 0; k < 3; ++k) {
+            const practice::ResultMark& r = c.results[k];
+            marks.append({r.mark == practice::Mark::Empty   ? ui::PracticeMark::State::None
+                          : r.mark == practice::Mark::Right ? ui::PracticeMark::State::Right
+                                                            : ui::PracticeMark::State::Wrong,
+                          fromUtf8(lines[k])});
+            mistakes << (r.slip ? fromUtf8(std::string(practice::keyOf(r.slip->mistake))) : QString());
+        }
+        return {fromUtf8(practice::feedback(c, sep_)), correct, fromUtf8(c.mistakeKey()), mistakes, c.allRight(),
+                marks};
     }
 
     QStringList hints() const override {
@@ -90,10 +105,7 @@ public:
         return out;
     }
 
-    ui::WorkedText solution() const override {
-        const WorkedText t = worked(typed_, right_, sep_);
-        return {fromUtf8(t.plain), fromUtf8(t.latex)};
-    }
+    ui::WorkedText solution() const override { return solutionView(typed_, right_, sep_, Style::Pictures); }
 
 private:
     static std::string separator() { return QLocale().decimalPoint().toStdString(); }

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "calc/Calculation.h"
-#include "calc/Worked.h"
+#include "Solution.h"
 #include "Phrases.h"
 #include "Practice.h"
 #include "ui/guard.h"
@@ -166,8 +166,5 @@ void TForm1::attachWorked() {
 // Keeps what the text needs; the text itself is written only when shown.
 void TForm1::followWorked(const std::array<std::string, 3>& typed, const star::Calculation& c,
                           const std::string& sep) {
-    worked_->follow([typed, c, sep] {
-        const star::WorkedText t = star::worked(typed, c, sep);
-        return ui::WorkedText{QString::fromStdString(t.plain), QString::fromStdString(t.latex)};
-    });
+    worked_->follow([typed, c, sep] { return star::solutionView(typed, c, sep); });
 }

@@ -39,7 +39,6 @@ inline constexpr const char* kParallel = QT_TRANSLATE_NOOP("ohmlab", "парал
 // The solver forms
 inline constexpr const char* kFind = QT_TRANSLATE_NOOP("ohmlab", "Найти:");
 inline constexpr const char* kSolve = QT_TRANSLATE_NOOP("ohmlab", "Решить");
-inline constexpr const char* kPrint = QT_TRANSLATE_NOOP("ohmlab", "Печать");
 inline constexpr const char* kVerdictTrue =
     QT_TRANSLATE_NOOP("ohmlab", "Выбранное направление тока соответствует истинному");
 inline constexpr const char* kVerdictFalse =
@@ -85,6 +84,9 @@ inline constexpr const char* kVolt = QT_TRANSLATE_NOOP("ohmlab", "В");
 inline constexpr const char* kKiloVolt = QT_TRANSLATE_NOOP("ohmlab", "кВ");
 inline constexpr const char* kMicroOhm = QT_TRANSLATE_NOOP("ohmlab", "мкОм");
 inline constexpr const char* kKiloOhm = QT_TRANSLATE_NOOP("ohmlab", "кОм");
+//: The milli prefix, before В or А in a practice answer ("2,1 мА"); the micro and
+//: kilo prefixes are those of the lists above.
+inline constexpr const char* kMilli = QT_TRANSLATE_NOOP("ohmlab", "м");
 
 // --- the worked solution -------------------------------------------------
 
@@ -102,6 +104,14 @@ inline constexpr const char* kTinyCurrentPlus = QT_TRANSLATE_NOOP(
 inline constexpr const char* kTinyCurrentMinus = QT_TRANSLATE_NOOP(
     "ohmlab", "На форме I = 0A, но ток не равен нулю: I = %1 А, по модулю меньше показанной точности "
               "(0%2000005 А); знак минус.");
+// The worked window's circuit: the true current beside the design's arrow.
+inline constexpr const char* kFigureLegend =
+    QT_TRANSLATE_NOOP("ohmlab", "Синяя стрелка под стрелкой I — истинное направление тока.");
+//: %1, %2 the nodes, %3 "|I| = 2,5 А"
+inline constexpr const char* kFigureMarks =
+    QT_TRANSLATE_NOOP("ohmlab", "Синяя стрелка: истинное направление тока, от %1 к %2, %3");
+inline constexpr const char* kBranchEquations =
+    QT_TRANSLATE_NOOP("ohmlab", "Уравнения двух ветвей (обобщённый закон Ома):");
 inline constexpr const char* kConclusionTrue =
     QT_TRANSLATE_NOOP("ohmlab", "Вывод: Выбранное направление тока соответствует истинному (I > 0).");
 inline constexpr const char* kConclusionFalse =
@@ -145,8 +155,17 @@ inline constexpr const char* kScaledOverflow = QT_TRANSLATE_NOOP(
 
 // The entries that open it: a solver form's context menu, and Form1's.
 inline constexpr const char* kPracticeRandom = QT_TRANSLATE_NOOP("ohmlab", "Проверь себя: случайная схема");
+//: The practice window's title: %1 the circuit (its form's number), %2 the variant
+inline constexpr const char* kPracticeTitle = QT_TRANSLATE_NOOP("ohmlab", "Проверь себя — схема %1, вариант %2");
 inline constexpr const char* kPracticeFind = QT_TRANSLATE_NOOP(
     "ohmlab", "Найти: φ1 − φ2, I. Совпадает ли направление тока, выбранное на схеме, с истинным?");
+//: Under kPracticeFind: the points as the circuit's picture names them
+inline constexpr const char* kPracticeFindPotentials =
+    QT_TRANSLATE_NOOP("ohmlab", "φ1 и φ2 — потенциалы точек а и в на схеме.");
+//: After the shared rule: %1 the decimal separator
+inline constexpr const char* kPracticeRuleSteps = QT_TRANSLATE_NOOP(
+    "ohmlab", "В промежуточных шагах (φ1 − φ2 на пути к I) держите четыре-пять значащих цифр, округляйте "
+              "только ответ. Ответ можно записать с единицей: «−34%14 В», «2%11 мА».");
 inline constexpr const char* kPracticeDirection = QT_TRANSLATE_NOOP("ohmlab", "Совпадает:");
 inline constexpr const char* kPracticeYes = QT_TRANSLATE_NOOP("ohmlab", "да");
 inline constexpr const char* kPracticeNo = QT_TRANSLATE_NOOP("ohmlab", "нет");
@@ -160,10 +179,14 @@ inline constexpr const char* kPracticeNoName =
 inline constexpr const char* kPracticeDirectionAnswer = QT_TRANSLATE_NOOP("ohmlab", "направление совпадает");
 
 // The verdict on each answer beyond the shared ones (text/phrases.h).
-//: %1 the answer's name (I)
+//: %1 the answer's name (I), %2 the equation it follows by (kByUpperBranch …)
 inline constexpr const char* kPracticeMethodRight = QT_TRANSLATE_NOOP(
-    "ohmlab", "%1: неверно, но найден верным способом из вашего φ1 − φ2: исправьте φ1 − φ2, и I тоже будет "
-              "верным.");
+    "ohmlab", "%1: неверно, но найден верным способом из вашего φ1 − φ2 (%2): исправьте φ1 − φ2, и I тоже "
+              "будет верным.");
+//: %1 the branch's equation in letters: "I·(r01 + r1) = (φ1 − φ2) + E1"
+inline constexpr const char* kByUpperBranch = QT_TRANSLATE_NOOP("ohmlab", "по уравнению верхней ветви %1");
+//: %1 the branch's equation in letters: "−I·(r02 + r2) = (φ1 − φ2) − E2"
+inline constexpr const char* kByLowerBranch = QT_TRANSLATE_NOOP("ohmlab", "по уравнению нижней ветви %1");
 inline constexpr const char* kPracticeDirectionRight = QT_TRANSLATE_NOOP("ohmlab", "Направление: верно.");
 inline constexpr const char* kPracticeDirectionWrong = QT_TRANSLATE_NOOP(
     "ohmlab", "Направление: неверно. Выбранное направление совпадает с истинным, когда I > 0.");
@@ -205,6 +228,11 @@ inline constexpr const char* kSlipRMovedUp = QT_TRANSLATE_NOOP(
 //: %1 the given, %2 the text typed, %3 its unit, %4 the value in the base unit, %5 the base unit
 inline constexpr const char* kSlipPrefix = QT_TRANSLATE_NOOP(
     "ohmlab", "Похоже, не учтена приставка: %1 = %2 %3, это %4 %5. Шаг: перевод данных в основные единицы.");
+//: %1 the student's φ1 − φ2 with its unit, %2 the equation I follows by (kByUpperBranch …)
+inline constexpr const char* kSlipRounding = QT_TRANSLATE_NOOP(
+    "ohmlab", "Похоже, φ1 − φ2 округлено слишком рано: из вашего φ1 − φ2 = %1 ток найден верно (%2), но для "
+              "I этих цифр мало. В промежуточных шагах держите четыре-пять значащих цифр, округляйте только "
+              "ответ. Шаг: формула для I.");
 inline constexpr const char* kSlipBranch = QT_TRANSLATE_NOOP(
     "ohmlab", "Похоже, I найден из уравнения другой ветви, но без его знака «−» (в той ветви ток входит в "
               "уравнение как −I). Шаг: формула для I.");
@@ -248,6 +276,10 @@ inline constexpr const char* kSheetKey = QT_TRANSLATE_NOOP("ohmlab", "Ключ")
 //: %1 the variant's number
 inline constexpr const char* kSheetKeyVariant = QT_TRANSLATE_NOOP("ohmlab", "Ключ к варианту %1");
 inline constexpr const char* kSheetAnswer = QT_TRANSLATE_NOOP("ohmlab", "Ответ: ");
+//: Under each problem, for the student's answers: %1 φ1 − φ2 and %2 I, set as in the formulas;
+//: the blanks are written in; «да / нет» answers whether the arrow shows the true direction
+inline constexpr const char* kSheetAnswerLine =
+    QT_TRANSLATE_NOOP("ohmlab", "%1 = ______ В   %2 = ______ А   Совпадает: да / нет");
 
 // The dialog: each label also names its control for a screen reader.
 inline constexpr const char* kSheetForms = QT_TRANSLATE_NOOP("ohmlab", "Схемы:");
@@ -274,12 +306,28 @@ inline constexpr const char* kSheetPreviewName = QT_TRANSLATE_NOOP("ohmlab", "П
 //: %1 the page, %2 the pages, %3 the variants, %4 the problems per variant
 inline constexpr const char* kSheetPreviewDescription =
     QT_TRANSLATE_NOOP("ohmlab", "Страница %1 из %2: вариантов %3, задач в каждом %4");
-inline constexpr const char* kSheetSave = QT_TRANSLATE_NOOP("ohmlab", "Сохранить PDF…");
 inline constexpr const char* kSheetClose = QT_TRANSLATE_NOOP("ohmlab", "Закрыть");
 inline constexpr const char* kSheetSaveCaption = QT_TRANSLATE_NOOP("ohmlab", "Сохранить задания");
 inline constexpr const char* kSheetPdfFilter = QT_TRANSLATE_NOOP("ohmlab", "Документ PDF (*.pdf)");
 //: %1 the file, %2 why
 inline constexpr const char* kSheetNotWritten = QT_TRANSLATE_NOOP("ohmlab", "Не удалось записать «%1»: %2");
+//: A circuit's tick in the worksheet dialog, for a screen reader: %1 its form's number
+inline constexpr const char* kSheetFormTick = QT_TRANSLATE_NOOP("ohmlab", "Схема %1");
+inline constexpr const char* kSheetPickerName = QT_TRANSLATE_NOOP("ohmlab", "Схемы на рисунках");
+// While the preview is made or a file written, off the window's thread.
+inline constexpr const char* kSheetCancel = QT_TRANSLATE_NOOP("ohmlab", "Отмена");
+inline constexpr const char* kSheetProgressName = QT_TRANSLATE_NOOP("ohmlab", "Ход работы");
+inline constexpr const char* kSheetBuilding = QT_TRANSLATE_NOOP("ohmlab", "Готовится предпросмотр…");
+inline constexpr const char* kSheetBuildCancelled = QT_TRANSLATE_NOOP("ohmlab", "Предпросмотр отменён");
+//: %1 the file, while it is written
+inline constexpr const char* kSheetSaving = QT_TRANSLATE_NOOP("ohmlab", "Сохраняется «%1»…");
+//: %1 the files saved: each as kSheetSavedFile, after one another with "; "
+inline constexpr const char* kSheetSaved = QT_TRANSLATE_NOOP("ohmlab", "Сохранено: %1");
+//: %1 the file, %2 its pages
+inline constexpr const char* kSheetSavedFile = QT_TRANSLATE_NOOP("ohmlab", "%1 (%2 стр.)");
+//: %1 the file
+inline constexpr const char* kSheetSaveCancelled =
+    QT_TRANSLATE_NOOP("ohmlab", "Сохранение отменено: «%1» не записан");
 //: %1 the offending part of the list; %2, %3, %4 the families' forms ("3–6", "8–15", "17–20")
 inline constexpr const char* kSheetBadForms = QT_TRANSLATE_NOOP(
     "ohmlab", "«%1» — не форма и не диапазон форм: есть формы %2, %3 и %4, например 3,8-15,17");

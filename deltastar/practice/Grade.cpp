@@ -35,7 +35,11 @@ std::string fourDigits(double v, std::string_view sep) {
     return s;
 }
 
-std::string product(int k) { return text::expression(kFormulas[size_t(k)].f.num, letters()).plain; }
+// The practice writes the resistances as its pictures do (calc/Worked.h).
+constexpr Style kStyle = Style::Pictures;
+
+std::string product(int k) { return text::expression(shown(k, kStyle).num, letters(kStyle)).plain; }
+std::string sum() { return text::expression(shown(0, kStyle).den, letters(kStyle)).plain; }
 
 }  // namespace
 
@@ -96,30 +100,36 @@ Check check(const Calculation& right, const std::array<std::string, 3>& typed, s
 
 std::string feedback(const Check& c, std::string_view sep) {
     std::string out;
+    for (const std::string& line : verdicts(c, sep)) out += (out.empty() ? "" : "\n") + line;
+    return out;
+}
+
+std::array<std::string, 3> verdicts(const Check& c, std::string_view sep) {
+    std::array<std::string, 3> out;
     for (int k = 0; k < 3; ++k) {
         const ResultMark& m = c.results[size_t(k)];
-        const std::string name = kFormulas[size_t(k)].name;
+        const std::string name = resultName(k, kStyle).plain;
         std::string wrong;
         if (m.mark == Mark::Wrong && m.slip)
             wrong = text::wrongNamed(
                 name, m.slip->mistake == Mistake::Pair
                           ? say(phrases::kSlipPair, {name, product(m.slip->pair), product(k), name.substr(1)})
-                          : say(phrases::kSlipSum, {name, product(k)}));
-        out += (out.empty() ? "" : "\n") + text::verdict(m, name, sep, wrong);
+                          : say(phrases::kSlipSum, {name, product(k), sum()}));
+        out[size_t(k)] = text::verdict(m, name, sep, wrong);
     }
     return out;
 }
 
 std::vector<std::string> hints(const Calculation& right, std::string_view sep) {
     std::vector<std::string> out{say(phrases::kHintIdea)};
-    for (size_t k = 0; k < 3; ++k) {
-        const StarFormula& f = kFormulas[k];
-        const std::string lhs = std::string(f.name) + " = ";
-        out.push_back(say(phrases::kHintLetters, {lhs + text::formula(f.f, letters()).plain}));
+    for (int k = 0; k < 3; ++k) {
+        const numeric::Fraction& f = shown(k, kStyle);
+        const std::string lhs = resultName(k, kStyle).plain + " = ";
+        out.push_back(say(phrases::kHintLetters, {lhs + text::formula(f, letters(kStyle)).plain}));
         out.push_back(text::say(text::practice::kContext, text::practice::kHintNumbers,
-                                {lhs + text::formula(f.f, numbers(right.r, sep)).plain}));
+                                {lhs + text::formula(f, numbers(right.r, sep)).plain}));
         out.push_back(text::say(text::practice::kContext, text::practice::kHintValue,
-                                {lhs + fourDigits(right.results[k], sep) + " " +
+                                {lhs + fourDigits(right.results[size_t(k)], sep) + " " +
                                  text::tr(text::phrases::kContext, text::phrases::kOhm)}));
     }
     return out;

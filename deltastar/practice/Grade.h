@@ -64,6 +64,8 @@ Check check(const Calculation& right, const std::array<std::string, 3>& typed, s
 
 // The verdict in the student's words, one result a line.
 std::string feedback(const Check& check, std::string_view separator);
+// The same, result by result (a box's own verdict).
+std::array<std::string, 3> verdicts(const Check& check, std::string_view separator);
 
 // Hints, step by step from the worked solution: the idea, then each result
 // in letters, with the numbers, and its value.

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "Fixture.h"
+#include "ui/private_folders.h"
 #include "ui/application.h"
 #include "ui/fifo_trap.h"
 #include "ui/test_language.h"
@@ -296,6 +297,7 @@ private slots:
 };
 
 int main(int argc, char* argv[]) {
+    ui::testing::PrivateFolders folders;
     ui::testing::takeLanguage(argc, argv);
     ui::Application app(argc, argv);
     TestDeltaStar test;

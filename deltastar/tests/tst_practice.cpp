@@ -4,11 +4,13 @@
 // with the mouse or the keyboard alone. The program started with wrong
 // arguments, as a process.
 
+#include <QClipboard>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 
 #include "Fixture.h"
+#include "ui/private_folders.h"
 #include "Practice.h"
 #include "calc/Calculation.h"
 #include "calc/Worked.h"
@@ -42,7 +44,7 @@ int variantOf(QWidget* w) {
 
 QString givensOf(int variant) {
     const auto t = star::practice::generate(variant).texts(",");
-    return QStringLiteral("R1 = %1 Ом\nR2 = %2 Ом\nR3 = %3 Ом")
+    return QStringLiteral("r1 = %1 Ом\nr2 = %2 Ом\nr3 = %3 Ом")
         .arg(QString::fromStdString(t[0]), QString::fromStdString(t[1]), QString::fromStdString(t[2]));
 }
 
@@ -80,7 +82,10 @@ void typeAnswer(QWidget* window, const char* box, const QString& text) {
 class PracticeTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { QVERIFY(openWindow()); }
+    void init() {
+        QVERIFY(openWindow());
+        ui::PracticeSession::of(QStringLiteral("deltastar")).startNew();
+    }
     void cleanup() { closeWindow(); }
 
     void opensFromTheWindow_data() {
@@ -121,7 +126,7 @@ private slots:
         QVERIFY(!QApplication::activePopupWidget());
     }
 
-    // Right answers, then the sum left out in Rc.
+    // Right answers, then the sum left out in rc.
     void answers() {
         ui::PracticeWindow* w = star::openPractice(Form1, 4);
         QVERIFY(waitActive(w));
@@ -132,14 +137,47 @@ private slots:
         ui::testing::clickAt(in(w, "Check"));
         auto* feedback = in<QLabel>(w, "Feedback");
         QCOMPARE(feedback->property("correct").toString(), QStringLiteral("Ra,Rb,Rc"));
-        QCOMPARE(feedback->text(), QStringLiteral("Ra: верно.\nRb: верно.\nRc: верно."));
-        QCOMPARE(in<QLabel>(w, "Summary")->text(), QStringLiteral("Верно: 1 из 1, подсказок: 0"));
+        QCOMPARE(feedback->text(), QStringLiteral("ra: верно.\nrb: верно.\nrc: верно."));
+        QCOMPARE(in<QLabel>(w, "Summary")->text(), QStringLiteral("Верно: 1 из 1 (с первой попытки: 1), подсказок: 0"));
 
         typeAnswer(w, "RcAnswer", number(right.r[0] * right.r[1]));
         pressKey(w, Qt::Key_Return);
         QCOMPARE(feedback->property("correct").toString(), QStringLiteral("Ra,Rb"));
         QCOMPARE(feedback->property("mistake").toString(), QStringLiteral("sum"));
-        QVERIFY(feedback->text().contains(u"Rc: неверно. Похоже, произведение R2·R1 не разделено"));
+        QVERIFY(feedback->text().contains(u"rc: неверно. Похоже, произведение r2·r1 не разделено"));
+        // Right at the first try it stays.
+        QCOMPARE(in<QLabel>(w, "Summary")->text(), QStringLiteral("Верно: 1 из 1 (с первой попытки: 1), подсказок: 0"));
+    }
+
+    // The sum left out in Rc, then all right: the copy and the table name
+    // the mistake of the first try and count two tries; the table has the
+    // converter's answers and no circuit.
+    void recordOfTries() {
+        ui::PracticeWindow* w = star::openPractice(Form1, 4);
+        QVERIFY(waitActive(w));
+        const star::Calculation right = solved(4);
+        typeAnswer(w, "RaAnswer", number(right.results[0]));
+        typeAnswer(w, "RbAnswer", number(right.results[1]));
+        typeAnswer(w, "RcAnswer", number(right.r[0] * right.r[1]));
+        pressKey(w, Qt::Key_Return);
+        const QString first = in<QLabel>(w, "Feedback")->text();
+        typeAnswer(w, "RcAnswer", number(right.results[2]));
+        pressKey(w, Qt::Key_Return);
+        QCOMPARE(in<QLabel>(w, "Summary")->text(), QStringLiteral("Верно: 1 из 1 (с первой попытки: 0), подсказок: 0"));
+        ui::testing::clickAt(in(w, "CopyReport"));
+        const QString report = QGuiApplication::clipboard()->text();
+        QVERIFY2(report.contains(u"Программа: deltastar 1.0\n"), qPrintable(report));
+        QVERIFY2(report.contains(QStringLiteral("): ra = %1 Ом; rb = %2 Ом; rc = %3 Ом\n%4\nНазванные ошибки: sum\nПопытка 2 (")
+                                     .arg(number(right.results[0]), number(right.results[1]),
+                                          number(right.r[0] * right.r[1]), first)),
+                 qPrintable(report));
+        QVERIFY2(report.contains(u"\nИтог: верно после 2 попыток. Время: "), qPrintable(report));
+        QVERIFY(w->table().startsWith("\xEF\xBB\xBF"));
+        const QString table = QString::fromUtf8(w->table().mid(3));
+        QVERIFY2(table.startsWith(u"\"Ученик\";\"Программа\";\"Задача\";\"Вариант\";\"Дано\";\"Попытка\";\"Время\";"
+                                  u"\"ra, Ом\";\"ra, Ом: оценка\";\"ra, Ом: ошибка\";\"rb, Ом\";"),
+                 qPrintable(table));
+        QVERIFY2(table.contains(u";\"неверно\";\"sum\";"), qPrintable(table));
     }
 
     void hintsAndSolution() {
@@ -149,13 +187,19 @@ private slots:
         ui::testing::clickAt(in(w, "Hint"));
         const QStringList hints = in<QPlainTextEdit>(w, "Hints")->toPlainText().split(u'\n');
         QCOMPARE(hints.size(), 2);
-        QCOMPARE(hints[1], QStringLiteral("Подсказка 2 из 10. Формула: Ra = R2·R3 / (R1 + R2 + R3)"));
+        QCOMPARE(hints[1], QStringLiteral("Подсказка 2 из 10. Формула: ra = r2·r3 / (r1 + r2 + r3)"));
         ui::testing::clickAt(in(w, "Solution"));
         const QString name = QStringLiteral("Form1PracticeSolution");
         QVERIFY(ui::testing::workedWindow(name) && ui::testing::workedWindow(name)->isVisible());
-        QCOMPARE(ui::testing::workedText(name),
-                 QString::fromStdString(star::worked(star::practice::generate(9).texts(","), solved(9), ",").plain));
-        QCOMPARE(in<QLabel>(w, "Summary")->text(), QStringLiteral("Верно: 0 из 1, подсказок: 2, решений: 1"));
+        // Written as the practice's pictures write it, every sum r1 + r2 + r3.
+        const QString solution = ui::testing::workedText(name);
+        QCOMPARE(solution, QString::fromStdString(star::worked(star::practice::generate(9).texts(","), solved(9), ",",
+                                                               star::Style::Pictures)
+                                                      .plain));
+        QVERIFY2(solution.startsWith(u"Дано:\nr1 = ") && solution.contains(u"\nrb = r1·r3 / (r1 + r2 + r3)\n") &&
+                     !solution.contains(u'R'),
+                 qPrintable(solution));
+        QCOMPARE(in<QLabel>(w, "Summary")->text(), QStringLiteral("Верно: 0 из 1 (с первой попытки: 0), подсказок: 2, решений: 1"));
     }
 
     // Ctrl+T, the three answers with Tab between them, Enter to check, a
@@ -179,7 +223,7 @@ private slots:
         pressKey(w, Qt::Key_Return);
         QVERIFY(variantOf(w) != variant);
         QCOMPARE(in<QLabel>(w, "Givens")->text(), givensOf(variantOf(w)));
-        QCOMPARE(in<QLabel>(w, "Summary")->text(), QStringLiteral("Верно: 1 из 1, подсказок: 1"));
+        QCOMPARE(in<QLabel>(w, "Summary")->text(), QStringLiteral("Верно: 1 из 1 (с первой попытки: 1), подсказок: 1"));
         pressKey(w, Qt::Key_Escape);
         QTRY_VERIFY(!w->isVisible());
     }
@@ -210,6 +254,7 @@ private slots:
 };
 
 int main(int argc, char* argv[]) {
+    ui::testing::PrivateFolders folders;
     ui::testing::takeLanguage(argc, argv);
     ui::Application app(argc, argv);
     PracticeTest test;

@@ -18,11 +18,11 @@ sys.path.insert(0, testing)
 from private_desktop import PrivateDesktop  # noqa: E402
 
 KEY_ESCAPE = 0xff1b
-# Variant 1 (tests/data/variants.tsv): R1 = 9,8, R2 = 37, R3 = 8,5 Ом;
-# Ra = 5,6872, Rb = 1,5063, Rc = 6,557 Ом.
-GIVENS = "Дано: R1 = 9,8 Ом; R2 = 37 Ом; R3 = 8,5 Ом"
-ANSWERS = {"Ответ: Ra, в омах": "5,687", "Ответ: Rb, в омах": "1,506", "Ответ: Rc, в омах": "6,557"}
-ALL_RIGHT = "Ra: верно.\nRb: верно.\nRc: верно."
+# Variant 1 (tests/data/variants.tsv): r1 = 9,8, r2 = 37, r3 = 8,5 Ом;
+# ra = 5,6872, rb = 1,5063, rc = 6,557 Ом (written as the pictures write them).
+GIVENS = "Дано: r1 = 9,8 Ом; r2 = 37 Ом; r3 = 8,5 Ом"
+ANSWERS = {"Ответ: ra, в омах": "5,687", "Ответ: rb, в омах": "1,506", "Ответ: rc, в омах": "6,557"}
+ALL_RIGHT = "ra: верно.\nrb: верно.\nrc: верно."
 
 
 def main():
@@ -43,9 +43,11 @@ def main():
         checks.equal(window.name, "Проверь себя — вариант 1", "the title")
         checks.expect(sr.role(window) in sr.WINDOW, "the practice window is a %s" % sr.role(window))
         checks.every_control_named(window, "the practice window")
-        checks.equal(sr.named(window, sr.EDIT), sorted(list(ANSWERS) + ["Подсказки"]), "boxes")
+        checks.equal(sr.named(window, sr.EDIT), sorted(list(ANSWERS) + ["Подсказки", "Имя ученика для итогов"]),
+                     "boxes")
         checks.equal(sr.named(window, sr.BUTTON),
-                     sorted(["Проверить", "Подсказка", "Решение", "Следующая задача", "Копировать итоги"]), "buttons")
+                     sorted(["Проверить", "Подсказка", "Решение", "Следующая задача", "Копировать итоги",
+                             "Сохранить итоги…"]), "buttons")
         checks.equal(sr.named(window, sr.IMAGE), ["Соединение звездой", "Соединение треугольником"], "pictures")
         checks.expect(GIVENS in sr.named(window, sr.LABEL), "the givens are read as %r" % sr.named(window, sr.LABEL))
 

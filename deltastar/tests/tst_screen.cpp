@@ -9,6 +9,8 @@
 #include <QScrollBar>
 
 #include "Fixture.h"
+#include "Practice.h"
+#include "ui/private_folders.h"
 #include "ui/application.h"
 #include "ui/worked_window.h"
 #include "ui/test_language.h"
@@ -134,6 +136,23 @@ private slots:
         if (scroller()) QVERIFY(scroller()->verticalScrollBar()->value() > 0);
     }
 
+    // «Проверь себя» opens whole on the screen, frame and all, with each
+    // control inside it (its two pictures side by side are wider than the
+    // lowest screens' room beside the answers: the texts wrap).
+    void practiceWindowFits() {
+        ui::PracticeWindow* w = star::openPractice(Form1, 1);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QRect available = w->screen()->availableGeometry();
+        const QRect frame = w->frameGeometry();
+        QTRY_VERIFY2(available.contains(w->frameGeometry()),
+                     qPrintable(QStringLiteral("frame %1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+        for (const char* name : {"Picture1", "Picture2", "Givens", "Find", "RcAnswer", "Next", "FeedbackArea", "Hints",
+                                 "Summary", "SaveReport", "SessionNote"}) {
+            QWidget* c = w->findChild<QWidget*>(QString::fromLatin1(name));
+            QVERIFY2(w->rect().contains(QRect(c->mapTo(w, QPoint()), c->size())), name);
+        }
+    }
+
     // Ctrl+D: the worked window lies on the screen and leaves the boxes,
     // their captions, the results and the button in sight.
     void workedWindowLeavesTheBoxesInSight() {
@@ -150,7 +169,7 @@ private slots:
         for (QWidget* w : clear)
             QVERIFY2(!frame.intersects(QRect(w->mapToGlobal(QPoint()), w->size())), qPrintable(where(w)));
         // Its size is kept wherever the screen has room for it beside them.
-        if (expectedOn(Form1->screen()) != Fit::Scrolls) QCOMPARE(worked->size(), QSize(720, 480));
+        if (expectedOn(Form1->screen()) != Fit::Scrolls) QCOMPARE(worked->size(), QSize(720, 640));
         // The designed desktop has room for it right of them, over no control at all.
         if (expectedOn(Form1->screen()) == Fit::AsDesigned)
             for (QWidget* w : Form1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -161,6 +180,7 @@ private slots:
 };
 
 int main(int argc, char* argv[]) {
+    ui::testing::PrivateFolders folders;
     ui::testing::takeLanguage(argc, argv);
     ui::Application app(argc, argv);
     TestScreen test;

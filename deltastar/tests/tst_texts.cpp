@@ -9,8 +9,10 @@
 #include <QMenu>
 
 #include "Fixture.h"
+#include "ui/private_folders.h"
 #include "Practice.h"
 #include "ui/application.h"
+#include "ui/file_dialog.h"
 #include "ui/language.h"
 #include "ui/test_language.h"
 #include "ui/text_walk.h"
@@ -36,7 +38,8 @@ class TextsTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-    QVERIFY2(ui::testing::inExpectedLanguage(), ui::testing::languageMismatch().constData());
+        QVERIFY2(ui::testing::inExpectedLanguage(), ui::testing::languageMismatch().constData());
+        ui::testing::maskRunTexts(walk_);
     }
     void walk();
     void walkedEveryWindow();
@@ -123,6 +126,19 @@ void TextsTest::walk() {
     activateWindow(practice);
     ui::testing::clickAt(practice->findChild<QWidget*>(QStringLiteral("CopyReport")));
     walk_.recordClipboard();
+
+    // «Сохранить итоги…»: its file dialog, walked while it is up (Qt's own
+    // words in the interface's language), then the file saved.
+    walk_.scene(QStringLiteral("practice: Save results, the file dialog"));
+    {
+        ui::testing::FileDialogAnswer files(QString(), [this] { walk_.record(); });  // the name it proposes
+        ui::testing::clickAt(practice->findChild<QWidget*>(QStringLiteral("SaveReport")));
+        QTRY_VERIFY(files.answered());
+    }
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    walk_.scene(QStringLiteral("practice: the results saved"));
+    activateWindow(practice);
+    walk_.record();
     closeWindow();
 }
 
@@ -160,6 +176,7 @@ void TextsTest::sameNumbersInBothLanguages() {
 }
 
 int main(int argc, char* argv[]) {
+    ui::testing::PrivateFolders folders;
     ui::testing::takeLanguage(argc, argv);
     ui::Application app(argc, argv);
     TextsTest test;

@@ -4,6 +4,7 @@
 // texts of the window's own labels; each failure names its step.
 
 #include <QClipboard>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 
@@ -44,7 +45,7 @@ private slots:
         QTRY_VERIFY(workedWindow() && workedWindow()->isVisible());
         QCOMPARE(workedWindow()->windowTitle(), QStringLiteral("Подробное решение"));
         QCOMPARE(workedText(),
-                 QStringLiteral("Решения пока нет: введите R1, R2, R3 и нажмите «Рассчитать»."));
+                 QStringLiteral("Решения пока нет: введите R1, R2, R3 и нажмите «Рассчитать».\n"));
     }
 
     // The givens, the three formulas with numbers, and the labels' texts.
@@ -81,6 +82,28 @@ private slots:
         QCOMPARE(stepOf(text, "Ra").value(0), QStringLiteral("R2·R3 / (R1 + R2 + R3)"));
         QCOMPARE(stepOf(text, "Rb").value(0), QStringLiteral("R1·R3 / (R3 + R1 + R2)"));
         QCOMPARE(stepOf(text, "Rc").value(0), QStringLiteral("R2·R1 / (R3 + R1 + R2)"));
+
+        // The typeset view draws what the plain text says, line by line.
+        QStringList plain = text.split(u'\n');
+        plain.removeLast();
+        const QStringList drawn =
+            ui::testing::drawnLines(workedWindow()->findChild<ui::WorkedView*>(QStringLiteral("Text")));
+        QCOMPARE(drawn.size(), plain.size());
+        for (qsizetype i = 0; i < plain.size(); ++i) QCOMPARE(drawn[i], ui::testing::sameAsDrawn(plain[i]));
+
+        // The delta with the given resistances, the star with the found ones
+        // as the window writes them, in blue beside the drawing, never over it.
+        const QStringList results = resultTexts();
+        for (int n : {1, 2}) {
+            const ui::testing::DrawnMarks m = ui::testing::drawnMarks(workedWindow(), n);
+            QVERIFY2(!m.bounds.isEmpty(), "no values written");
+            QVERIFY2(m.overInk == 0, qPrintable(QStringLiteral("%1 marked pixels over the drawing").arg(m.overInk)));
+        }
+        const QString star = workedWindow()->findChild<QWidget*>("Figure2Marks")->accessibleName();
+        QCOMPARE(star, QStringLiteral("Сопротивления звезды: Ra = %1, Rb = %2, Rc = %3").arg(results[0], results[1], results[2]));
+        const QString delta = workedWindow()->findChild<QWidget*>("Figure1Marks")->accessibleName();
+        QVERIFY2(delta.startsWith("Сопротивления треугольника: R1 = ") && delta.contains(", R3 = "), qPrintable(delta));
+        QVERIFY(workedWindow()->findChild<QLabel*>("Caption")->isVisible());
     }
 
     // Each failure: the window's error box and the worked text tell the same step.
@@ -133,6 +156,10 @@ private slots:
         for (const QString& line : expected)
             QVERIFY2(lines.contains(line), qPrintable("missing «" + line + "» in\n" + workedText()));
         QVERIFY(lines.contains("Сообщение программы: «" + message + "»."));
+        // The bare pictures: no values of a calculation that stopped.
+        QVERIFY(ui::testing::drawnMarks(workedWindow(), 1).bounds.isEmpty());
+        QVERIFY(ui::testing::drawnMarks(workedWindow(), 2).bounds.isEmpty());
+        QVERIFY(!workedWindow()->findChild<QWidget*>("Caption")->isVisible());
     }
 
     // The right mouse button on the derivation, then the entry; copy both formats.

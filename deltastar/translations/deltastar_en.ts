@@ -76,23 +76,14 @@
         <translation>Delta: Ra,b. As (R1_R2) ⇒ R1,2 = R1 + R2. As (R3 ‖ R1,2) ⇒ Ra,b = (R3·R1,2) / (R3 + R1,2). Rb,c: R2_R3 ⇒ R2,3 = R2 + R3. As R1 ‖ R2,3 ⇒ Rb,c = (R1·R2,3) / (R1 + R2 + R3). Rc,a = (R2·R1,3) / (R1 + R2 + R3). Star: Ra,b = Ra + Rb as Ra_Rb. Rb,c = Rb + Rc as Rb_Rc. Rc,a = Rc + Ra as Rc_Ra. Star: Ra,b + Rb,c − Rc,a = Ra + Rb + Rb + Rc − Rc − Ra = 2Rb. Delta: Ra,b + Rb,c − Rc,a = (R3·R1 + R3·R2 + R1·R2 + R1·R3 − R2·R1 − R2·R3) / (R1 + R2 + R3) = (2R1·R3) / (R1 + R2 + R3). Star = delta: 2Rb / 2 = ((2R1·R3) / (R1 + R2 + R3)) / 2 ⇒ Rb = (R1·R3) / (R1 + R2 + R3). Ra = (R2·R3) / (R1 + R2 + R3). Rc = (R2·R1) / (R1 + R2 + R3).</translation>
     </message>
     <message>
-        <source>Найти: Ra, Rb, Rc — сопротивления эквивалентной звезды.</source>
-        <translation>Find: Ra, Rb, Rc, the resistances of the equivalent star.</translation>
-    </message>
-    <message>
         <source>Ответ: %1, в омах</source>
-        <extracomment>%1 a star resistance: &quot;Ответ: Ra, в омах&quot;</extracomment>
+        <extracomment>%1 a star resistance: &quot;Ответ: ra, в омах&quot;</extracomment>
         <translation>Answer: %1, in ohms</translation>
     </message>
     <message>
         <source>Похоже, в числителе не та пара: %2 вместо %3 (перемножаются две стороны треугольника, сходящиеся в вершине %4). Шаг: формула для %1.</source>
         <extracomment>%1 the result, %2 the pair taken, %3 the right pair, %4 its corner</extracomment>
         <translation>It looks as if the numerator has the wrong pair: %2 instead of %3 (multiply the two sides of the triangle that meet at corner %4). Step: the formula for %1.</translation>
-    </message>
-    <message>
-        <source>Похоже, произведение %2 не разделено на сумму R1 + R2 + R3. Шаг: формула для %1.</source>
-        <extracomment>%1 the result, %2 its numerator</extracomment>
-        <translation>It looks as if the product %2 was not divided by the sum R1 + R2 + R3. Step: the formula for %1.</translation>
     </message>
     <message>
         <source>Сопротивление луча звезды равно произведению двух сторон треугольника, сходящихся в его вершине, делённому на сумму всех трёх сторон.</source>
@@ -111,7 +102,30 @@
     <message>
         <source>«Проверь себя»: задача для самопроверки</source>
         <extracomment>One line of --help.</extracomment>
-        <translation>“Check yourself”: a problem to solve</translation>
+        <translation>“Test yourself”: a problem to solve</translation>
+    </message>
+    <message>
+        <source>Найти: ra, rb, rc — сопротивления эквивалентной звезды.</source>
+        <translation>Find: ra, rb, rc, the resistances of the equivalent star.</translation>
+    </message>
+    <message>
+        <source>Похоже, произведение %2 не разделено на сумму %3. Шаг: формула для %1.</source>
+        <extracomment>%1 the result, %2 its numerator, %3 the sum of the three sides (&quot;r1 + r2 + r3&quot;)</extracomment>
+        <translation>It looks as if the product %2 was not divided by the sum %3. Step: the formula for %1.</translation>
+    </message>
+    <message>
+        <source>Синим: данные сопротивления треугольника и найденные сопротивления звезды.</source>
+        <translation>In blue: the delta’s given resistances and the star’s found ones.</translation>
+    </message>
+    <message>
+        <source>Сопротивления треугольника: %1</source>
+        <extracomment>%1 the values: &quot;R1 = 3, R2 = 2, R3 = 1&quot;</extracomment>
+        <translation>The delta’s resistances: %1</translation>
+    </message>
+    <message>
+        <source>Сопротивления звезды: %1</source>
+        <extracomment>%1 the values: &quot;Ra = 0,33, Rb = 0,5, Rc = 1&quot;</extracomment>
+        <translation>The star’s resistances: %1</translation>
     </message>
 </context>
 </TS>

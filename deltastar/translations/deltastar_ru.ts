@@ -52,22 +52,13 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Найти: Ra, Rb, Rc — сопротивления эквивалентной звезды.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Ответ: %1, в омах</source>
-        <extracomment>%1 a star resistance: &quot;Ответ: Ra, в омах&quot;</extracomment>
+        <extracomment>%1 a star resistance: &quot;Ответ: ra, в омах&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Похоже, в числителе не та пара: %2 вместо %3 (перемножаются две стороны треугольника, сходящиеся в вершине %4). Шаг: формула для %1.</source>
         <extracomment>%1 the result, %2 the pair taken, %3 the right pair, %4 its corner</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Похоже, произведение %2 не разделено на сумму R1 + R2 + R3. Шаг: формула для %1.</source>
-        <extracomment>%1 the result, %2 its numerator</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -111,6 +102,29 @@
     </message>
     <message>
         <source>Треугольник: Ra,b. Т.к. (R1_R2) ⇒ R1,2 = R1 + R2. Т.к. (R3 ‖ R1,2) ⇒ Ra,b = (R3·R1,2) / (R3 + R1,2). Rb,c: R2_R3 ⇒ R2,3 = R2 + R3. Т.к. R1 ‖ R2,3 ⇒ Rb,c = (R1·R2,3) / (R1 + R2 + R3). Rc,a = (R2·R1,3) / (R1 + R2 + R3). Звезда: Ra,b = Ra + Rb т.к. Ra_Rb. Rb,c = Rb + Rc т.к. Rb_Rc. Rc,a = Rc + Ra т.к. Rc_Ra. Звезда: Ra,b + Rb,c − Rc,a = Ra + Rb + Rb + Rc − Rc − Ra = 2Rb. Треугольник: Ra,b + Rb,c − Rc,a = (R3·R1 + R3·R2 + R1·R2 + R1·R3 − R2·R1 − R2·R3) / (R1 + R2 + R3) = (2R1·R3) / (R1 + R2 + R3). Звезда = треугольник: 2Rb / 2 = ((2R1·R3) / (R1 + R2 + R3)) / 2 ⇒ Rb = (R1·R3) / (R1 + R2 + R3). Ra = (R2·R3) / (R1 + R2 + R3). Rc = (R2·R1) / (R1 + R2 + R3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Найти: ra, rb, rc — сопротивления эквивалентной звезды.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Похоже, произведение %2 не разделено на сумму %3. Шаг: формула для %1.</source>
+        <extracomment>%1 the result, %2 its numerator, %3 the sum of the three sides (&quot;r1 + r2 + r3&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Синим: данные сопротивления треугольника и найденные сопротивления звезды.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сопротивления треугольника: %1</source>
+        <extracomment>%1 the values: &quot;R1 = 3, R2 = 2, R3 = 1&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сопротивления звезды: %1</source>
+        <extracomment>%1 the values: &quot;Ra = 0,33, Rb = 0,5, Rc = 1&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -45,6 +45,8 @@ int main(int argc, char* argv[]) {
     // The practice window alone (the designed ones exist, hidden); closing it
     // ends the program unless a designed window is on the screen.
     return application.run(windows, [&] {
-        openPractice(o.form ? o.form : randomForm(), o.variant)->setWhenClosedAlone([] { QCoreApplication::quit(); });
+        openPractice(o.form ? o.form : randomForm(), o.variant, !o.form)->setWhenClosedAlone([] {
+            QCoreApplication::quit();
+        });
     });
 }

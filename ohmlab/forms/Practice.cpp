@@ -7,6 +7,7 @@
 #include "Phrases.h"
 #include "forms/Artwork.h"
 #include "forms/Designs.h"
+#include "forms/Solution.h"
 #include "practice/Generator.h"
 #include "practice/Grade.h"
 #include "practice/Hints.h"
@@ -40,9 +41,9 @@ public:
 
     QList<ui::PracticeAnswer> answers() const override {
         return {{"PhiAnswer", QStringLiteral("φ1 − φ2 ="), words(phrases::kVolt),
-                 words(phrases::kPracticePhiBox)},
+                 words(phrases::kPracticePhiBox), QStringLiteral("phi")},
                 {"CurrentAnswer", QStringLiteral("I ="), words(phrases::kAmpere),
-                 words(phrases::kPracticeCurrentBox)}};
+                 words(phrases::kPracticeCurrentBox), QStringLiteral("current")}};
     }
 
     std::optional<ui::PracticeChoice> choice() const override {
@@ -53,16 +54,23 @@ public:
                                   words(phrases::kPracticeNo),
                                   words(phrases::kPracticeYesName),
                                   words(phrases::kPracticeNoName),
-                                  words(phrases::kPracticeDirectionAnswer)};
+                                  words(phrases::kPracticeDirectionAnswer),
+                                  QStringLiteral("direction")};
     }
 
-    QString find() const override { return words(phrases::kPracticeFind); }
+    QString find() const override {
+        return words(phrases::kPracticeFind) + u'\n' + words(phrases::kPracticeFindPotentials);
+    }
     QString rule() const override {
-        return fromUtf8(text::say(text::practice::kContext, text::practice::kRule, {separator()}));
+        const std::string sep = separator();
+        return fromUtf8(text::say(text::practice::kContext, text::practice::kRule, {sep}) + " " +
+                        text::say(phrases::kContext, phrases::kPracticeRuleSteps, {sep}));
     }
     QString title(int variant) const override {
-        return ui::phrase(text::practice::kContext, text::practice::kTitle).arg(variant);
+        return words(phrases::kPracticeTitle).arg(problem_.form).arg(variant);
     }
+    QString program() const override { return QStringLiteral("ohmlab"); }
+    int circuit() const override { return problem_.form; }
 
     void setVariant(int variant) override {
         notation_ = interfaceNotation(separator());
@@ -89,8 +97,19 @@ public:
         const practice::Check c = practice::check(problem_, rows_, right_, a, notation_);
         QStringList correct;
         for (const std::string& s : c.correct()) correct << fromUtf8(s);
-        return {fromUtf8(practice::feedback(problem_, rows_, c, notation_)), correct,
-                fromUtf8(c.mistakeKey()), c.allRight()};
+        const std::array<std::string, 3> lines = practice::verdicts(problem_, rows_, c, notation_);
+        QList<ui::PracticeMark> marks;
+        for (const auto& [m, line] : {std::pair(c.phi.mark, lines[0]), std::pair(c.current.mark, lines[1]),
+                                      std::pair(c.direction, lines[2])})
+            marks.append({m == practice::Mark::Empty   ? ui::PracticeMark::State::None
+                          : m == practice::Mark::Right ? ui::PracticeMark::State::Right
+                                                       : ui::PracticeMark::State::Wrong,
+                          fromUtf8(line)});
+        QStringList mistakes;
+        for (const practice::NumberMark* m : {&c.phi, &c.current})
+            mistakes << (m->slip ? fromUtf8(std::string(practice::keyOf(m->slip->mistake))) : QString());
+        return {fromUtf8(practice::feedback(problem_, rows_, c, notation_)), correct, fromUtf8(c.mistakeKey()),
+                mistakes, c.allRight(), marks};
     }
 
     QStringList hints() const override {
@@ -99,10 +118,7 @@ public:
         return out;
     }
 
-    ui::WorkedText solution() const override {
-        const WorkedText t = worked(problem_, rows_, right_, notation_);
-        return {fromUtf8(t.plain), fromUtf8(t.latex)};
-    }
+    ui::WorkedText solution() const override { return solutionView(problem_, rows_, right_, notation_); }
 
 private:
     static std::string separator() { return QLocale().decimalPoint().toStdString(); }
@@ -123,17 +139,32 @@ int randomForm() {
     return all[size_t(QRandomGenerator::global()->bounded(int(all.size())))].form;
 }
 
-ui::PracticeWindow* openPractice(int number, int variant) {
+namespace {
+
+ui::PracticeWindow* windowOf(int number) {
     ui::Form* form = ui::Application::instance()->form(QStringLiteral("Form%1").arg(number));
     auto* window = form->findChild<ui::PracticeWindow*>(windowName(number), Qt::FindDirectChildrenOnly);
-    if (window && window->isVisible()) {
+    if (!window)
+        window = new ui::PracticeWindow(form, windowName(number), std::make_unique<CircuitExercise>(number));
+    return window;
+}
+
+ui::PracticeWindow* otherCircuit(const ui::PracticeWindow& from) {
+    for (;;)
+        if (const int form = randomForm(); form != from.exercise().circuit()) return windowOf(form);
+}
+
+}  // namespace
+
+ui::PracticeWindow* openPractice(int number, int variant, bool anyCircuit) {
+    ui::PracticeWindow* window = windowOf(number);
+    window->setNextCircuit(anyCircuit ? ui::PracticeWindow::CircuitPick(otherCircuit) : nullptr);
+    if (window->isVisible()) {
         if (variant > 0 && variant != window->variant()) window->start(variant);
         window->raise();
         window->activateWindow();
         return window;
     }
-    if (!window)
-        window = new ui::PracticeWindow(form, windowName(number), std::make_unique<CircuitExercise>(number));
     window->start(variant);
     return window;
 }
@@ -156,7 +187,7 @@ void offerPractice(ui::Form* form, int number, QWidget* circuit, const QList<QWi
 void offerRandomPractice(ui::Form* form) {
     ui::addContextEntry(
         form, [](QPoint) { return true; }, words(phrases::kPracticeRandom),
-        [] { openPractice(randomForm()); });
+        [] { openPractice(randomForm(), 0, true); });
 }
 
 }  // namespace ohm

@@ -17,8 +17,9 @@ class Form;
 namespace ohm {
 
 // Opens FormNPractice on a variant (0: a random one), in front; already open,
-// it only comes to the front.
-ui::PracticeWindow* openPractice(int form, int variant = 0);
+// it only comes to the front. With anyCircuit, «Следующая задача» goes on
+// to a random other circuit (in that circuit's window, in this one's place).
+ui::PracticeWindow* openPractice(int form, int variant = 0, bool anyCircuit = false);
 
 // «Проверь себя» in the context menu of `circuit` and of the area the
 // left-column widgets span (their edit boxes and selectors keep their own

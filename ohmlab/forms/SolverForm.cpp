@@ -7,7 +7,7 @@
 #include "Phrases.h"
 #include "forms/Artwork.h"
 #include "forms/Practice.h"
-#include "solve/Worked.h"
+#include "forms/Solution.h"
 #include "text/phrases.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
@@ -128,7 +128,7 @@ void SolverForm::buildLeftColumn() {
                                           QRect(editBox.right() + 1 + 7, editBox.top(), 57, 21), units, units[1]);
     }
     solveButton_ = addButton("Button1", d_.solveButton, words(phrases::kSolve));
-    printButton_ = addButton("Button2", d_.printButton, words(phrases::kPrint));
+    printButton_ = addButton("Button2", d_.printButton, ui::phrase(ui::phrases::kContext, ui::phrases::kPrint));
 }
 
 void SolverForm::buildRightSide() {
@@ -264,8 +264,7 @@ void SolverForm::attachWorked() {
 // Keeps what the text needs; the text itself is written only when shown.
 void SolverForm::followWorked(std::vector<Entry> rows, const Outcome& outcome, const Notation& notation) {
     worked_->follow([&problem = d_.problem, rows = std::move(rows), outcome, notation] {
-        const WorkedText t = worked(problem, rows, outcome, notation);
-        return ui::WorkedText{QString::fromStdString(t.plain), QString::fromStdString(t.latex)};
+        return solutionView(problem, rows, outcome, notation);
     });
 }
 

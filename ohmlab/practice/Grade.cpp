@@ -1,5 +1,6 @@
 #include "Grade.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Phrases.h"
@@ -9,6 +10,7 @@
 #include "solve/Circuits.h"
 #include "solve/Worked.h"
 #include "text/verdict.h"
+#include "text/worked.h"
 
 namespace ohm::practice {
 
@@ -24,16 +26,6 @@ std::string say(const char* phrase, std::initializer_list<std::string_view> args
 }
 
 std::string name(Symbol s) { return letter(s).plain; }
-
-bool same(const numeric::Expr& a, const numeric::Expr& b) {
-    if (a.size != b.size) return false;
-    for (int i = 0; i < a.size; ++i) {
-        const numeric::Step &x = a.steps[size_t(i)], &y = b.steps[size_t(i)];
-        if (x.op != y.op || (x.op == numeric::Op::Push && x.symbol != y.symbol)) return false;
-    }
-    return true;
-}
-bool same(const Fraction& a, const Fraction& b) { return same(a.num, b.num) && same(a.den, b.den); }
 
 bool uses(const Fraction& f, Symbol s) {
     for (const numeric::Expr* e : {&f.num, &f.den})
@@ -80,8 +72,15 @@ constexpr Symbol kInternal[] = {Symbol::r01, Symbol::r02};
 // in the lower one with r02; moved, it joins the other's internal resistance.
 Symbol otherBranchInternal(Symbol external) { return external == Symbol::r1 ? Symbol::r02 : Symbol::r01; }
 
-NumberMark mark(const std::string& typed, float right, std::string_view sep) {
-    return {numeric::markAnswer(typed, right, sep, kFloor), std::nullopt, false};
+NumberMark mark(const std::string& typed, float right, const Notation& notation, bool current) {
+    const std::vector<numeric::AnswerUnit> units = answerUnits(current, notation);
+    return {numeric::markAnswer(typed, right, notation.separator, kFloor, units), std::nullopt, false};
+}
+
+// "по уравнению нижней ветви −I·r02 = (φ1 − φ2) − E2"
+std::string byEquation(const Problem& p, Equation e) {
+    return say(e == Equation::Upper ? phrases::kByUpperBranch : phrases::kByLowerBranch,
+               {equationText(p, e)});
 }
 
 // The first slip whose result for the quantity matches the answer and that
@@ -129,6 +128,10 @@ std::string sentence(const Problem& p, std::span<const Entry> rows, const Slip& 
             return "";
         case Mistake::Branch:
             return say(phrases::kSlipBranch);
+        case Mistake::Rounding:
+            return say(phrases::kSlipRounding, {numeric::shortestText(s.phi.value_or(0), sep) + " " +
+                                                    notation.base(Quantity::Voltage),
+                                                byEquation(p, s.equation)});
     }
     return "";
 }
@@ -149,19 +152,17 @@ std::string_view keyOf(Mistake m) {
             return "prefix";
         case Mistake::Branch:
             return "branch";
+        case Mistake::Rounding:
+            return "rounding";
     }
     return "";
 }
 
-const Problem& twin(const Problem& p) {
-    for (const Problem& q : problems())
-        if (same(q.formulas.phi, p.formulas.phi) && !same(q.formulas.current, p.formulas.current)) return q;
-    return p;  // every circuit has one (tst_grade checks it)
-}
-
 bool within(Extended answer, Extended value) { return numeric::withinHalfPercent(answer, value, kFloor); }
 
-Equation ownEquation(const Problem& p) { return uses(p.formulas.current, Symbol::E1) ? Equation::Upper : Equation::Lower; }
+Equation ownEquation(const Problem& p) {
+    return uses(p.formulas.current, Symbol::E1) ? Equation::Upper : Equation::Lower;
+}
 
 std::optional<float> currentBy(const Problem& p, const Values& values, Extended phi, Equation e) {
     Values v = values;
@@ -170,6 +171,31 @@ std::optional<float> currentBy(const Problem& p, const Values& values, Extended 
     const std::optional<float> theirs = stored(twin(p).formulas.current, v);
     if (!theirs) return std::nullopt;
     return -*theirs;
+}
+
+std::string equationText(const Problem& p, Equation e) {
+    const auto [lhs, rhs] = branchEquation(branches(p)[e == Equation::Upper ? 0 : 1]);
+    return lhs.plain + " = " + rhs.plain;
+}
+
+std::vector<numeric::AnswerUnit> answerUnits(bool current, const Notation& n) {
+    const std::string& volt = n.base(Quantity::Voltage);
+    // The prefixes as the selectors write them: "мкВ" is "мк" before "В".
+    const auto prefix = [&](const std::string& unit) {
+        return unit.substr(0, unit.size() - std::min(volt.size(), unit.size()));
+    };
+    const std::string micro = prefix(n.volts[0]), kilo = prefix(n.volts[2]);
+    std::vector<numeric::AnswerUnit> units;
+    const auto family = [&](const std::string& base, char letter, bool own) {
+        for (const auto& [prefix, factor] : {std::pair(std::string(), 1.0L), std::pair(micro, 1e-6L),
+                                             std::pair(n.milli, 1e-3L), std::pair(kilo, 1e3L)})
+            units.push_back({prefix + base, own ? factor : 0});
+        units.push_back({std::string(1, letter), own ? 1.0L : 0});
+    };
+    family(volt, n.voltLetter, !current);
+    family(n.ampere, n.ampereLetter, current);
+    for (const std::string& ohm : n.ohms) units.push_back({ohm, 0});
+    return units;
 }
 
 std::vector<Slip> slips(const Problem& p, std::span<const Entry> rows, const Outcome& right,
@@ -253,8 +279,8 @@ bool Check::allRight() const {
 Check check(const Problem& p, std::span<const Entry> rows, const Outcome& right, const Answers& a,
             const Notation& notation) {
     Check c;
-    c.phi = mark(a.phi, right.phi, notation.separator);
-    c.current = mark(a.current, right.current, notation.separator);
+    c.phi = mark(a.phi, right.phi, notation, false);
+    c.current = mark(a.current, right.current, notation, true);
     if (a.direction != Direction::None)
         c.direction = (a.direction == Direction::With) == (right.current > 0) ? Mark::Right : Mark::Wrong;
     if (c.phi.mark != Mark::Wrong && c.current.mark != Mark::Wrong) return c;
@@ -274,14 +300,29 @@ Check check(const Problem& p, std::span<const Entry> rows, const Outcome& right,
     }
     if (c.current.mark != Mark::Wrong) return c;
 
-    // I from the student's own φ1 − φ2 by the form's formula: the method is right.
-    if (c.phi.mark == Mark::Wrong) {
-        Values own = right.values;
-        own.phi = float(c.phi.value);
-        const std::optional<float> follows = currentOnly(p.formulas.current, own);
-        if (follows && within(c.current.value, *follows)) {
-            c.current.methodRight = true;
-            return c;
+    // I from the student's own φ1 − φ2 by a branch equation, the form's own
+    // first: with φ1 − φ2 wrong the method is right; with φ1 − φ2 right and
+    // written as the right value rounded to its digits, I went wrong only
+    // for the digits φ1 − φ2 lost.
+    // (The margin keeps a decimal half, -92,8 for -92,75, that binary cannot hold exactly.)
+    const bool rounded =
+        c.phi.mark == Mark::Right && std::fabs(c.phi.value - right.phi) <= c.phi.place * (0.5L + 1e-12L);
+    if (c.phi.mark == Mark::Wrong || rounded) {
+        const Equation own = ownEquation(p);
+        for (const Equation e : {own, own == Equation::Upper ? Equation::Lower : Equation::Upper}) {
+            const std::optional<float> follows = currentBy(p, right.values, c.phi.value, e);
+            if (!follows || !within(c.current.value, *follows)) continue;
+            if (c.phi.mark == Mark::Wrong) {
+                c.current.methodRight = true;
+                c.current.methodBy = e;
+                return c;
+            }
+            if (!within(*follows, right.current)) {
+                const float own = float(c.phi.value);
+                c.current.slip =
+                    Slip{Mistake::Rounding, Step::CurrentFormula, Symbol::Phi, false, own, *follows, e};
+                return c;
+            }
         }
     }
     // The slip named for φ1 − φ2 first; with φ1 − φ2 right, a slip in I's
@@ -301,25 +342,28 @@ Check check(const Problem& p, std::span<const Entry> rows, const Outcome& right,
     return c;
 }
 
-std::string feedback(const Problem& p, std::span<const Entry> rows, const Check& c,
-                     const Notation& notation) {
-    std::vector<std::string> lines;
+std::array<std::string, 3> verdicts(const Problem& p, std::span<const Entry> rows, const Check& c,
+                                    const Notation& notation) {
     const auto number = [&](const NumberMark& m, const std::string& what, const std::string& unit,
                             bool current) {
         std::string wrong;
         if (m.mark == Mark::Wrong && m.methodRight)
-            wrong = say(phrases::kPracticeMethodRight, {what});
+            wrong = say(phrases::kPracticeMethodRight, {what, byEquation(p, m.methodBy)});
         else if (m.mark == Mark::Wrong && m.slip)
             wrong = text::wrongNamed(what, sentence(p, rows, *m.slip, current, notation));
-        lines.push_back(text::verdict(m, what, notation.separator, wrong, unit));
+        return text::verdict(m, what, notation.separator, wrong, unit);
     };
-    number(c.phi, "φ1 − φ2", notation.base(Quantity::Voltage), false);
-    number(c.current, "I", notation.ampere, true);
-    lines.push_back(say(c.direction == Mark::Right   ? phrases::kPracticeDirectionRight
-                        : c.direction == Mark::Wrong ? phrases::kPracticeDirectionWrong
-                                                     : phrases::kPracticeNoDirection));
+    return {number(c.phi, "φ1 − φ2", notation.base(Quantity::Voltage), false),
+            number(c.current, "I", notation.ampere, true),
+            say(c.direction == Mark::Right   ? phrases::kPracticeDirectionRight
+                : c.direction == Mark::Wrong ? phrases::kPracticeDirectionWrong
+                                             : phrases::kPracticeNoDirection)};
+}
+
+std::string feedback(const Problem& p, std::span<const Entry> rows, const Check& c,
+                     const Notation& notation) {
     std::string out;
-    for (const std::string& l : lines) out += (out.empty() ? "" : "\n") + l;
+    for (const std::string& l : verdicts(p, rows, c, notation)) out += (out.empty() ? "" : "\n") + l;
     return out;
 }
 

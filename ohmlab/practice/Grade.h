@@ -23,6 +23,11 @@
 // Reading an answer: the separator is the notation's (the locale's); a number
 // written with the other one ("1.5" where it is ",") is read too and marked,
 // and a typographic minus "−" reads as "-". A text without a digit is no number.
+// A number may end in its unit, with the notation's prefixes and a milli:
+// "−34,4 В", "108,9В", "2,1 мА"; a unit of another quantity ("2,1 В" for I,
+// "5 Ом") is named, not graded.
+// A wrong number that is the right one rounded to two significant digits or
+// fewer ("34" for 34,4) is said to be so (three always meet the rule).
 //
 // Mistakes, each a re-solve of the same givens with formulas or values
 // changed programmatically (Slip):
@@ -38,17 +43,25 @@
 //   Branch     I from the other branch's equation without its minus: the
 //              current formula of the circuit with the same φ1 − φ2 formula
 //              and the opposite arrow
+//   Rounding   φ1 − φ2 right, written as the right value rounded to its
+//              digits, and I found from it by a branch equation but wrong for
+//              the digits lost (not a re-solve: it is made of the student's
+//              own φ1 − φ2, so slips() and namedMistakes() have none)
 // Which is named: for a wrong φ1 − φ2, the first slip (in that order) whose
 // φ1 − φ2 and I both match the answers, else the first whose φ1 − φ2 does.
 // For a wrong I: when φ1 − φ2 is wrong too and I follows from it by the
-// form's own formula, no slip but "the method for I is right"; else the slip
-// named for φ1 − φ2 if its I matches; else, with φ1 − φ2 right, a slip in
-// I's formula alone before any other; else the first that matches. Matching
+// form's own equation or the other branch's, no slip but "the method for I
+// is right", with the equation; when φ1 − φ2 is right and I follows from it
+// so but is wrong only because φ1 − φ2 was rounded, Rounding, with the
+// equation; else the slip named for φ1 − φ2 if its I matches; else, with
+// φ1 − φ2 right, a slip in I's formula alone before any other; else the
+// first that matches. Matching
 // is the same 0,5 % rule, against the slip's own result. A slip whose result
 // would itself pass as right cannot be told from a right answer and is never
 // named; a slip whose re-solve does not finish (a division by zero) gives
 // nothing to match.
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -60,10 +73,16 @@
 
 namespace ohm::practice {
 
-enum class Mistake : std::uint8_t { PhiSign, EmfSign, R0Missing, RMissing, Prefix, Branch };
+enum class Mistake : std::uint8_t { PhiSign, EmfSign, R0Missing, RMissing, Prefix, Branch, Rounding };
 
-// For tools: "phi-sign", "emf-sign", "r0-missing", "r-missing", "prefix", "branch".
+// For tools: "phi-sign", "emf-sign", "r0-missing", "r-missing", "prefix", "branch", "rounding".
 std::string_view keyOf(Mistake mistake);
+
+// The loop's two branch equations, each solved for I: the upper branch holds
+// E1, r01 and r1, the lower one E2, r02 and r2. A form's I formula is one of
+// them; the other is its twin's, with the sign turned (the twin's arrow is
+// the other way).
+enum class Equation : std::uint8_t { Upper, Lower };
 
 // Where in the solution a slip happens.
 enum class Step : std::uint8_t {
@@ -80,6 +99,8 @@ struct Slip {
     bool moved = false;            // RMissing: put in the other branch rather than left out
     std::optional<float> phi;      // φ1 − φ2 it gives; none for a slip in I's formula only
     std::optional<float> current;  // I it gives; none where that re-solve does not finish
+    // Rounding: the equation I came by, from the student's own φ1 − φ2 (phi)
+    Equation equation = Equation::Upper;
 };
 
 // Every slip the problem allows, in the order they are tried. right: the
@@ -87,18 +108,8 @@ struct Slip {
 std::vector<Slip> slips(const Problem& problem, std::span<const Entry> rows, const Outcome& right,
                         const Notation& notation);
 
-// The current through the other branch, as the form with the same φ1 − φ2
-// formula and the opposite arrow computes it (Form3 <-> Form4 …).
-const Problem& twin(const Problem& problem);
-
 // The 0,5 % rule above.
 bool within(numeric::Extended answer, numeric::Extended value);
-
-// The loop's two branch equations, each solved for I: the upper branch holds
-// E1, r01 and r1, the lower one E2, r02 and r2. A form's I formula is one of
-// them; the other is its twin's, with the sign turned (the twin's arrow is
-// the other way).
-enum class Equation : std::uint8_t { Upper, Lower };
 
 // The branch the form's own I formula comes from.
 Equation ownEquation(const Problem& problem);
@@ -111,12 +122,23 @@ Equation ownEquation(const Problem& problem);
 std::optional<float> currentBy(const Problem& problem, const Values& values, numeric::Extended phi,
                                Equation equation);
 
+// The equation in letters, as the form's arrow has I:
+//   equationText(problem(17), Equation::Upper) -> "I·(r01 + r1) = (φ1 − φ2) + E1"
+//   equationText(problem(17), Equation::Lower) -> "−I·(r02 + r2) = (φ1 − φ2) − E2"
+std::string equationText(const Problem& problem, Equation equation);
+
+// The units an answer may carry, in the notation's words: φ1 − φ2 in volts
+// (мкВ, мВ, В, кВ and the form's letter B), I in amperes (мкА, мА, А, кА, A);
+// the other quantity's and the ohms' are named as wrong units.
+std::vector<numeric::AnswerUnit> answerUnits(bool current, const Notation& notation);
+
 using numeric::Mark;
 
 // A number marked as numeric::markAnswer() marks it, and what a wrong one says.
 struct NumberMark : numeric::Marked {
     std::optional<Slip> slip;  // Wrong: the mistake it matches, where one does
-    bool methodRight = false;  // I Wrong: but it follows from the student's own wrong φ1 − φ2
+    bool methodRight = false;  // I Wrong: but it follows from the student's own wrong φ1 − φ2 …
+    Equation methodBy = Equation::Upper;  // … by this branch's equation
 };
 
 // The direction asked: does the arrow of the circuit show the true direction?
@@ -161,5 +183,8 @@ std::vector<Named> namedMistakes(const Problem& problem, std::span<const Entry> 
 // step where it happens (Phrases.h).
 std::string feedback(const Problem& problem, std::span<const Entry> rows, const Check& check,
                      const Notation& notation);
+// The same, answer by answer: φ1 − φ2, I, the direction (a box's own verdict).
+std::array<std::string, 3> verdicts(const Problem& problem, std::span<const Entry> rows, const Check& check,
+                                    const Notation& notation);
 
 }  // namespace ohm::practice

@@ -17,21 +17,6 @@ std::string say(const char* phrase, std::initializer_list<std::string_view> args
 const text::Math kPhi = text::symbol("φ1 − φ2", "\\varphi_1 - \\varphi_2");
 const text::Math kCurrent = text::symbol("I", "I");
 
-bool usesE1(const Fraction& f) {
-    for (int i = 0; i < f.num.size; ++i)
-        if (f.num.steps[size_t(i)].op == numeric::Op::Push &&
-            f.num.steps[size_t(i)].symbol == std::uint8_t(Symbol::E1))
-            return true;
-    return false;
-}
-
-// I·(r01 + r1) = (φ1 − φ2) + E1, or with −I for a branch against the arrow.
-std::string equation(const Fraction& current, bool against) {
-    const text::Math i = against ? text::negation(kCurrent) : kCurrent;
-    const text::Math lhs = text::product(i, text::expression(current.den, letters()));
-    return lhs.plain + " = " + text::expression(current.num, letters()).plain;
-}
-
 // "-2,5B" -> "-2,5 В": the form's text of a result, with the unit written out.
 std::string value(const std::string& shown, const std::string& unit) {
     return shown.substr(0, shown.size() - 1) + " " + unit;
@@ -40,11 +25,8 @@ std::string value(const std::string& shown, const std::string& unit) {
 }  // namespace
 
 std::vector<std::string> hints(const Problem& p, const Outcome& right, const Notation& notation) {
-    const Problem& other = twin(p);
-    std::string own = equation(p.formulas.current, false);
-    std::string theirs = equation(other.formulas.current, other.arrow != p.arrow);
-    if (!usesE1(p.formulas.current)) std::swap(own, theirs);  // the upper branch first
-    std::vector<std::string> out{say(phrases::kHintEquations, {own, theirs})};
+    std::vector<std::string> out{
+        say(phrases::kHintEquations, {equationText(p, Equation::Upper), equationText(p, Equation::Lower)})};
     const auto steps = [&](const text::Math& lhs, const Fraction& f, const std::string& result) {
         out.push_back(say(phrases::kHintLetters, {lhs.plain + " = " + text::formula(f, letters()).plain}));
         out.push_back(text::say(

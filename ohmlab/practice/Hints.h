@@ -13,7 +13,7 @@
 //     Получаем: I = 7,5 А
 //
 // The branch the form's I formula does not use gives its equation through
-// the twin circuit (Grade.h), whose arrow is the other way: −I on its left.
+// the twin circuit (solve/Circuits.h), whose arrow is the other way: −I on its left.
 
 #include <string>
 #include <string_view>

@@ -53,9 +53,39 @@ constexpr std::array<Problem, 16> kProblems{{
     {20, {kParallelTwo, kLowerRightR2}, {R1, R2}, false, Left},
 }};
 
+bool same(const numeric::Expr& a, const numeric::Expr& b) {
+    if (a.size != b.size) return false;
+    for (int i = 0; i < a.size; ++i) {
+        const numeric::Step &x = a.steps[size_t(i)], &y = b.steps[size_t(i)];
+        if (x.op != y.op || (x.op == numeric::Op::Push && x.symbol != y.symbol)) return false;
+    }
+    return true;
+}
+bool same(const Fraction& a, const Fraction& b) { return same(a.num, b.num) && same(a.den, b.den); }
+
+bool usesE1(const Fraction& f) {
+    for (int i = 0; i < f.num.size; ++i)
+        if (f.num.steps[size_t(i)].op == numeric::Op::Push && f.num.steps[size_t(i)].symbol == std::uint8_t(Symbol::E1))
+            return true;
+    return false;
+}
+
 }  // namespace
 
 std::span<const Problem> problems() { return kProblems; }
+
+const Problem& twin(const Problem& p) {
+    for (const Problem& q : kProblems)
+        if (same(q.formulas.phi, p.formulas.phi) && !same(q.formulas.current, p.formulas.current)) return q;
+    return p;  // every circuit has one (tst_grade checks it)
+}
+
+std::array<Branch, 2> branches(const Problem& p) {
+    const Problem& other = twin(p);
+    const Branch own{false, p.formulas.current}, theirs{other.arrow != p.arrow, other.formulas.current};
+    if (usesE1(p.formulas.current)) return {own, theirs};
+    return {theirs, own};
+}
 
 const Problem& problem(int form) {
     for (const Problem& p : kProblems)

@@ -6,6 +6,7 @@
 //   problem(17).formulas.phi -> ((r01 + r1)·E2 − (r02 + r2)·E1) / (r01 + r02 + r1 + r2)
 //   problem(9).arrow         -> Arrow::Left
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,6 +21,21 @@ std::span<const Problem> problems();
 
 // The circuit of Form`form`; throws std::out_of_range for a form without one.
 const Problem& problem(int form);
+
+// The circuit with the same φ1 − φ2 whose I comes through the other branch,
+// and whose arrow points the other way (Form3 <-> Form4 …).
+const Problem& twin(const Problem& problem);
+
+// One branch's equation by the generalized Ohm's law, solved for the
+// current: I·(r01 + r1) = (φ1 − φ2) + E1 is {false, ((φ1 − φ2) + E1) / (r01 + r1)};
+// against: the circuit's arrow runs through the branch the other way (−I).
+struct Branch {
+    bool against;
+    Fraction current;
+};
+// The upper branch (E1) first:
+//   branches(problem(8)) -> I·(r01 + r1) = (φ1 − φ2) + E1,  −I·r02 = (φ1 − φ2) − E2
+std::array<Branch, 2> branches(const Problem& problem);
 
 // The menus' families: the forms whose circuits have `externals` external
 // resistors (0, 1 or 2), in order.

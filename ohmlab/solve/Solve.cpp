@@ -28,7 +28,8 @@ Notation designNotation(std::string_view sep) {
             {kMicroOhm, text::phrases::kOhm, kKiloOhm},
             kAmpere,
             kResultVolt[0],
-            kResultAmpere[0]};
+            kResultAmpere[0],
+            kMilli};
 }
 
 namespace {
@@ -46,7 +47,8 @@ Notation interfaceNotation(std::string_view sep) {
             {tr(kMicroOhm), text::tr(text::phrases::kContext, text::phrases::kOhm), tr(kKiloOhm)},
             tr(kAmpere),
             letterOf(kResultVolt),
-            letterOf(kResultAmpere)};
+            letterOf(kResultAmpere),
+            tr(kMilli)};
 }
 
 numeric::Prefix prefixOf(std::string_view selectorText, Quantity q, const Notation& notation) {

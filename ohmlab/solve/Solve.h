@@ -55,6 +55,7 @@ struct Notation {
     std::array<std::string, 3> volts, ohms;  // a selector's list: micro, base, kilo ("мкВ", "В", "кВ")
     std::string ampere;                      // the unit a current is written in ("А")
     char voltLetter = 'B', ampereLetter = 'A';  // after a result on the form: "-2,5B", "7,5A"
+    std::string milli;                          // the prefix of an answer in мВ or мА ("м")
 
     const std::array<std::string, 3>& units(Quantity q) const {
         return q == Quantity::Voltage ? volts : ohms;

@@ -34,6 +34,7 @@ public:
         for (int row = 0; row < int(rows_.size()); ++row) given(row);
         w_.blank();
         w_.heading(text::tr(text::phrases::kContext, text::phrases::kSolution));
+        if (o_.stage > Stage::Units) branchEquations();
         if (o_.stage > Stage::Phi) phiStep();
         if (o_.stage > Stage::Current) currentStep();
         if (o_.fault)
@@ -84,6 +85,16 @@ private:
         std::vector<Math> sides{text::formula(f, letters()), text::formula(f, numbers(o_.values, sep_))};
         if (result) sides.push_back(*result);
         w_.equation(lhs, sides);
+    }
+
+    // Where the formulas come from, the upper branch first.
+    void branchEquations() {
+        w_.line(say(phrases::kBranchEquations));
+        for (const Branch& b : branches(p_)) {
+            const auto [lhs, rhs] = branchEquation(b);
+            w_.equation(lhs, {rhs});
+        }
+        w_.blank();
     }
 
     Math notShown(float value, const std::string& unit) const {
@@ -230,6 +241,12 @@ Math letter(Symbol s) {
         text::symbol("r02", "r_{02}"), text::symbol("r1", "r_1"), text::symbol("r2", "r_2"),
         text::symbol("(φ1 − φ2)", "(\\varphi_1 - \\varphi_2)")};
     return names[size_t(s)];
+}
+
+std::pair<Math, Math> branchEquation(const Branch& b) {
+    const Math i = b.against ? text::negation(kCurrent) : kCurrent;
+    return {text::product(i, text::expression(b.current.den, letters())),
+            text::expression(b.current.num, letters())};
 }
 
 text::Leaf letters() {

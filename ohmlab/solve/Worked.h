@@ -1,6 +1,7 @@
 #pragma once
 // The worked solution of one solve, as a student writes it in a notebook:
-// the givens as typed (and scaled), each formula in letters, then with the
+// the givens as typed (and scaled), the two branches' equations, each
+// formula in letters, then with the
 // stored numbers in place of the letters, then the text the form shows; the
 // verdict and the true direction of the current; or the step that failed and
 // why. Plain UTF-8 text and the same as LaTeX (text/worked.h writes both).
@@ -10,6 +11,10 @@
 //     Дано:
 //     E1 = 5 кВ = 5000 В
 //     ...
+//     Уравнения двух ветвей (обобщённый закон Ома):
+//     I·r01 = (φ1 − φ2) + E1
+//     −I·r02 = (φ1 − φ2) − E2
+//
 //     φ1 − φ2 = (r01·E2 − r02·E1) / (r01 + r02)
 //             = (1·1 − 1·5000) / (1 + 1)
 //             = -2499,5B
@@ -19,9 +24,11 @@
 // it can be retraced on a calculator.
 
 #include <span>
+#include <utility>
 #include <string>
 #include <string_view>
 
+#include "solve/Circuits.h"
 #include "solve/Solve.h"
 #include "text/worked.h"
 
@@ -43,6 +50,8 @@ text::Worked workedBlocks(const Problem& problem, std::span<const Entry> rows, c
 //   letter(Symbol::r01)          -> r01 / r_{01}
 //   numberLeaf(values, ",")      -> each symbol's stored value, negative ones in parentheses
 text::Math letter(Symbol s);
+// A branch's equation as written, its two sides: I·(r01 + r1) and (φ1 − φ2) + E1.
+std::pair<text::Math, text::Math> branchEquation(const Branch& branch);
 text::Leaf letters();
 text::Leaf numbers(const Values& values, std::string_view separator);
 

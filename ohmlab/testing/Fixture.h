@@ -4,8 +4,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "forms/Designs.h"
@@ -13,6 +16,7 @@
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/modal_catcher.h"
+#include "ui/private_folders.h"
 #include "ui/user_input.h"
 #include "ui/test_language.h"
 #include "app/Windows.h"
@@ -73,6 +77,32 @@ inline ui::Form* activate(int formNumber) {
     return QTest::qWaitForWindowActive(f) ? f : nullptr;
 }
 
+// The top-level window of that name that is shown, if any ("WorksheetDialog").
+inline QWidget* shownWindow(const char* name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(name) && w->isVisible()) return w;
+    return nullptr;
+}
+
+// Shift+F10 on a form, Down to its menu's entry of that name, Return: the
+// window of that name the entry opens, once it is active; null if it does
+// not come ("WorksheetAction", "WorksheetDialog").
+inline QWidget* openFromMenu(int formNumber, const char* entry, const char* window) {
+    ui::Form* f = activate(formNumber);
+    if (!f) return nullptr;
+    ui::testing::pressKey(f, Qt::Key_F10, Qt::ShiftModifier);
+    if (!QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }))
+        return nullptr;
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    for (int i = 0;
+         i < 10 && (!menu->activeAction() || menu->activeAction()->objectName() != QLatin1String(entry)); ++i)
+        ui::testing::pressKey(menu, Qt::Key_Down);
+    ui::testing::pressKey(menu, Qt::Key_Return);
+    if (!QTest::qWaitFor([window] { return shownWindow(window) && shownWindow(window)->isActiveWindow(); }))
+        return nullptr;
+    return shownWindow(window);
+}
+
 // A click into an edit box, or into the text part of a selector, through
 // the window as the mouse delivers it.
 inline void clickInto(QWidget* box) {
@@ -92,9 +122,12 @@ inline void typeGivens(int formNumber, const QStringList& values) {
 }
 
 // Runs a test object inside the real program: the application object and all
-// twenty windows, created as the entry point creates them.
+// twenty windows, created as the entry point creates them, with data and
+// settings folders of the run's own (QSettings: the worksheet dialog's
+// options), so that no run sees another's, nor the user's.
 template <class Test>
 int runWithForms(int argc, char** argv) {
+    ui::testing::PrivateFolders folders;
     ui::testing::takeLanguage(argc, argv);
     ui::Application app(argc, argv);
     ohm::app::createWindows(app);

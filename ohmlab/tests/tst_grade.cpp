@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <tuple>
 
 #include "numeric/conversion.h"
 #include "numeric/shortest.h"
@@ -303,7 +304,7 @@ private slots:
         QTest::newRow("empty") << "" << "," << int(Mark::Empty) << false;
         QTest::newRow("spaces only") << "   " << "," << int(Mark::Empty) << false;
         QTest::newRow("a separator alone") << "," << "," << int(Mark::NotANumber) << false;
-        QTest::newRow("with its unit") << "-2,5 В" << "," << int(Mark::NotANumber) << false;
+        QTest::newRow("a word after it") << "-2,5 Вт" << "," << int(Mark::NotANumber) << false;
         QTest::newRow("two separators") << "-2,5.0" << "," << int(Mark::NotANumber) << false;
         QTest::newRow("markup") << "<b>-2,5</b>" << "," << int(Mark::NotANumber) << false;
     }
@@ -338,23 +339,34 @@ private slots:
         QTest::newRow("φ2 − φ1") << "2,5" << "12,5" << int(Direction::With) << "direction" << "phi-sign"
                                  << "φ1 − φ2: неверно. Похоже, найдено φ2 − φ1 вместо φ1 − φ2: знак перепутан. "
                                     "Шаг: формула для φ1 − φ2.\n"
-                                    "I: неверно, но найден верным способом из вашего φ1 − φ2: исправьте φ1 − φ2, "
-                                    "и I тоже будет верным.\n"
+                                    "I: неверно, но найден верным способом из вашего φ1 − φ2 (по уравнению "
+                                    "верхней ветви I·r01 = (φ1 − φ2) + E1): исправьте φ1 − φ2, и I тоже будет "
+                                    "верным.\n"
                                     "Направление: верно.";
-        QTest::newRow("E1 with the other sign") << "7,5" << "-2,5" << int(Direction::Against) << "" << "emf-sign"
+        QTest::newRow("E1 with the other sign, I then by the lower branch") << "7,5" << "-2,5" << int(Direction::Against) << "" << "emf-sign"
             << "φ1 − φ2: неверно. Похоже, ЭДС E1 взята с неверным знаком (со знаком плюс берётся ЭДС, которую "
                "выбранное направление тока проходит от минуса к плюсу). Шаг: уравнения ветвей.\n"
-               "I: неверно. Похоже, ЭДС E1 взята с неверным знаком (со знаком плюс берётся ЭДС, которую выбранное "
-               "направление тока проходит от минуса к плюсу). Шаг: уравнения ветвей.\n"
+               "I: неверно, но найден верным способом из вашего φ1 − φ2 (по уравнению нижней ветви "
+               "−I·r02 = (φ1 − φ2) − E2): исправьте φ1 − φ2, и I тоже будет верным.\n"
                "Направление: неверно. Выбранное направление совпадает с истинным, когда I > 0.";
         QTest::newRow("I from the other branch") << "-2,5" << "-7,5" << int(Direction::None) << "phi" << "branch"
             << "φ1 − φ2: верно.\nI: неверно. Похоже, I найден из уравнения другой ветви, но без его знака «−» (в "
                "той ветви ток входит в уравнение как −I). Шаг: формула для I.\nНаправление: не выбрано.";
-        QTest::newRow("off, no answer, no number") << "-3" << "" << int(Direction::None) << "" << ""
-            << "φ1 − φ2: неверно, отличается от верного ответа на 20 %.\nI: ответа нет.\nНаправление: не выбрано.";
-        QTest::newRow("a point, and no number") << "-2.5" << "7,5 А" << int(Direction::With) << "phi,direction" << ""
-            << "φ1 − φ2: верно.\nВ ответе «-2.5» стоит «.» вместо «,»: ответ прочитан, но десятичный разделитель "
-               "здесь «,».\nI: «7,5 А» — не число.\nНаправление: верно.";
+        QTest::newRow("off, no answer, no number") << "-3,1" << "" << int(Direction::None) << "" << ""
+            << "φ1 − φ2: неверно, отличается от верного ответа на 24 %.\nI: ответа нет.\nНаправление: не выбрано.";
+        QTest::newRow("a point, and no number") << "-2.5" << "7,5 Вт" << int(Direction::With) << "phi,direction"
+            << "" << "φ1 − φ2: верно.\nВ ответе «-2.5» стоит «.» вместо «,»: ответ прочитан, но десятичный "
+                     "разделитель здесь «,».\nI: «7,5 Вт» — не число.\nНаправление: верно.";
+        QTest::newRow("I by the other branch from a wrong φ1 − φ2") << "2,5" << "2,5" << int(Direction::With)
+            << "direction" << "phi-sign"
+            << "φ1 − φ2: неверно. Похоже, найдено φ2 − φ1 вместо φ1 − φ2: знак перепутан. Шаг: формула для "
+               "φ1 − φ2.\nI: неверно, но найден верным способом из вашего φ1 − φ2 (по уравнению нижней ветви "
+               "−I·r02 = (φ1 − φ2) − E2): исправьте φ1 − φ2, и I тоже будет верным.\nНаправление: верно.";
+        QTest::newRow("units: millivolts, amperes, the form's letter") << "-2500 мВ" << "7,5A" << int(Direction::With)
+            << "phi,current,direction" << "" << "φ1 − φ2: верно.\nI: верно.\nНаправление: верно.";
+        QTest::newRow("a unit of another quantity") << "-2,5 А" << "7,5 В" << int(Direction::None) << "" << ""
+            << "φ1 − φ2: в ответе «-2,5 А» не та единица: «А» вместо «В».\n"
+               "I: в ответе «7,5 В» не та единица: «В» вместо «А».\nНаправление: не выбрано.";
     }
     void feedbackWords() {
         QFETCH(QString, phi);
@@ -372,6 +384,106 @@ private slots:
         QCOMPARE(got.join(u','), correct);
         QCOMPARE(q(c.mistakeKey()), mistake);
         QCOMPARE(q(feedback(problem(3), rows, c, kComma)), said);
+    }
+
+    // What a student's numbers say beyond a slip, on Form3 circuits whose
+    // current is a small difference in one branch: E1 = 100 В, r01 = 0,1 Ом,
+    // E2 = 1 В, r02 = 5 Ом (φ1 − φ2 = -98,0196 В, I = 19,8039 А; the upper
+    // branch's equation loses I's digits), and the same with the sources
+    // exchanged (φ1 − φ2 = 98,0196 В, the lower one loses them).
+    void precision_data() {
+        QTest::addColumn<QStringList>("givens");
+        QTest::addColumn<QString>("phi");
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("correct");
+        QTest::addColumn<QString>("mistake");
+        QTest::addColumn<QString>("said");  // φ1 − φ2's line, then I's
+        const QStringList upper{"100", "0,1", "1", "5"}, lower{"1", "5", "100", "0,1"};
+        QTest::newRow("φ1 − φ2 rounded to three digits, I from it by the upper branch")
+            << upper << "-98,0" << "20" << "phi" << "rounding"
+            << "φ1 − φ2: верно.\nI: неверно. Похоже, φ1 − φ2 округлено слишком рано: из вашего φ1 − φ2 = -98 В ток "
+               "найден верно (по уравнению верхней ветви I·r01 = (φ1 − φ2) + E1), но для I этих цифр мало. В "
+               "промежуточных шагах держите четыре-пять значащих цифр, округляйте только ответ. Шаг: формула для I.";
+        QTest::newRow("the same by the lower branch") << lower << "98,0" << "20,0" << "phi" << "rounding"
+            << "φ1 − φ2: верно.\nI: неверно. Похоже, φ1 − φ2 округлено слишком рано: из вашего φ1 − φ2 = 98 В ток "
+               "найден верно (по уравнению нижней ветви −I·r02 = (φ1 − φ2) − E2), но для I этих цифр мало. В "
+               "промежуточных шагах держите четыре-пять значащих цифр, округляйте только ответ. Шаг: формула для I.";
+        QTest::newRow("the branch that keeps the digits: right") << upper << "-98,0" << "19,8" << "phi,current"
+            << "" << "φ1 − φ2: верно.\nI: верно.";
+        QTest::newRow("four digits keep I right") << upper << "-98,02" << "19,8" << "phi,current" << ""
+            << "φ1 − φ2: верно.\nI: верно.";
+        QTest::newRow("not rounded: I off its own way") << upper << "-98,0196" << "20" << "phi" << ""
+            << "φ1 − φ2: верно.\nI: неверно: «20» похоже на верный ответ, округлённый до двух значащих цифр, а "
+               "чтобы уложиться в 0,5 %, нужны хотя бы три.";
+        QTest::newRow("one digit") << upper << "-98,0196" << "2E1" << "phi" << ""
+            << "φ1 − φ2: верно.\nI: неверно: «2E1» похоже на верный ответ, округлённый до одной значащей цифры, а "
+               "чтобы уложиться в 0,5 %, нужны хотя бы три.";
+        QTest::newRow("a rounding the wrong way is only off") << upper << "-97" << "19,8" << "current" << ""
+            << "φ1 − φ2: неверно, отличается от верного ответа на 1 %.\nI: верно.";
+        QTest::newRow("kilovolts, milliamperes, microamperes") << upper << "-0,0980 кВ" << "19804 мА"
+            << "phi,current" << "" << "φ1 − φ2: верно.\nI: верно.";
+        QTest::newRow("a prefix's value off") << upper << "-98,0 мВ" << "19,8 мкА" << "" << ""
+            << "φ1 − φ2: неверно, отличается от верного ответа на 100 %.\n"
+               "I: неверно, отличается от верного ответа на 100 %.";
+        QTest::newRow("ohms are no answer") << upper << "-98 Ом" << "19,8 кОм" << "" << ""
+            << "φ1 − φ2: в ответе «-98 Ом» не та единица: «Ом» вместо «В».\n"
+               "I: в ответе «19,8 кОм» не та единица: «кОм» вместо «А».";
+    }
+    void precision() {
+        QFETCH(QStringList, givens);
+        QFETCH(QString, phi);
+        QFETCH(QString, current);
+        QFETCH(QString, correct);
+        QFETCH(QString, mistake);
+        QFETCH(QString, said);
+        std::vector<Entry> rows;
+        for (const QString& g : givens) rows.push_back({g.toStdString(), rows.size() % 2 ? "Ом" : "В"});
+        const Outcome right = solve(problem(3), rows, kComma);
+        const Check c =
+            check(problem(3), rows, right, {phi.toStdString(), current.toStdString(), Direction::None}, kComma);
+        QStringList got;
+        for (const std::string& s : c.correct()) got << q(s);
+        QCOMPARE(got.join(u','), correct);
+        QCOMPARE(q(c.mistakeKey()), mistake);
+        const std::array<std::string, 3> lines = verdicts(problem(3), rows, c, kComma);
+        QCOMPARE(q(lines[0] + "\n" + lines[1]), said);
+    }
+
+    // The student of the generated problems: φ1 − φ2 kept to three
+    // significant digits (right by the rule), I from it by a branch
+    // equation. Where that I falls outside the rule, the grader names the
+    // rounding and the equation; the generator keeps four digits safe, not
+    // three, so such problems are there to be found.
+    void roundingOnGeneratedProblems() {
+        int named = 0;
+        for (const Problem& p : problems())
+            for (int variant = 1; variant <= 200; ++variant) {
+                const std::vector<Entry> rows = entries(generate(p.form, variant), kComma);
+                const Outcome right = solve(p, rows, kComma);
+                const QString point = QString::number(double(right.phi), 'g', 3);
+                const QString kept = QString(point).replace(u'.', u',');
+                Values v = right.values;
+                v.phi = point.toFloat();
+                for (const auto& [equation, formula, sign] :
+                     {std::tuple(ownEquation(p), p.formulas.current, 1.0f),
+                      std::tuple(ownEquation(p) == Equation::Upper ? Equation::Lower : Equation::Upper,
+                                 twin(p).formulas.current, -1.0f)}) {
+                    numeric::FloatEnv env;
+                    const float current = sign * env.storeSingle(evaluate(formula, v, env));
+                    if (within(current, right.current)) continue;
+                    const QString where = QStringLiteral("Form%1 variant %2: φ1 − φ2 %3, I %4")
+                                              .arg(p.form)
+                                              .arg(variant)
+                                              .arg(kept, q(text(current)));
+                    const Check c = check(p, rows, right, {kept.toStdString(), text(current), Direction::None}, kComma);
+                    QVERIFY2(c.phi.mark == Mark::Right && c.current.mark == Mark::Wrong, qPrintable(where));
+                    QVERIFY2(c.current.slip && c.current.slip->mistake == Mistake::Rounding &&
+                                 c.current.slip->equation == equation,
+                             qPrintable(where + ": named " + q(c.mistakeKey())));
+                    ++named;
+                }
+            }
+        QVERIFY2(named > 20, qPrintable(QString::number(named)));
     }
 
     // A prefix left out is said with the given as typed and its value in base units.

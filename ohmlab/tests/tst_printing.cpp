@@ -39,6 +39,8 @@ const QString kNoAnswer = QStringLiteral("Принтер не ответил, с
 const QString kCheckEnglish = QStringLiteral(" Check that the printer and the printing service are on.");
 const QString kNotHandedOverEnglish = QStringLiteral("The page could not be handed over for printing.") + kCheckEnglish;
 const QString kNoAnswerEnglish = QStringLiteral("The printer did not answer; the page was not printed.") + kCheckEnglish;
+const QString kPaused = QStringLiteral("Очередь принтера PDF приостановлена: задание ждёт в очереди.");
+const QString kPausedEnglish = QStringLiteral("The printer queue PDF is paused: the job is waiting in the queue.");
 
 QString inLanguage(const QString& russian, const QString& english) {
     return ui::language() == ui::Language::English ? english : russian;
@@ -242,6 +244,7 @@ private slots:
     void twoPressesPrintTwoPages();
     void lostPage();
     void printerDoesNotAnswer();
+    void pausedQueue();
     void closesWhileAPageHangs_data();
     void closesWhileAPageHangs();
     void cleanup();
@@ -492,6 +495,45 @@ void PrintingTest::printerDoesNotAnswer() {
 
     QVERIFY(::kill(scheduler(), SIGCONT) == 0);
     QCOMPARE(lastJob(), jobsBefore);
+}
+
+// A paused queue (cupsdisable: "disabled" to lpstat) takes the page and keeps
+// it: a box without an icon says so, the form stays as it was, and the page
+// prints once the queue is resumed.
+void PrintingTest::pausedQueue() {
+    QVERIFY2(scheduler() > 0, "no test printer: run this through with-test-printer.sh (ctest does)");
+    ui::Form* f = activate(9);
+    QVERIFY(f);
+    typeGivens(9, {"10", "1", "5", "1", "4"});
+    const QStringList before = stateOf(9);
+    QVERIFY(!tool(QStringLiteral("cupsdisable"), {QStringLiteral("PDF")}).startsWith(u'<'));
+    struct Resume {
+        ~Resume() { tool(QStringLiteral("cupsenable"), {QStringLiteral("PDF")}); }
+    } resume;
+    const int jobsBefore = lastJob();
+
+    ui::testing::ModalCatcher box;
+    click(control<QPushButton>(9, "Button2"));
+    QTRY_VERIFY_WITH_TIMEOUT(box.seen(), 30000);
+    QCOMPARE(box.text(), inLanguage(kPaused, kPausedEnglish));
+    QCOMPARE(box.icon(), QMessageBox::NoIcon);
+    QCOMPARE(box.title(), ui::title());
+    QTRY_VERIFY(ui::printing_seam::idle());
+    QCOMPARE(box.count(), 1);
+    QCOMPARE(stateOf(9), before);
+
+    // Taken, waiting, and printed once the queue goes on.
+    QCOMPARE(lastJob(), jobsBefore + 1);
+    const auto state = [&] {
+        for (const cups_job_t& job : jobs())
+            if (job.id == jobsBefore + 1) return job.state;
+        return ipp_jstate_t(0);
+    };
+    QCOMPARE(state(), IPP_JSTATE_PENDING);
+    QVERIFY(!tool(QStringLiteral("cupsenable"), {QStringLiteral("PDF")}).startsWith(u'<'));
+    JobWatch watch(jobsBefore);
+    QTRY_VERIFY_WITH_TIMEOUT(watch.settled(), 60000);
+    if (!watch.failure.isEmpty()) QFAIL(watch.report().constData());
 }
 
 void PrintingTest::closesWhileAPageHangs_data() {

@@ -1,13 +1,17 @@
 // A screen of 1280 x 720, as 1920 x 1080 at 150 % gives: the tallest solver
 // forms do not fit it and scroll; the others stay as designed. «Решить»
 // brings the results into view, also on the lower screen of 1280 x 720 at
-// 125 % (1024 x 576), where every form scrolls.
+// 125 % (1024 x 576), where every form scrolls. The practice windows and
+// the worksheet dialog open whole on each screen.
 
+#include <QCheckBox>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 
 #include "Fixture.h"
+#include "forms/Practice.h"
+#include "worksheet/Dialog.h"
 
 using namespace ohmtest;
 
@@ -25,6 +29,33 @@ bool inView(QWidget* w) { return w->visibleRegion().boundingRect() == w->rect();
 // Fully inside what the window shows, and the window shows it on the screen.
 bool seen(QWidget* w) {
     return inView(w) && w->screen()->availableGeometry().contains(QRect(w->mapToGlobal(QPoint()), w->size()));
+}
+
+// Tab round the active window once: the names of the controls in the order
+// the focus takes them, up to the first that does not pass `check` as it
+// takes the focus, which ends the list marked "!Edit3".
+QStringList tabRound(bool (*check)(QWidget*)) {
+    QStringList order;
+    for (int i = 0; i < 40; ++i) {
+        press(Qt::Key_Tab);
+        if (order.contains(focused())) break;
+        if (!check(QApplication::focusWidget())) return order << u'!' + focused();
+        order << focused();
+    }
+    return order;
+}
+
+// A window's frame and the screen's available area: "0,0 1135x616 on 1024x576".
+QString whereOn(QWidget* window) {
+    const QRect frame = window->frameGeometry();
+    const QSize available = window->screen()->availableGeometry().size();
+    return QStringLiteral("%1,%2 %3x%4 on %5x%6")
+        .arg(frame.x())
+        .arg(frame.y())
+        .arg(frame.width())
+        .arg(frame.height())
+        .arg(available.width())
+        .arg(available.height());
 }
 
 // One press of «Решить» on a form taller than the screen, from the top of its view.
@@ -46,6 +77,8 @@ private slots:
     void fitsOrScrolls();
     void resultsComeIntoView_data();
     void resultsComeIntoView();
+    void practiceWindowFits();
+    void worksheetDialogFits();
 };
 
 void ScreenTest::fitsOrScrolls_data() {
@@ -82,13 +115,7 @@ void ScreenTest::fitsOrScrolls() {
     QVERIFY(!scroller->horizontalScrollBar()->isVisible());  // only the height is short
 
     // Tab goes the designed way round, and each control comes into view.
-    QStringList order;
-    for (int i = 0; i < 20; ++i) {
-        press(Qt::Key_Tab);
-        if (order.contains(focused())) break;
-        order << focused();
-        QVERIFY2(inView(QApplication::focusWidget()), qPrintable(focused()));
-    }
+    const QStringList order = tabRound(inView);
     QStringList designed{"Edit2",     "Edit3",     "Edit4",     "ComboBox1",
                          "ComboBox2", "ComboBox3", "ComboBox4", "Button1"};
     for (int row = 5; row <= rowsOf(form); ++row)
@@ -104,7 +131,7 @@ void ScreenTest::fitsOrScrolls() {
         ui::testing::ModalCatcher verdict;
         QTest::keyClick(control(form, "Button1"), Qt::Key_Space);
     }
-    QVERIFY(!text(form, "Label11").isEmpty());
+    QVERIFY(!ohmtest::text(form, "Label11").isEmpty());
     f->activateWindow();  // as a window manager does when the box goes
     QVERIFY(QTest::qWaitForWindowActive(f));
     control(form, "Edit1")->setFocus();
@@ -166,6 +193,75 @@ void ScreenTest::resultsComeIntoView() {
     for (const char* name : {"Label9", "Label11", "Label8", "Label10"})
         QVERIFY2(seen(control(form, name)), name);
     if (!solve.byReturn) QVERIFY(seen(pressed));  // «Решить» too
+}
+
+// Every circuit's practice window opens whole on the screen, frame and all,
+// with each control inside it, on this run's screen (ctest runs it on each
+// of the test screens).
+void ScreenTest::practiceWindowFits() {
+    for (int form : kSolverForms) {
+        ui::PracticeWindow* w = ohm::openPractice(form, 1);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QRect available = w->screen()->availableGeometry();
+        QTRY_VERIFY2(available.contains(w->frameGeometry()),
+                     qPrintable(QStringLiteral("Form%1Practice: ").arg(form) + whereOn(w)));
+        for (const char* name : {"Picture1", "Givens", "Find", "PhiAnswer", "DirectionNo", "Next", "FeedbackArea",
+                                 "Hints", "Summary", "SaveReport", "SessionNote"}) {
+            QWidget* c = w->findChild<QWidget*>(QString::fromLatin1(name));
+            QVERIFY2(w->rect().contains(QRect(c->mapTo(w, QPoint()), c->size())),
+                     qPrintable(QStringLiteral("Form%1Practice/%2").arg(form).arg(QLatin1String(name))));
+        }
+        w->close();
+    }
+}
+
+// The worksheet dialog, opened from Form1's menu by the keyboard, lies
+// whole inside the available area, frame and all: as designed where there
+// is room, smaller on the smallest screen, scrolled only on a screen smaller
+// still (1280 x 720 at 200 %). Tab goes round every control,
+// each whole in view on the screen as it takes the focus; the arrow keys
+// take the focus to the last circuit's tick, and the mouse ticks it on its
+// picture and, once Tab is there, closes the dialog with «Закрыть».
+void ScreenTest::worksheetDialogFits() {
+    auto* d =
+        qobject_cast<ohm::worksheet::WorksheetDialog*>(openFromMenu(1, "WorksheetAction", "WorksheetDialog"));
+    QVERIFY(d);
+    QTRY_VERIFY(!d->working());  // the preview made («Отмена» gone from the Tab chain)
+    const QRect available = d->screen()->availableGeometry();
+    QTRY_VERIFY2(available.contains(d->frameGeometry()), qPrintable(whereOn(d)));
+    const QString screen = d->screen()->name();
+    const bool designed = screen != QLatin1String("smallest") && screen != QLatin1String("tiny");
+    QWidget* preview = d->findChild<QWidget*>(QStringLiteral("Preview"));
+    QCOMPARE(preview->minimumSize() == QSize(420, 594), designed);
+    QCOMPARE(d->findChild<QScrollArea*>(QStringLiteral("Scroller")) != nullptr,
+             screen == QLatin1String("tiny"));
+
+    QStringList order = tabRound(seen);
+    order.sort();
+    QStringList all{"FormsBox",   "FormList",     "FormTick3",   "ProblemsBox", "VariantsBox",
+                    "FirstBox",   "KeyBox",       "PaperBox",    "PageBox",     "Preview",
+                    "SaveButton", "MoodleButton", "PrintButton", "CloseButton"};
+    all.sort();
+    QCOMPARE(order, all);
+
+    // From the first tick to the last by the arrows, then a click on its picture.
+    QVERIFY(ui::testing::tabTo(d->findChild<QWidget*>(QStringLiteral("FormTick3"))));
+    for (Qt::Key key :
+         {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right})
+        press(key);
+    auto* tick = d->findChild<QCheckBox*>(QStringLiteral("FormTick20"));
+    QCOMPARE(QApplication::focusWidget(), tick);
+    QVERIFY(seen(tick));
+    QWidget* picture = d->findChild<QWidget*>(QStringLiteral("FormPicture20"));
+    QVERIFY(seen(picture));
+    QVERIFY(tick->isChecked());
+    ui::testing::clickAt(picture);
+    QVERIFY(!tick->isChecked());
+    QWidget* close = d->findChild<QWidget*>(QStringLiteral("CloseButton"));
+    QVERIFY(ui::testing::tabTo(close));  // into view, where it scrolls
+    QVERIFY(seen(close));
+    ui::testing::clickAt(close);
+    QTRY_VERIFY(!shownWindow("WorksheetDialog"));
 }
 
 int main(int argc, char** argv) { return runWithForms<ScreenTest>(argc, argv); }

@@ -272,7 +272,7 @@ private slots:
     // text means: «кВ» is kilo in the designed words and no unit in English,
     // where "kV" is; the result letters are the notation's too.
     void unitsAreTheNotations() {
-        const Notation english{".", {"µV", "V", "kV"}, {"µΩ", "Ω", "kΩ"}, "A", 'V', 'A'};
+        const Notation english{".", {"µV", "V", "kV"}, {"µΩ", "Ω", "kΩ"}, "A", 'V', 'A', "m"};
         const Problem p = series(5);
         const std::vector<Entry> cyrillic{{"1", "кВ"}, {"1", "Ом"}, {"1", "В"}, {"1", "Ом"}, {"1", "Ом"}};
         const std::vector<Entry> latin{{"1", "kV"}, {"1", "Ω"}, {"1", "V"}, {"1", "Ω"}, {"1", "Ω"}};

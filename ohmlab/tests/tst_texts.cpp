@@ -17,6 +17,7 @@
 
 #include "Fixture.h"
 #include "forms/Practice.h"
+#include "ui/file_dialog.h"
 #include "ui/language.h"
 #include "ui/test_language.h"
 #include "ui/text_walk.h"
@@ -77,6 +78,7 @@ private:
     void solverScenes(int number);
     void failureScenes();
     void practiceScenes();
+    void saveResults(QWidget* practice, const QString& where);
     void worksheetScenes();
     void solve(int number, const QString& givens);
     void pressCtrlD(int number);
@@ -90,6 +92,7 @@ void TextsTest::initTestCase() {
     QVERIFY2(ui::testing::inExpectedLanguage(), ui::testing::languageMismatch().constData());
     // Numbers as a Russian desktop writes them, in either language.
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    ui::testing::maskRunTexts(walk_);
 }
 
 void TextsTest::solve(int number, const QString& givens) {
@@ -271,7 +274,23 @@ void TextsTest::practiceScenes() {
     activateWindow(w);
     click(w->findChild<QWidget*>(QStringLiteral("CopyReport")));
     walk_.recordClipboard();
+    saveResults(w, QStringLiteral("Form17 practice"));
     w->close();
+}
+
+// «Сохранить итоги…»: its file dialog, walked while it is up (Qt's own words
+// in the interface's language), then the file saved and said so.
+void TextsTest::saveResults(QWidget* practice, const QString& where) {
+    walk_.scene(where + QStringLiteral(": Save results, the file dialog"));
+    {
+        ui::testing::FileDialogAnswer files(QString(), [this] { walk_.record(); });  // the name it proposes
+        click(practice->findChild<QWidget*>(QStringLiteral("SaveReport")));
+        QTRY_VERIFY(files.answered());
+    }
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    walk_.scene(where + QStringLiteral(": the results saved"));
+    activateWindow(practice);
+    walk_.record();
 }
 
 // Form1's context menu, and the worksheet dialog it opens with its preview.
@@ -295,6 +314,8 @@ void TextsTest::worksheetScenes() {
             if (w->objectName() == QLatin1String("WorksheetDialog") && w->isActiveWindow()) return w;
         return static_cast<QWidget*>(nullptr);
     }()));
+    // Its preview is made off the window's thread: recorded once it is there.
+    QTRY_VERIFY(!dialog->findChild<QWidget*>(QStringLiteral("ProgressBar"))->isVisible());
     walk_.record();
 
     walk_.scene(QStringLiteral("Worksheet dialog: a list with no form in it"));
@@ -328,6 +349,7 @@ void TextsTest::worksheetScenes() {
     click(dialog->findChild<QWidget*>(QStringLiteral("PrintButton")));  // the box comes from the printing thread
     QTRY_VERIFY(walk_.boxes() > boxes);
     QTRY_VERIFY(!QApplication::activeModalWidget());
+    QTRY_VERIFY(!dialog->findChild<QWidget*>(QStringLiteral("ProgressBar"))->isVisible());
     walk_.record();
     dialog->close();
 }

@@ -8,12 +8,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
+#include <QCheckBox>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QProgressBar>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QThread>
@@ -101,26 +107,45 @@ QString problemSection(const QString& text, int k, const Code& code) {
 
 QString ohmlab() { return QStringLiteral(OHMLAB_PROGRAM); }
 
-WorksheetDialog* openDialog() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("WorksheetDialog") && w->isVisible())
-            return qobject_cast<WorksheetDialog*>(w);
-    return nullptr;
+WorksheetDialog* openDialog() { return qobject_cast<WorksheetDialog*>(shownWindow("WorksheetDialog")); }
+
+// The dialog's remembered options (QSettings), in the fresh settings folder
+// of this run (runWithForms).
+QSettings dialogSettings() { return QSettings(QStringLiteral("ohmlab"), QStringLiteral("ohmlab")); }
+
+// Shift+F10 on Form1, then the menu's entry by Return, as the dialog's
+// options were left (forget: as they are before anything is remembered).
+WorksheetDialog* openByKeyboard(bool forget = true) {
+    if (forget) dialogSettings().remove(QStringLiteral("worksheet"));
+    return qobject_cast<WorksheetDialog*>(openFromMenu(1, "WorksheetAction", "WorksheetDialog"));
 }
 
-// Shift+F10 on Form1, then the menu's entry by Return.
-WorksheetDialog* openByKeyboard() {
-    ui::Form* form1 = activate(1);
-    if (!form1) return nullptr;
-    ui::testing::pressKey(form1, Qt::Key_F10, Qt::ShiftModifier);
-    if (!QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }))
-        return nullptr;
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    for (int i = 0; i < 10 && (!menu->activeAction() || menu->activeAction()->objectName() != "WorksheetAction"); ++i)
-        ui::testing::pressKey(menu, Qt::Key_Down);
-    ui::testing::pressKey(menu, Qt::Key_Return);
-    if (!QTest::qWaitFor([] { return openDialog() && openDialog()->isActiveWindow(); })) return nullptr;
-    return openDialog();
+// Presses `button` of the dialog by the keyboard and types `file` into the
+// file dialog it opens (saying yes where it asks to replace a file); true
+// once the file dialog is gone.
+bool pressAndName(WorksheetDialog* d, const char* button, const QString& file) {
+    if (!ui::testing::tabTo(d->findChild<QWidget*>(QLatin1String(button)))) return false;
+    // The file dialog runs its own loop: typed into once it is up and active.
+    bool typed = false;
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* replace = qobject_cast<QMessageBox*>(modal); replace && replace->isActiveWindow()) {
+            QTest::mouseClick(replace->button(QMessageBox::Yes), Qt::LeftButton);
+            return;
+        }
+        auto* files = qobject_cast<QFileDialog*>(modal);
+        if (typed || !files || !files->isActiveWindow()) return;
+        ui::testing::replaceText(files, file);
+        typed = true;
+        // Pressed after this call: a question to replace the file runs its
+        // own loop, and this timer must be free to answer it.
+        QTimer::singleShot(0, files, [files] { ui::testing::pressKey(files, Qt::Key_Return); });
+    });
+    watch.start();
+    ui::testing::pressKey(d, Qt::Key_Space);
+    return QTest::qWaitFor([&] { return typed && !QApplication::activeModalWidget(); });
 }
 
 }  // namespace
@@ -133,12 +158,16 @@ private slots:
     void formLists_data();
     void formLists();
     void typesetsFractions();
+    void typesetTextReadsBack();
     void pdfShowsTheSheets_data();
     void pdfShowsTheSheets();
     void commandLine_data();
     void commandLine();
     void inEnglish();
     void dialogByKeyboard();
+    void dialogWorksOffTheWindowsThread();
+    void dialogTicksCircuitsOnTheirPictures();
+    void dialogRemembersItsOptions();
     void printsThroughThePrinter();
     void dialogPrints();
     void drawingIsNotTheLimit();
@@ -274,6 +303,43 @@ void WorksheetTest::typesetsFractions() {
                                                  .arg(width).arg(letter).arg(comma)));
         QVERIFY(set.height() > 0);
     }
+}
+
+// Set text drawn on a PDF reads back word for word, and stands where it was
+// measured: the line's last word ends where the set says the line does. A
+// letter the font lacks (✓) is still drawn, from another font.
+void WorksheetTest::typesetTextReadsBack() {
+    text::Worked w;
+    w.line({text::words("Ток течёт от "), text::math(text::symbol("в", "b")), text::words(" к "),
+            text::math(text::symbol("а", "a")), text::words(", против стрелки ✓ Wave AV")});
+    QFont font(QStringLiteral("Liberation Serif"));
+    font.setPixelSize(110);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    const ui::TypesetWorked set(w, font, 100000);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("set.pdf"));
+    {
+        QPdfWriter writer(pdf);
+        writer.setResolution(1200);
+        writer.setPageMargins(QMarginsF(72, 72, 72, 72), QPageLayout::Point);
+        QPainter painter(&writer);
+        painter.scale(writer.logicalDpiX() / 72.0 / 10, writer.logicalDpiY() / 72.0 / 10);  // tenths of a point
+        set.draw(painter, {0, 0});
+    }
+    const Ran text = runTool(QStringLiteral("pdftotext"), {"-raw", pdf, "-"});
+    QCOMPARE(text.out.trimmed(), QStringLiteral("Ток течёт от в к а, против стрелки ✓ Wave AV"));
+    const Ran boxes = runTool(QStringLiteral("pdftotext"), {"-bbox", pdf, "-"});
+    const auto words = QRegularExpression(QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"[\\d.]+\" xMax=\"([\\d.]+)\""))
+                           .globalMatch(boxes.out);
+    double first = -1, last = -1;
+    for (auto it = words; it.hasNext();) {
+        const auto m = it.next();
+        if (first < 0) first = m.captured(1).toDouble();
+        last = m.captured(2).toDouble();
+    }
+    QCOMPARE(first, 72.0);
+    QVERIFY2(qAbs(last - (72 + set.width() / 10)) < 0.3,
+             qPrintable(QStringLiteral("the line ends at %1 pt, set for %2").arg(last).arg(72 + set.width() / 10)));
 }
 
 void WorksheetTest::pdfShowsTheSheets_data() {
@@ -569,33 +635,20 @@ void WorksheetTest::dialogByKeyboard() {
     ui::testing::pressKey(d, Qt::Key_Down);
     QCOMPARE(d->findChild<QLineEdit*>(QStringLiteral("FormList"))->text(), QStringLiteral("3-6"));
     QTRY_VERIFY(d->findChild<QPushButton*>(QStringLiteral("SaveButton"))->isEnabled());
-    QTRY_COMPARE(d->pages()->count(), pages);
+    QTRY_VERIFY(d->pages() && d->pages()->count() == pages);  // made off the window's thread
 
     // «Сохранить PDF…»: the file dialog takes a typed name.
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("class.pdf"));
     const auto saveThrough = [&](const char* button, const QString& name) {
-        QVERIFY(ui::testing::tabTo(d->findChild<QWidget*>(QLatin1String(button))));
-        // The file dialog runs its own loop: typed into once it is up and active.
-        bool typed = false;
-        QTimer watch;
-        watch.setInterval(20);
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!files || !files->isActiveWindow()) return;
-            watch.stop();
-            ui::testing::replaceText(files, name);
-            ui::testing::pressKey(files, Qt::Key_Return);
-            typed = true;
-        });
-        watch.start();
-        ui::testing::pressKey(d, Qt::Key_Space);
-        QTRY_VERIFY(typed);
+        QVERIFY(pressAndName(d, button, name));
         QTRY_VERIFY(QFile::exists(name));
     };
     saveThrough("SaveButton", file);
     if (QTest::currentTestFailed()) return;
     QCOMPARE(pageCount(file), pages);
+    QTRY_COMPARE(d->findChild<QLabel*>(QStringLiteral("StatusLabel"))->text(),
+                 QStringLiteral("Сохранено: class.pdf (%1 стр.)").arg(pages));
     const QString text = squeezed(runTool(QStringLiteral("pdftotext"), {file, "-"}).out);
     QVERIFY(text.startsWith(QStringLiteral("Вариант1")));
     QVERIFY(text.contains(QStringLiteral("Вариант2")) && text.contains(QStringLiteral("Ключкварианту2")));
@@ -610,6 +663,229 @@ void WorksheetTest::dialogByKeyboard() {
 
     ui::testing::pressKey(d, Qt::Key_Escape);
     QTRY_VERIFY(!dialog());
+}
+
+// The largest sheet with its key is made off the window's thread: keys
+// typed meanwhile are handled at once, while the progress bar still runs;
+// «Отмена» and Escape stop a PDF being written, which leaves no file where
+// there was none and an old file as it was, and nothing beside them.
+void WorksheetTest::dialogWorksOffTheWindowsThread() {
+    WorksheetDialog* d = openByKeyboard();
+    QVERIFY(d);
+    auto* bar = d->findChild<QProgressBar*>(QStringLiteral("ProgressBar"));
+    auto* page = d->findChild<QSpinBox*>(QStringLiteral("PageBox"));
+    auto* status = d->findChild<QLabel*>(QStringLiteral("StatusLabel"));
+    QTRY_VERIFY(!d->working());
+    QVERIFY(ui::testing::tabTo(d->findChild<QWidget*>(QStringLiteral("ProblemsBox"))));
+    ui::testing::replaceText(d, QStringLiteral("30"));
+    QVERIFY(ui::testing::tabTo(d->findChild<QWidget*>(QStringLiteral("VariantsBox"))));
+    ui::testing::replaceText(d, QStringLiteral("40"));
+    QCOMPARE(d->findChild<QComboBox*>(QStringLiteral("KeyBox"))->currentIndex(), 1);  // the key after the variants
+
+    // The preview being made: Tab moves the focus, and the bar still runs.
+    QTRY_VERIFY(bar->isVisible());
+    QWidget* before = QApplication::focusWidget();
+    ui::testing::pressKey(d, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != before);
+    QVERIFY2(bar->isVisible(), "the preview was made before the key was handled");
+    QTRY_VERIFY_WITH_TIMEOUT(!d->working(), 30000);
+    const int pages = d->pages()->count();
+    QVERIFY(pages > 600);
+
+    QTemporaryDir dir;
+    const QString fresh = dir.filePath(QStringLiteral("fresh.pdf")), old = dir.filePath(QStringLiteral("old.pdf"));
+    {
+        QFile f(old);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("an older sheet");
+    }
+    struct Stop {
+        const char* name;
+        QString file;
+        bool byEscape;
+    };
+    for (const Stop& s : {Stop{"«Отмена» on a new file", fresh, false}, Stop{"Escape on an old file", old, true}}) {
+        QVERIFY2(pressAndName(d, "SaveButton", s.file), s.name);
+        QTRY_VERIFY2(bar->isVisible(), s.name);
+        // Page Down leafs through the preview while the PDF is written.
+        const int at = page->value();
+        ui::testing::pressKey(d, Qt::Key_PageDown);
+        QCOMPARE(page->value(), at + 1);
+        QVERIFY2(d->working(), s.name);
+        if (s.byEscape) {
+            ui::testing::pressKey(d, Qt::Key_Escape);
+        } else {
+            QVERIFY(ui::testing::tabTo(d->findChild<QWidget*>(QStringLiteral("CancelButton"))));
+            ui::testing::pressKey(d, Qt::Key_Space);
+        }
+        QVERIFY2(!d->working(), s.name);
+        QVERIFY2(d->isVisible(), s.name);  // Escape stopped the work, not the dialog
+        QCOMPARE(status->text(),
+                 QStringLiteral("Сохранение отменено: «%1» не записан").arg(QFileInfo(s.file).fileName()));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("old.pdf")});
+        QFile f(old);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("an older sheet"));
+    }
+
+    // Let run, it is written, and the status says so.
+    QVERIFY(pressAndName(d, "SaveButton", fresh));
+    QTRY_VERIFY_WITH_TIMEOUT(!d->working(), 60000);
+    QCOMPARE(pageCount(fresh), pages);
+    QCOMPARE(status->text(), QStringLiteral("Сохранено: fresh.pdf (%1 стр.)").arg(pages));
+    d->close();
+}
+
+// The circuits ticked on their pictures by the keyboard (Tab to the ticks,
+// the arrows between them, Space) and by a click on a picture; the list, the
+// family and the ticks keep in step whichever is used.
+void WorksheetTest::dialogTicksCircuitsOnTheirPictures() {
+    WorksheetDialog* d = openByKeyboard();
+    QVERIFY(d);
+    auto* list = d->findChild<QLineEdit*>(QStringLiteral("FormList"));
+    auto* family = d->findChild<QComboBox*>(QStringLiteral("FormsBox"));
+    const auto tick = [&](int form) { return d->findChild<QCheckBox*>(QStringLiteral("FormTick%1").arg(form)); };
+    const auto ticked = [&] {
+        QStringList on;
+        for (int form : allForms())
+            if (tick(form)->isChecked()) on << QString::number(form);
+        return on.join(u',');
+    };
+    QCOMPARE(ticked(), QStringLiteral("3,4,5,6,8,9,10,11,12,13,14,15,17,18,19,20"));
+    QCOMPARE(tick(3)->accessibleName(), QStringLiteral("Схема 3"));
+    QVERIFY(tick(3)->accessibleDescription().startsWith(QStringLiteral("Схема: ")));
+
+    // Tab reaches the ticks once; the arrows go from one to the next.
+    QVERIFY(ui::testing::tabTo(tick(3)));
+    ui::testing::pressKey(d, Qt::Key_Space);
+    QCOMPARE(list->text(), QStringLiteral("4-6,8-15,17-20"));
+    QCOMPARE(family->currentIndex(), 4);  // own list
+    ui::testing::pressKey(d, Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget(), tick(4));
+    ui::testing::pressKey(d, Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), tick(9));
+    ui::testing::pressKey(d, Qt::Key_Space);
+    QCOMPARE(list->text(), QStringLiteral("4-6,8,10-15,17-20"));
+    ui::testing::pressKey(d, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), d->findChild<QWidget*>(QStringLiteral("ProblemsBox")));
+    ui::testing::pressKey(d, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), tick(9));  // back to the tick last visited
+
+    // A click on a picture ticks its circuit.
+    QWidget* picture = d->findChild<QWidget*>(QStringLiteral("FormPicture17"));
+    QTest::mouseClick(picture, Qt::LeftButton, {}, picture->rect().center());
+    QCOMPARE(list->text(), QStringLiteral("4-6,8,10-15,18-20"));
+    QTest::mouseClick(picture, Qt::LeftButton, {}, picture->rect().center());
+    QCOMPARE(list->text(), QStringLiteral("4-6,8,10-15,17-20"));
+
+    // A typed list ticks its circuits; one that is no list ticks none.
+    ui::testing::tabTo(list);
+    ui::testing::replaceText(d, QStringLiteral("3,5"));
+    QCOMPARE(ticked(), QStringLiteral("3,5"));
+    ui::testing::replaceText(d, QStringLiteral("3-7"));
+    QCOMPARE(ticked(), QString());
+    // A family chosen ticks its circuits; ticking one family's gives its name.
+    ui::testing::tabTo(family);
+    ui::testing::pressKey(d, Qt::Key_End);
+    ui::testing::pressKey(d, Qt::Key_Up);  // «с двумя резисторами (17–20)»
+    QCOMPARE(ticked(), QStringLiteral("17,18,19,20"));
+    QCOMPARE(list->text(), QStringLiteral("17-20"));
+    for (int form : {3, 4, 5, 6, 17, 18, 19, 20}) QTest::mouseClick(tick(form), Qt::LeftButton);
+    QCOMPARE(list->text(), QStringLiteral("3-6"));
+    QCOMPARE(family->currentIndex(), 1);  // «без резисторов (3–6)»
+    QTRY_VERIFY(d->pages() && d->pages()->count() > 0);
+    d->close();
+}
+
+// The options come back as they were left when the dialog opens again, from
+// settings kept in this run's own folder; after a saved sheet it opens with
+// the variant after that sheet's as the first (the open dialog keeps its
+// own, for the same problems in Moodle); values that cannot be read are not
+// taken.
+void WorksheetTest::dialogRemembersItsOptions() {
+    WorksheetDialog* d = openByKeyboard();
+    QVERIFY(d);
+    const auto typeInto = [&](const char* box, const QString& text) {
+        QVERIFY(ui::testing::tabTo(d->findChild<QWidget*>(QLatin1String(box))));
+        ui::testing::replaceText(d, text);
+    };
+    const auto choose = [&](const char* box, int steps) {
+        QVERIFY(ui::testing::tabTo(d->findChild<QWidget*>(QLatin1String(box))));
+        ui::testing::pressKey(d, Qt::Key_Home);
+        for (int i = 0; i < steps; ++i) ui::testing::pressKey(d, Qt::Key_Down);
+    };
+    typeInto("FormList", QStringLiteral("3,8-9"));
+    typeInto("ProblemsBox", QStringLiteral("2"));
+    typeInto("VariantsBox", QStringLiteral("3"));
+    typeInto("FirstBox", QStringLiteral("5"));
+    choose("KeyBox", 2);    // a separate file
+    choose("PaperBox", 1);  // A4
+    QTRY_VERIFY(d->pages() && !d->working());
+    ui::testing::pressKey(d, Qt::Key_Escape);
+    QTRY_VERIFY(!openDialog());
+
+    QSettings s = dialogSettings();
+    QVERIFY2(s.fileName().startsWith(qEnvironmentVariable("XDG_CONFIG_HOME") + u'/'), qPrintable(s.fileName()));
+    s.beginGroup(QStringLiteral("worksheet"));
+    QCOMPARE(s.value(QStringLiteral("forms")).toString(), QStringLiteral("3,8-9"));
+    QCOMPARE(s.value(QStringLiteral("first")).toInt(), 5);
+    s.endGroup();
+
+    const auto shown = [](WorksheetDialog* w) {
+        QStringList out;
+        for (const char* name : {"FormList", "ProblemsBox", "VariantsBox", "FirstBox"}) {
+            QWidget* box = w->findChild<QWidget*>(QLatin1String(name));
+            out << (qobject_cast<QLineEdit*>(box) ? qobject_cast<QLineEdit*>(box)->text()
+                                                   : QString::number(qobject_cast<QSpinBox*>(box)->value()));
+        }
+        for (const char* name : {"FormsBox", "KeyBox", "PaperBox"})
+            out << QString::number(w->findChild<QComboBox*>(QLatin1String(name))->currentIndex());
+        out << QString::number(w->findChild<QCheckBox*>(QStringLiteral("FormTick8"))->isChecked());
+        return out.join(u' ');
+    };
+    d = openByKeyboard(false);
+    QVERIFY(d);
+    QCOMPARE(shown(d), QStringLiteral("3,8-9 2 3 5 4 2 1 1"));
+
+    // Saved: the status says what, and the next sheet is to start at variant 8.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("s.pdf"));
+    QVERIFY(pressAndName(d, "SaveButton", file));
+    QTRY_VERIFY_WITH_TIMEOUT(!d->working(), 30000);
+    QCOMPARE(d->findChild<QLabel*>(QStringLiteral("StatusLabel"))->text(),
+             QStringLiteral("Сохранено: s.pdf (%1 стр.); s-key.pdf (%2 стр.)")
+                 .arg(pageCount(file))
+                 .arg(pageCount(dir.filePath(QStringLiteral("s-key.pdf")))));
+    QCOMPARE(d->findChild<QSpinBox*>(QStringLiteral("FirstBox"))->value(), 5);
+    ui::testing::pressKey(d, Qt::Key_Escape);
+    QTRY_VERIFY(!openDialog());
+    d = openByKeyboard(false);
+    QVERIFY(d);
+    QCOMPARE(shown(d), QStringLiteral("3,8-9 2 3 8 4 2 1 1"));
+    ui::testing::pressKey(d, Qt::Key_Escape);
+    QTRY_VERIFY(!openDialog());
+    d = openByKeyboard(false);  // proposed once: it stays as left
+    QVERIFY(d);
+    QCOMPARE(shown(d), QStringLiteral("3,8-9 2 3 8 4 2 1 1"));
+    ui::testing::pressKey(d, Qt::Key_Escape);
+    QTRY_VERIFY(!openDialog());
+
+    // Values that cannot be read, or are out of range, are not taken.
+    dialogSettings().remove(QStringLiteral("worksheet"));
+    {
+        QSettings bad = dialogSettings();
+        bad.beginGroup(QStringLiteral("worksheet"));
+        bad.setValue(QStringLiteral("forms"), QStringLiteral("3-99"));
+        bad.setValue(QStringLiteral("problems"), QStringLiteral("many"));
+        bad.setValue(QStringLiteral("variants"), 500);
+        bad.setValue(QStringLiteral("key"), 7);
+        bad.setValue(QStringLiteral("paper"), -1);
+    }
+    d = openByKeyboard(false);
+    QVERIFY(d);
+    QCOMPARE(shown(d), QStringLiteral("3-6,8-15,17-20 10 40 1 0 1 0 1"));
+    ui::testing::pressKey(d, Qt::Key_Escape);
+    QTRY_VERIFY(!openDialog());
 }
 
 // The command line's pages go to the default printer as «Печать» sends
@@ -676,6 +952,9 @@ void WorksheetTest::dialogPrints() {
     QVERIFY(key.contains(QStringLiteral("Задача2(код")));
     QVERIFY2(!key.contains(QStringLiteral("Задача3(код")), "printed with the options before the last change");
     QTRY_VERIFY(ui::printing_seam::idle());
+    // Both jobs went out: the dialog opens next with variant 3 as the first.
+    QCOMPARE(dialogSettings().value(QStringLiteral("worksheet/next")).toInt(), 3);
+    dialogSettings().remove(QStringLiteral("worksheet/next"));
 
     // Stopped, the scheduler answers nothing: the box comes at the time limit.
     const qint64 scheduler = qEnvironmentVariableIntValue("OHM_TEST_PRINTER_PID");
@@ -690,6 +969,7 @@ void WorksheetTest::dialogPrints() {
     QCOMPARE(error.count(), 1);  // one box for both jobs
     QTRY_VERIFY(ui::printing_seam::idle());
     QVERIFY(d->isVisible());
+    QVERIFY(!dialogSettings().contains(QStringLiteral("worksheet/next")));  // nothing went out
 }
 
 // A long document takes its time to draw: the time limit is for the print

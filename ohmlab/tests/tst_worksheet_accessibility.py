@@ -5,9 +5,10 @@ desktop of its own, reached with the keyboard alone.
 Shift+F10 on Form1 opens its context menu; Down and Return take the entry
 «Задания для класса…» (real key events, through the X server; the entry's
 text is checked by tst_worksheet). Checked: the
-dialog and every control in it have a name and a role of their kind, the
-labels name the boxes, the preview says which page it shows, and «Закрыть»
-closes it.
+dialog and every control in it (the circuits' ticks too) have a name and a
+role of their kind, the
+labels name the boxes, the preview says which page it shows once it is
+made, and «Закрыть» closes it.
 
     tst_worksheet_accessibility.py PROGRAM TESTING_DIR
 """
@@ -28,6 +29,7 @@ NAMES = {
     "text": ["Номера форм"],
     "spin button": ["Вариантов", "Задач в варианте", "Номер первого варианта", "Страница предпросмотра"],
     "push button": ["Закрыть", "Печать", "Сохранить PDF…", "Сохранить для Moodle…"],
+    "check box": sorted("Схема %d" % f for f in [3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 17, 18, 19, 20]),
 }
 
 
@@ -57,7 +59,16 @@ def main():
         checks.equal(dialog.name, "Задания для класса", "the dialog's name")
         checks.expect(sr.role(dialog) in {"dialog", "frame", "window"}, "the dialog is a %s" % sr.role(dialog))
 
+        # Its preview is made off the window's thread: looked at once it is there.
+        def described():
+            return any(c.name == "Предпросмотр страницы" and c.description.startswith("Страница 1 из ")
+                       for c in sr.children(dialog))
+        sr.wait_for(described, "the preview's pages")
         controls = [c for c in sr.children(dialog) if sr.showing(c)]
+        # The circuits' ticks and pictures stand in a group of their own.
+        pickers = [c for c in controls if c.name == "Схемы на рисунках"]
+        checks.equal(len(pickers), 1, "the group of circuits on their pictures")
+        controls += [c for p in pickers for c in sr.children(p) if sr.showing(c)]
         for c in controls:
             checks.expect(bool(c.name.strip()) or sr.role(c) == "label" and not c.name,
                           "a %s without a name" % sr.role(c))

@@ -90,7 +90,11 @@ int main(int argc, char** argv) {
         ohmtest::click(f->findChild<QPushButton*>(QStringLiteral("Button1")));
         if (!QTest::qWaitFor([] { return !QApplication::activeModalWidget(); })) return 1;
     }
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::ControlModifier);
+    // The form again, once the verdict has gone (a window manager may leave no widget focused).
+    f->activateWindow();
+    QTest::qWaitForWindowActive(f);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : static_cast<QWidget*>(f), Qt::Key_D,
+                    Qt::ControlModifier);
     QTest::qWait(1000);
     QWidget* worked = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())

@@ -60,10 +60,6 @@
         <translation>Solve</translation>
     </message>
     <message>
-        <source>Печать</source>
-        <translation>Print</translation>
-    </message>
-    <message>
         <source>Выбранное направление тока соответствует истинному</source>
         <translation>The chosen current direction is the true one</translation>
     </message>
@@ -580,11 +576,6 @@
         <translation>the direction is the true one</translation>
     </message>
     <message>
-        <source>%1: неверно, но найден верным способом из вашего φ1 − φ2: исправьте φ1 − φ2, и I тоже будет верным.</source>
-        <extracomment>%1 the answer&apos;s name (I)</extracomment>
-        <translation>%1: wrong, but found by the right method from your φ1 − φ2: correct φ1 − φ2, and I will be right too.</translation>
-    </message>
-    <message>
         <source>Направление: верно.</source>
         <translation>Direction: right.</translation>
     </message>
@@ -779,10 +770,6 @@
         <source>Страница %1 из %2: вариантов %3, задач в каждом %4</source>
         <extracomment>%1 the page, %2 the pages, %3 the variants, %4 the problems per variant</extracomment>
         <translation>Page %1 of %2: %3 variants, %4 problems each</translation>
-    </message>
-    <message>
-        <source>Сохранить PDF…</source>
-        <translation>Save PDF…</translation>
     </message>
     <message>
         <source>Закрыть</source>
@@ -995,6 +982,109 @@
         <translation>Usage: %1 [--lang ru|en] [--practice [FORM] [--variant N]]
        %1 --worksheet …  worksheets for a class, as a PDF or on the printer (%1 --worksheet --help)
        %1 --moodle …  the same problems as questions for a Moodle quiz (%1 --moodle --help)</translation>
+    </message>
+    <message>
+        <source>м</source>
+        <extracomment>The milli prefix, before В or А in a practice answer (&quot;2,1 мА&quot;); the micro and kilo prefixes are those of the lists above.</extracomment>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>φ1 и φ2 — потенциалы точек а и в на схеме.</source>
+        <extracomment>Under kPracticeFind: the points as the circuit&apos;s picture names them</extracomment>
+        <translation>φ1 and φ2 are the potentials of the points a and b in the circuit.</translation>
+    </message>
+    <message>
+        <source>В промежуточных шагах (φ1 − φ2 на пути к I) держите четыре-пять значащих цифр, округляйте только ответ. Ответ можно записать с единицей: «−34%14 В», «2%11 мА».</source>
+        <extracomment>After the shared rule: %1 the decimal separator</extracomment>
+        <translation>Keep four or five significant digits in intermediate steps (φ1 − φ2 on the way to I) and round only the answer. An answer may carry its unit: “−34%14 V”, “2%11 mA”.</translation>
+    </message>
+    <message>
+        <source>%1: неверно, но найден верным способом из вашего φ1 − φ2 (%2): исправьте φ1 − φ2, и I тоже будет верным.</source>
+        <extracomment>%1 the answer&apos;s name (I), %2 the equation it follows by (kByUpperBranch …)</extracomment>
+        <translation>%1: wrong, but found by the right method from your φ1 − φ2 (%2): correct φ1 − φ2, and I will be right too.</translation>
+    </message>
+    <message>
+        <source>по уравнению верхней ветви %1</source>
+        <extracomment>%1 the branch&apos;s equation in letters: &quot;I·(r01 + r1) = (φ1 − φ2) + E1&quot;</extracomment>
+        <translation>by the upper branch’s equation, %1</translation>
+    </message>
+    <message>
+        <source>по уравнению нижней ветви %1</source>
+        <extracomment>%1 the branch&apos;s equation in letters: &quot;−I·(r02 + r2) = (φ1 − φ2) − E2&quot;</extracomment>
+        <translation>by the lower branch’s equation, %1</translation>
+    </message>
+    <message>
+        <source>Похоже, φ1 − φ2 округлено слишком рано: из вашего φ1 − φ2 = %1 ток найден верно (%2), но для I этих цифр мало. В промежуточных шагах держите четыре-пять значащих цифр, округляйте только ответ. Шаг: формула для I.</source>
+        <extracomment>%1 the student&apos;s φ1 − φ2 with its unit, %2 the equation I follows by (kByUpperBranch …)</extracomment>
+        <translation>It looks as if φ1 − φ2 was rounded too early: I follows correctly from your φ1 − φ2 = %1 (%2), but those digits are not enough for I. Keep four or five significant digits in intermediate steps and round only the answer. Step: the formula for I.</translation>
+    </message>
+    <message>
+        <source>Проверь себя — схема %1, вариант %2</source>
+        <extracomment>The practice window&apos;s title: %1 the circuit (its form&apos;s number), %2 the variant</extracomment>
+        <translation>Test yourself — circuit %1, variant %2</translation>
+    </message>
+    <message>
+        <source>Уравнения двух ветвей (обобщённый закон Ома):</source>
+        <translation>The equations of the two branches (generalized Ohm’s law):</translation>
+    </message>
+    <message>
+        <source>Синяя стрелка под стрелкой I — истинное направление тока.</source>
+        <translation>The blue arrow under the arrow I is the true direction of the current.</translation>
+    </message>
+    <message>
+        <source>Синяя стрелка: истинное направление тока, от %1 к %2, %3</source>
+        <extracomment>%1, %2 the nodes, %3 &quot;|I| = 2,5 А&quot;</extracomment>
+        <translation>Blue arrow: the true direction of the current, from %1 to %2, %3</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ход работы</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>Готовится предпросмотр…</source>
+        <translation>Preparing the preview…</translation>
+    </message>
+    <message>
+        <source>Предпросмотр отменён</source>
+        <translation>Preview cancelled</translation>
+    </message>
+    <message>
+        <source>Сохраняется «%1»…</source>
+        <extracomment>%1 the file, while it is written</extracomment>
+        <translation>Saving “%1”…</translation>
+    </message>
+    <message>
+        <source>Сохранение отменено: «%1» не записан</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>Saving cancelled: “%1” was not written</translation>
+    </message>
+    <message>
+        <source>%1 = ______ В   %2 = ______ А   Совпадает: да / нет</source>
+        <extracomment>Under each problem, for the student&apos;s answers: %1 φ1 − φ2 and %2 I, set as in the formulas; the blanks are written in; «да / нет» answers whether the arrow shows the true direction</extracomment>
+        <translation>%1 = ______ V   %2 = ______ A   Matches: yes / no</translation>
+    </message>
+    <message>
+        <source>Схема %1</source>
+        <extracomment>A circuit&apos;s tick in the worksheet dialog, for a screen reader: %1 its form&apos;s number</extracomment>
+        <translation>Circuit %1</translation>
+    </message>
+    <message>
+        <source>Схемы на рисунках</source>
+        <translation>Circuits on their pictures</translation>
+    </message>
+    <message>
+        <source>Сохранено: %1</source>
+        <extracomment>%1 the files saved: each as kSheetSavedFile, after one another with &quot;; &quot;</extracomment>
+        <translation>Saved: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2 стр.)</source>
+        <extracomment>%1 the file, %2 its pages</extracomment>
+        <translation>%1 (%2 pages)</translation>
     </message>
 </context>
 </TS>

@@ -60,10 +60,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Печать</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Выбранное направление тока соответствует истинному</source>
         <translation type="unfinished"></translation>
     </message>
@@ -304,11 +300,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: неверно, но найден верным способом из вашего φ1 − φ2: исправьте φ1 − φ2, и I тоже будет верным.</source>
-        <extracomment>%1 the answer&apos;s name (I)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Направление: верно.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -388,6 +379,23 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Запуск: %1 [--lang ru|en] [--practice [ФОРМА] [--variant N]]
+       %1 --worksheet …  задания для класса в PDF или на принтер (%1 --worksheet --help)
+       %1 --moodle …  те же задачи — вопросы для теста Moodle (%1 --moodle --help)</source>
+        <extracomment>%1 the program&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«Проверь себя»: задача по схеме формы ФОРМА (%1, %2, %3); без ФОРМЫ — случайная схема</source>
+        <extracomment>One line of --help. %1, %2, %3 the families&apos; forms (&quot;3–6&quot;, &quot;8–15&quot;, &quot;17–20&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: «%2» — не форма со схемой: ФОРМА — одно из чисел %3, %4, %5.</source>
+        <extracomment>%1 the program, %2 what was given; %3, %4, %5 the families&apos; forms (&quot;3–6&quot;, &quot;8–15&quot;, &quot;17–20&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Задания для класса…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -436,6 +444,11 @@
     </message>
     <message>
         <source>все шестнадцать</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>%1 a family of circuits as the menus name it (kNoResistors …), %2 its forms (&quot;3–6&quot;)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -505,10 +518,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Сохранить PDF…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Закрыть</source>
         <translation type="unfinished"></translation>
     </message>
@@ -523,6 +532,58 @@
     <message>
         <source>Не удалось записать «%1»: %2</source>
         <extracomment>%1 the file, %2 why</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1» — не форма и не диапазон форм: есть формы %2, %3 и %4, например 3,8-15,17</source>
+        <extracomment>%1 the offending part of the list; %2, %3, %4 the families&apos; forms (&quot;3–6&quot;, &quot;8–15&quot;, &quot;17–20&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>задания для класса в PDF или на принтер</source>
+        <extracomment>One line of --help for each option.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>номера форм и диапазоны через запятую (3,8-15,17) или all — все (так и без него)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>задач в варианте, 1–30 (без него 10)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>вариантов, 1–40 (без него 1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>номер первого варианта, 1–9999 (без него 1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ключ после всех вариантов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ключ отдельно: файл ФАЙЛ-key.pdf рядом или отдельное задание печати</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>бумага: printer (как в принтере, только для печати), A4 или Letter; для файла без него A4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF-файл; без него страницы идут на принтер по умолчанию</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>СПИСОК</source>
+        <extracomment>The value of --forms in --help.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ФАЙЛ.pdf</source>
+        <extracomment>The value of --output in --help.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -558,8 +619,90 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1: страница %2 из %3</source>
+        <extracomment>A line on the terminal while a worksheet is written: %1 the file, %2 pages done, %3 pages in all</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Задания не напечатаны: %1</source>
         <extracomment>%1 the failure, as the error box would say it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Задачи ohmlab: схемы %1, с варианта %2</source>
+        <extracomment>The question category in Moodle&apos;s question bank. %1 the forms (&quot;3-6,8-15&quot;), %2 the first variant</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Задача: схема %1, код %2</source>
+        <extracomment>A question&apos;s name in Moodle&apos;s question bank. %1 the form, %2 the problem&apos;s code &quot;17-389&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ответ: φ1 − φ2 = %1 В</source>
+        <extracomment>The answer boxes of a question; %1 stands where the box is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ответ: I = %1 А</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Направление тока, показанное на схеме стрелкой I, совпадает с истинным: %1</source>
+        <extracomment>%1 the choice «да» or «нет»</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Число засчитывается, если отличается от точного не больше чем на 0,5 % (три значащие цифры).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: неверно: отличается от верного ответа больше чем на 0,5 %, и ни одна из типичных ошибок этого не объясняет. Сверьте свои шаги с решением.</source>
+        <extracomment>A wrong number that no typical mistake explains. %1 the answer&apos;s name (φ1 − φ2, I)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Решение по шагам</source>
+        <extracomment>After the attempt, above the hints&apos; steps.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить для Moodle…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить вопросы для Moodle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вопросы Moodle XML (*.xml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>те же задачи — вопросы «Вложенные ответы» для банка вопросов Moodle</source>
+        <extracomment>One line of --help.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XML-файл для импорта в банк вопросов Moodle (обязателен)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ФАЙЛ.xml</source>
+        <extracomment>The value of --output in --moodle --help.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Использование: ohmlab --moodle [--forms СПИСОК] [--problems 1–30] [--variants 1–40] [--first N] --output ФАЙЛ.xml</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--moodle без --output: укажите файл, например --output quiz.xml.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--output %1: вопросы для Moodle пишутся в файл .xml.</source>
+        <extracomment>%1 the file given</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -839,159 +982,106 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>задания для класса в PDF или на принтер</source>
-        <extracomment>One line of --help for each option.</extracomment>
+        <source>м</source>
+        <extracomment>The milli prefix, before В or А in a practice answer (&quot;2,1 мА&quot;); the micro and kilo prefixes are those of the lists above.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>номера форм и диапазоны через запятую (3,8-15,17) или all — все (так и без него)</source>
+        <source>φ1 и φ2 — потенциалы точек а и в на схеме.</source>
+        <extracomment>Under kPracticeFind: the points as the circuit&apos;s picture names them</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>задач в варианте, 1–30 (без него 10)</source>
+        <source>В промежуточных шагах (φ1 − φ2 на пути к I) держите четыре-пять значащих цифр, округляйте только ответ. Ответ можно записать с единицей: «−34%14 В», «2%11 мА».</source>
+        <extracomment>After the shared rule: %1 the decimal separator</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>вариантов, 1–40 (без него 1)</source>
+        <source>%1: неверно, но найден верным способом из вашего φ1 − φ2 (%2): исправьте φ1 − φ2, и I тоже будет верным.</source>
+        <extracomment>%1 the answer&apos;s name (I), %2 the equation it follows by (kByUpperBranch …)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>номер первого варианта, 1–9999 (без него 1)</source>
+        <source>по уравнению верхней ветви %1</source>
+        <extracomment>%1 the branch&apos;s equation in letters: &quot;I·(r01 + r1) = (φ1 − φ2) + E1&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ключ после всех вариантов</source>
+        <source>по уравнению нижней ветви %1</source>
+        <extracomment>%1 the branch&apos;s equation in letters: &quot;−I·(r02 + r2) = (φ1 − φ2) − E2&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ключ отдельно: файл ФАЙЛ-key.pdf рядом или отдельное задание печати</source>
+        <source>Похоже, φ1 − φ2 округлено слишком рано: из вашего φ1 − φ2 = %1 ток найден верно (%2), но для I этих цифр мало. В промежуточных шагах держите четыре-пять значащих цифр, округляйте только ответ. Шаг: формула для I.</source>
+        <extracomment>%1 the student&apos;s φ1 − φ2 with its unit, %2 the equation I follows by (kByUpperBranch …)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>бумага: printer (как в принтере, только для печати), A4 или Letter; для файла без него A4</source>
+        <source>Проверь себя — схема %1, вариант %2</source>
+        <extracomment>The practice window&apos;s title: %1 the circuit (its form&apos;s number), %2 the variant</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>PDF-файл; без него страницы идут на принтер по умолчанию</source>
+        <source>Синяя стрелка под стрелкой I — истинное направление тока.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>СПИСОК</source>
-        <extracomment>The value of --forms in --help.</extracomment>
+        <source>Синяя стрелка: истинное направление тока, от %1 к %2, %3</source>
+        <extracomment>%1, %2 the nodes, %3 &quot;|I| = 2,5 А&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ФАЙЛ.pdf</source>
-        <extracomment>The value of --output in --help.</extracomment>
+        <source>Уравнения двух ветвей (обобщённый закон Ома):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: страница %2 из %3</source>
-        <extracomment>A line on the terminal while a worksheet is written: %1 the file, %2 pages done, %3 pages in all</extracomment>
+        <source>%1 = ______ В   %2 = ______ А   Совпадает: да / нет</source>
+        <extracomment>Under each problem, for the student&apos;s answers: %1 φ1 − φ2 and %2 I, set as in the formulas; the blanks are written in; «да / нет» answers whether the arrow shows the true direction</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>«Проверь себя»: задача по схеме формы ФОРМА (%1, %2, %3); без ФОРМЫ — случайная схема</source>
-        <extracomment>One line of --help. %1, %2, %3 the families&apos; forms (&quot;3–6&quot;, &quot;8–15&quot;, &quot;17–20&quot;)</extracomment>
+        <source>Схема %1</source>
+        <extracomment>A circuit&apos;s tick in the worksheet dialog, for a screen reader: %1 its form&apos;s number</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: «%2» — не форма со схемой: ФОРМА — одно из чисел %3, %4, %5.</source>
-        <extracomment>%1 the program, %2 what was given; %3, %4, %5 the families&apos; forms (&quot;3–6&quot;, &quot;8–15&quot;, &quot;17–20&quot;)</extracomment>
+        <source>Схемы на рисунках</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 (%2)</source>
-        <extracomment>%1 a family of circuits as the menus name it (kNoResistors …), %2 its forms (&quot;3–6&quot;)</extracomment>
+        <source>Отмена</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>«%1» — не форма и не диапазон форм: есть формы %2, %3 и %4, например 3,8-15,17</source>
-        <extracomment>%1 the offending part of the list; %2, %3, %4 the families&apos; forms (&quot;3–6&quot;, &quot;8–15&quot;, &quot;17–20&quot;)</extracomment>
+        <source>Ход работы</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Задачи ohmlab: схемы %1, с варианта %2</source>
-        <extracomment>The question category in Moodle&apos;s question bank. %1 the forms (&quot;3-6,8-15&quot;), %2 the first variant</extracomment>
+        <source>Готовится предпросмотр…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Задача: схема %1, код %2</source>
-        <extracomment>A question&apos;s name in Moodle&apos;s question bank. %1 the form, %2 the problem&apos;s code &quot;17-389&quot;</extracomment>
+        <source>Предпросмотр отменён</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ответ: φ1 − φ2 = %1 В</source>
-        <extracomment>The answer boxes of a question; %1 stands where the box is.</extracomment>
+        <source>Сохраняется «%1»…</source>
+        <extracomment>%1 the file, while it is written</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ответ: I = %1 А</source>
+        <source>Сохранено: %1</source>
+        <extracomment>%1 the files saved: each as kSheetSavedFile, after one another with &quot;; &quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Направление тока, показанное на схеме стрелкой I, совпадает с истинным: %1</source>
-        <extracomment>%1 the choice «да» or «нет»</extracomment>
+        <source>%1 (%2 стр.)</source>
+        <extracomment>%1 the file, %2 its pages</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Число засчитывается, если отличается от точного не больше чем на 0,5 % (три значащие цифры).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: неверно: отличается от верного ответа больше чем на 0,5 %, и ни одна из типичных ошибок этого не объясняет. Сверьте свои шаги с решением.</source>
-        <extracomment>A wrong number that no typical mistake explains. %1 the answer&apos;s name (φ1 − φ2, I)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Решение по шагам</source>
-        <extracomment>After the attempt, above the hints&apos; steps.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Сохранить для Moodle…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Сохранить вопросы для Moodle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Вопросы Moodle XML (*.xml)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>те же задачи — вопросы «Вложенные ответы» для банка вопросов Moodle</source>
-        <extracomment>One line of --help.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>XML-файл для импорта в банк вопросов Moodle (обязателен)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ФАЙЛ.xml</source>
-        <extracomment>The value of --output in --moodle --help.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Использование: ohmlab --moodle [--forms СПИСОК] [--problems 1–30] [--variants 1–40] [--first N] --output ФАЙЛ.xml</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--moodle без --output: укажите файл, например --output quiz.xml.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--output %1: вопросы для Moodle пишутся в файл .xml.</source>
-        <extracomment>%1 the file given</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Запуск: %1 [--lang ru|en] [--practice [ФОРМА] [--variant N]]
-       %1 --worksheet …  задания для класса в PDF или на принтер (%1 --worksheet --help)
-       %1 --moodle …  те же задачи — вопросы для теста Moodle (%1 --moodle --help)</source>
-        <extracomment>%1 the program&apos;s name</extracomment>
+        <source>Сохранение отменено: «%1» не записан</source>
+        <extracomment>%1 the file</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,5 +1,7 @@
 #include "Command.h"
 
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QLocale>
 #include <QPageLayout>
@@ -8,12 +10,12 @@
 #include <cstring>
 #include <memory>
 #include <optional>
-#include <unistd.h>
 
 #include "Phrases.h"
 #include "solve/Circuits.h"
-#include "ui/phrases.h"
 #include "ui/command_line.h"
+#include "ui/dialogs.h"
+#include "ui/phrases.h"
 #include "ui/printing.h"
 #include "ui/save_file.h"
 #include "worksheet/Moodle.h"
@@ -33,11 +35,13 @@ QPageSize pageSize(Paper paper) {
 
 // On a terminal, the pages as they are drawn, on one line that the next
 // replaces; nothing where stderr goes to a file or a pipe.
-std::function<void(int, int)> progressOn(const QString& file) {
+Steps progressOn(const QString& file) {
     if (!isatty(STDERR_FILENO)) return {};
     return [file](int done, int pages) {
+        if (pages == 0) return true;  // still laying out
         const QString line = u'\r' + words(phrases::kSheetProgress).arg(file).arg(done).arg(pages);
         ui::writeTo(stderr, done == pages ? line + u'\n' : line);
+        return true;
     };
 }
 
@@ -59,7 +63,7 @@ int print(const Command& c, const std::shared_ptr<const Sheets>& sheets) {
     std::optional<QPageSize> paper;
     if (c.paper == Paper::A4 || c.paper == Paper::Letter) paper = pageSize(c.paper);
     const std::vector<Document> documents = documentsFor(c.key);
-    int waiting = int(documents.size()), status = 0;
+    int left = int(documents.size()), status = 0;
     for (const Document& d : documents) {
         ui::printDocument({jobOf(d), paper,
                            [sheets, part = d.part](QPainter& painter, QPagedPaintDevice& device) {
@@ -68,12 +72,20 @@ int print(const Command& c, const std::shared_ptr<const Sheets>& sheets) {
                                pages.paintAll(painter, device);
                            },
                            [&](const QString& failure) {
-                               if (!failure.isEmpty() && status == 0) {
+                               if (!failure.isEmpty() && status != 1) {
                                    say(words(phrases::kSheetNotPrinted).arg(failure));
                                    status = 1;
                                    ui::setExitStatus(status);
                                }
-                               if (--waiting == 0) QCoreApplication::exit(status);
+                               if (--left == 0) QCoreApplication::exit(status);
+                           },
+                           [&](const QString& notice) {
+                               // Taken, and printed once the queue is resumed: not a
+                               // failure to send again, nor printed yet.
+                               if (status != 0) return;
+                               say(ui::errorBoxText(notice));
+                               status = kWaitsInPausedQueue;
+                               ui::setExitStatus(status);
                            }});
     }
     // The application's own loop: when it ends, a page still on its way (given

@@ -9,7 +9,9 @@
 //
 // Without --output the pages go to the default printer, as «Печать» prints.
 // Status 0 once written or handed to the printer; 1 with a message on stderr
-// when the file cannot be written or the printer does not take the pages.
+// when the file cannot be written or the printer does not take the pages;
+// kWaitsInPausedQueue with a message when a paused queue took them, where
+// they wait until it is resumed (a failure of another job counts first).
 
 #include <QString>
 
@@ -28,6 +30,8 @@ struct Command {
     Paper paper = Paper::Default;
     QString output;  // empty: to the printer
 };
+
+inline constexpr int kWaitsInPausedQueue = 3;
 
 // The program's exit status.
 int runCommand(const Command& command);

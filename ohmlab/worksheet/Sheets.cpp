@@ -47,6 +47,13 @@ text::Worked statement(const Item& item) {
     return w;
 }
 
+text::Worked answerLine() {
+    text::Worked w;
+    w.line(text::sentence(text::tr(phrases::kContext, phrases::kSheetAnswerLine),
+                          {text::math(phiSymbol()), text::math(text::symbol("I", "I"))}));
+    return w;
+}
+
 std::vector<Document> documentsFor(Key key) {
     switch (key) {
         case Key::None:

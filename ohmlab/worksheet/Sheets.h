@@ -47,6 +47,9 @@ private:
 // their units, then what to find and whether the arrow shows the true
 // direction.
 text::Worked statement(const Item& item);
+// The line under a problem for the student's answers:
+// «φ1 − φ2 = ______ В   I = ______ А   Совпадает: да / нет».
+text::Worked answerLine();
 // φ1 − φ2 as the sheets set it.
 const text::Math& phiSymbol();
 

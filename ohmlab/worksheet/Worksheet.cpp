@@ -37,6 +37,9 @@ QFont font(double points, bool bold = false) {
 
 QString circuitArt(int form) { return artResource(QStringLiteral("circuit%1").arg(form)); }
 
+// Under a problem's answer line, for the student's working.
+const double kRoomForWorking = pt(60);
+
 }  // namespace
 
 // Places blocks on pages, top to bottom, in one column or two.
@@ -100,22 +103,31 @@ private:
     std::function<void(Layout&)> header_;
 };
 
-Pages::Pages(std::shared_ptr<const Sheets> sheets, Part part, QSizeF area)
+Pages::Pages(std::shared_ptr<const Sheets> sheets, Part part, QSizeF area, const Steps& steps)
     : sheets_(std::move(sheets)), area_(area) {
     for (int form : sheets_->plan().forms) art_[form] = std::make_shared<const ui::Drawing>(circuitArt(form));
     Layout layout(*this, pt(area.width()), pt(area.height()));
 
-    if (part != Part::Key) problemPages(layout);
-    if (part != Part::Problems) keyPages(layout);
+    int items = 0;
+    for (const Variant& v : sheets_->variants()) items += int(v.items.size());
+    const int of = items * ((part != Part::Key) + (part != Part::Problems));
+    int done = 0;
+    const auto step = [&] {
+        complete_ = !steps || steps(++done, of);
+        return complete_;
+    };
+    if (part != Part::Key) problemPages(layout, step);
+    if (complete_ && part != Part::Problems) keyPages(layout, step);
 }
 
 // Each variant from a new page: «Вариант V», lines for the name, the class
-// and the date, then its problems.
-void Pages::problemPages(Layout& layout) {
+// and the date, then its problems: the circuit at the one scale of all
+// circuits with the statement beside it (below it where the circuit is too
+// wide), the line for the answers and room for the working.
+void Pages::problemPages(Layout& layout, const std::function<bool()>& step) {
     using Block = Layout::Block;
     const QFont title = font(16, true), heading = font(11.5, true), body = font(11), small = font(12, true);
-    const double pictureWidth = std::min(pt(190), 0.42 * layout.width());
-    const double textLeft = pictureWidth + pt(16);
+    const auto answers = std::make_shared<const ui::TypesetWorked>(answerLine(), body, layout.width());
     for (const Variant& v : sheets_->variants()) {
         const QString name = ui::phrase(ui::phrases::kContext, ui::phrases::kVariant).arg(v.number);
         bool first = true;
@@ -152,23 +164,28 @@ void Pages::problemPages(Layout& layout) {
             Layout::addText(b, {0, 0}, heading,
                             words(phrases::kSheetProblem).arg(item.number).arg(fromUtf8(item.code.text())));
             const double top = Layout::lineOf(heading) + pt(2);
-            const QRectF box = art_[item.code.form]->viewBox();
-            const double pictureHeight = pictureWidth * box.height() / box.width();
-            b.content.arts.push_back({QRectF(0, top, pictureWidth, pictureHeight), item.code.form});
+            const QSizeF picture = art_[item.code.form]->viewBox().size() * pt(kArtPointsPerUnit);
+            b.content.arts.push_back({QRectF(QPointF(0, top), picture), item.code.form});
 
             // The givens as the form holds them, then what to find.
-            const text::Worked w = statement(item);
-            auto set = std::make_shared<const ui::TypesetWorked>(w, body, layout.width() - textLeft);
-            b.content.sets.push_back({{textLeft, top}, set});
-            b.height = top + std::max(pictureHeight, set->height()) + pt(16);
+            const double beside = picture.width() + pt(16);
+            const bool below = layout.width() - beside < pt(150);
+            const QPointF at = below ? QPointF(0, top + picture.height() + pt(8)) : QPointF(beside, top);
+            auto set =
+                std::make_shared<const ui::TypesetWorked>(statement(item), body, layout.width() - at.x());
+            b.content.sets.push_back({at, set});
+            const double answersTop = std::max(top + picture.height(), at.y() + set->height()) + pt(10);
+            b.content.sets.push_back({{0, answersTop}, answers});
+            b.height = answersTop + answers->height() + kRoomForWorking;
             layout.put(b);
+            if (!step()) return;
         }
     }
 }
 
 // «Ключ», then per variant and problem the results, the verdict and the
 // worked solution, in two columns.
-void Pages::keyPages(Layout& layout) {
+void Pages::keyPages(Layout& layout, const std::function<bool()>& step) {
     using Block = Layout::Block;
     const QFont title = font(16, true), sub = font(12, true), heading = font(10, true), body = font(9.5);
     layout.setColumns(2);
@@ -210,6 +227,7 @@ void Pages::keyPages(Layout& layout) {
             b.content.sets.push_back({{0, y}, workedSet});
             b.height = y + workedSet->height() + pt(12);
             layout.put(b);
+            if (!step()) return;
         }
     }
 }
@@ -233,22 +251,24 @@ void Pages::paint(QPainter& painter, int page) const {
     painter.restore();
 }
 
-void Pages::paintAll(QPainter& painter, QPagedPaintDevice& device,
-                     const std::function<void(int, int)>& progress) const {
+bool Pages::paintAll(QPainter& painter, QPagedPaintDevice& device, const Steps& steps) const {
     // Points to the device's pixels.
     painter.save();
     painter.scale(device.logicalDpiX() / 72.0, device.logicalDpiY() / 72.0);
-    for (int i = 0; i < count(); ++i) {
+    bool goOn = true;
+    for (int i = 0; i < count() && goOn; ++i) {
         if (i > 0) device.newPage();
         paint(painter, i);
-        if (progress) progress(i + 1, count());
+        goOn = !steps || steps(i + 1, count());
     }
     painter.restore();
+    return goOn;
 }
 
 bool writePdf(std::shared_ptr<const Sheets> sheets, Part part, const QPageSize& paper, const QString& file,
-              QString* error, const std::function<void(int, int)>& progress) {
-    return ui::saveFile(
+              QString* error, const Steps& steps) {
+    bool stopped = false;
+    const bool written = ui::saveFile(
         file,
         [&](QIODevice& out, QString*) {
             QPdfWriter writer(&out);
@@ -257,14 +277,19 @@ bool writePdf(std::shared_ptr<const Sheets> sheets, Part part, const QPageSize& 
             writer.setResolution(1200);
             writer.setTitle(words(phrases::kSheetCaption));
             writer.setCreator(QStringLiteral("ohmlab"));
+            // While the problems are laid out, the page count is not known yet.
             const Pages pages(std::move(sheets), part,
-                              writer.pageLayout().paintRect(QPageLayout::Point).size());
+                              writer.pageLayout().paintRect(QPageLayout::Point).size(),
+                              [&](int, int) { return !steps || steps(0, 0); });
+            stopped = !pages.complete();
             QPainter painter;
-            if (!painter.begin(&writer)) return false;
-            pages.paintAll(painter, writer, progress);
-            return painter.end();
+            if (stopped || !painter.begin(&writer)) return false;
+            stopped = !pages.paintAll(painter, writer, steps);
+            return painter.end() && !stopped;
         },
         error);
+    if (stopped && error) error->clear();
+    return written;
 }
 
 QString fileOf(const Document& document, const QString& file) {

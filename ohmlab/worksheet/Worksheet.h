@@ -40,20 +40,33 @@ namespace ohm::worksheet {
 // Layout units per point.
 inline constexpr double kUnitsPerPoint = 10;
 
-// The pages of one part for one printable area (in points).
+// Every circuit is drawn at one scale, in points per unit of its artwork
+// (a unit is a pixel of the form's picture box): the artwork sets its labels
+// and «+»/«−» marks in 17 pt type and their subscripts in 12 pt, which come
+// out at 10.2 pt and 7.2 pt on paper; the widest circuit (Form18's, 633
+// units) takes 380 pt of A4's 510.
+inline constexpr double kArtPointsPerUnit = 0.6;
+
+// Hears of each step of a long piece of work, (done, of), and says whether
+// to go on: false stops the work there (the dialog's «Отмена»).
+using Steps = std::function<bool(int done, int of)>;
+
+// The pages of one part for one printable area (in points). `steps` hears
+// of each problem laid out; stopped, the pages are incomplete().
 class Pages {
 public:
-    Pages(std::shared_ptr<const Sheets> sheets, Part part, QSizeF area);
+    Pages(std::shared_ptr<const Sheets> sheets, Part part, QSizeF area, const Steps& steps = {});
     ~Pages();
     int count() const { return int(pages_.size()); }
+    bool complete() const { return complete_; }
     QSizeF area() const { return area_; }
     // On a painter whose origin is the printable area's top-left corner and
     // whose unit is a point.
     void paint(QPainter& painter, int page) const;
     // Every page on a PDF writer or printer, a new page before each but the first.
-    // `progress` (if any) hears of each page once it is drawn: (done, count()).
-    void paintAll(QPainter& painter, QPagedPaintDevice& device,
-                  const std::function<void(int, int)>& progress = {}) const;
+    // `steps` (if any) hears of each page once it is drawn: (done, count());
+    // false when it stopped them.
+    bool paintAll(QPainter& painter, QPagedPaintDevice& device, const Steps& steps = {}) const;
 
 private:
     struct Text {
@@ -81,18 +94,22 @@ private:
         std::vector<Content> blocks;
     };
     class Layout;
-    void problemPages(Layout& layout);
-    void keyPages(Layout& layout);
+    void problemPages(Layout& layout, const std::function<bool()>& step);
+    void keyPages(Layout& layout, const std::function<bool()>& step);
 
     std::shared_ptr<const Sheets> sheets_;
     QSizeF area_;
     std::vector<Page> pages_;
+    bool complete_ = true;
     std::map<int, std::shared_ptr<const ui::Drawing>> art_;  // by form
 };
 
-// The file's paper: margins of 15 mm all round.
+// The file's paper: margins of 15 mm all round. `steps` hears of each page
+// drawn, (done, count), and before, of each problem laid out as (0, 0);
+// stopped, nothing is written (false, and `error` says nothing) and a file of
+// that name stays as it was.
 bool writePdf(std::shared_ptr<const Sheets> sheets, Part part, const QPageSize& paper, const QString& file,
-              QString* error, const std::function<void(int, int)>& progress = {});
+              QString* error, const Steps& steps = {});
 
 // "sheet.pdf" -> "sheet-key.pdf": where a separate key goes.
 QString keyFileFor(const QString& file);

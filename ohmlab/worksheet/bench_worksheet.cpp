@@ -1,7 +1,9 @@
-// A worksheet of thirty problems in one variant with its key, written to a
-// PDF file as the command line and «Сохранить PDF…» write it: the problems
-// generated and solved, the pages laid out and painted. The goal: well under
-// two seconds.
+// Worksheets with their key written to a PDF file as the command line and
+// «Сохранить PDF…» write them: the problems generated and solved, the pages
+// laid out and painted. Thirty problems in one variant, and the largest sheet,
+// forty variants of thirty problems (620 pages): its goal is at most 3 s
+// here, for the whole command (`ohmlab --worksheet --forms all --problems 30
+// --variants 40 --key --output sheet.pdf`, which adds the program's start).
 
 #include <benchmark/benchmark.h>
 
@@ -12,10 +14,11 @@
 
 namespace {
 
-void ThirtyProblemsWithKey(benchmark::State& state) {
+// Thirty problems in each of `variants` variants, with the key.
+void SheetWithKey(benchmark::State& state, int variants) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("sheet.pdf"));
-    const ohm::worksheet::Plan plan{ohm::worksheet::allForms(), 30, 1, 1};
+    const ohm::worksheet::Plan plan{ohm::worksheet::allForms(), 30, variants, 1};
     for (auto _ : state) {
         const auto sheets = std::make_shared<const ohm::worksheet::Sheets>(plan, ",");
         QString error;
@@ -23,7 +26,10 @@ void ThirtyProblemsWithKey(benchmark::State& state) {
             state.SkipWithError(error.toUtf8().constData());
     }
 }
+void ThirtyProblemsWithKey(benchmark::State& state) { SheetWithKey(state, 1); }
 BENCHMARK(ThirtyProblemsWithKey)->Unit(benchmark::kMillisecond);
+void FortyVariantsOfThirtyWithKey(benchmark::State& state) { SheetWithKey(state, 40); }
+BENCHMARK(FortyVariantsOfThirtyWithKey)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The parts of it: the problems generated, solved and worked; their pages laid out.
 void SheetsOnly(benchmark::State& state) {

@@ -23,7 +23,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture is '$(field Architecture)'"
 depends="$(field Depends)"
 echo "Depends: $depends"
-for dep in fonts-liberation qt6-qpa-plugins libqt6widgets6 libqt6printsupport6 libcups2 libc6; do
+for dep in fonts-liberation qt6-qpa-plugins qt6-translations-l10n libqt6widgets6 libqt6printsupport6 libcups2 libc6; do
   grep -Eq "(^|, )$dep( |,|$)" <<<"$depends" || fail "Depends lacks $dep"
 done
 # The pictures have a painter of their own: Qt SVG is no dependency.

@@ -67,6 +67,21 @@
         <extracomment>%1 the answer&apos;s name; the answer is so large (1e400) that no per cent can be said</extracomment>
         <translation>%1: wrong: the number is so large that it cannot be compared with the right answer.</translation>
     </message>
+    <message>
+        <source>%1: неверно: «%2» похоже на верный ответ, округлённый до одной значащей цифры, а чтобы уложиться в 0%35 %, нужны хотя бы три.</source>
+        <extracomment>%1 the answer&apos;s name, %2 the text typed, %3 the decimal separator; the answer is the right one rounded to one significant digit (three always meet the 0,5 % rule)</extracomment>
+        <translation>%1: wrong: “%2” looks like the right answer rounded to one significant digit; to stay within 0%35 % you need at least three.</translation>
+    </message>
+    <message>
+        <source>%1: неверно: «%2» похоже на верный ответ, округлённый до двух значащих цифр, а чтобы уложиться в 0%35 %, нужны хотя бы три.</source>
+        <extracomment>%1 the answer&apos;s name, %2 the text typed, %3 the decimal separator; rounded to two significant digits</extracomment>
+        <translation>%1: wrong: “%2” looks like the right answer rounded to two significant digits; to stay within 0%35 % you need at least three.</translation>
+    </message>
+    <message>
+        <source>%1: в ответе «%2» не та единица: «%3» вместо «%4».</source>
+        <extracomment>%1 the answer&apos;s name, %2 the text typed, %3 the unit in it (of another quantity), %4 the answer&apos;s unit</extracomment>
+        <translation>%1: the answer “%2” has the wrong unit: %3 instead of %4.</translation>
+    </message>
 </context>
 <context>
     <name>ui</name>
@@ -141,11 +156,6 @@
         <translation>No more hints: “Solution” shows the whole solution.</translation>
     </message>
     <message>
-        <source>Верно: %1 из %2, подсказок: %3</source>
-        <extracomment>%1 problems right, %2 problems done, %3 hints shown</extracomment>
-        <translation>Right: %1 of %2, hints: %3</translation>
-    </message>
-    <message>
         <source>, решений: %1</source>
         <extracomment>%1 solutions shown (after kPracticeSummary)</extracomment>
         <translation>, solutions: %1</translation>
@@ -154,11 +164,6 @@
         <source>Вариант %1</source>
         <extracomment>%1 the problem&apos;s code (&quot;17-3&quot;), or the variant&apos;s number</extracomment>
         <translation>Variant %1</translation>
-    </message>
-    <message>
-        <source>Ответы: %1</source>
-        <extracomment>%1 the answers as typed</extracomment>
-        <translation>Answers: %1</translation>
     </message>
     <message>
         <source>(нет ответа)</source>
@@ -172,10 +177,6 @@
         <source>Подсказок: %1.</source>
         <extracomment>%1 hints shown</extracomment>
         <translation>Hints: %1.</translation>
-    </message>
-    <message>
-        <source>Решение показано.</source>
-        <translation>Solution shown.</translation>
     </message>
     <message>
         <source>язык интерфейса</source>
@@ -246,6 +247,298 @@
         <extracomment>%1 what the system said</extracomment>
         <translation>write error (%1)</translation>
     </message>
+    <message>
+        <source>верно</source>
+        <extracomment>Beside an answer after a check, after a tick or a cross</extracomment>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>неверно</source>
+        <translation>wrong</translation>
+    </message>
+    <message>
+        <source>Проверка ответов</source>
+        <extracomment>What a screen reader calls the room where the verdict appears.</extracomment>
+        <translation>Verdict on your answers</translation>
+    </message>
+    <message>
+        <source>Верно: %1 из %2 (с первой попытки: %3), подсказок: %4</source>
+        <extracomment>%1 problems right (at the first try or later), %2 problems done, %3 right at the first try, %4 hints shown</extracomment>
+        <translation>Correct: %1 of %2 (%3 at the first try), hints: %4</translation>
+    </message>
+    <message>
+        <source>Имя:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Имя ученика для итогов</source>
+        <translation>Student’s name, for the results</translation>
+    </message>
+    <message>
+        <source>фамилия и имя</source>
+        <translation>first name and surname</translation>
+    </message>
+    <message>
+        <source>Сохранить итоги…</source>
+        <translation>Save results…</translation>
+    </message>
+    <message>
+        <source>Сохранить итоги</source>
+        <translation>Save the results</translation>
+    </message>
+    <message>
+        <source>Таблица CSV (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+    <message>
+        <source>Итоги сохранены в «%1».</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>Results saved to “%1”.</translation>
+    </message>
+    <message>
+        <source>Итоги не записаны в «%1»: %2.</source>
+        <extracomment>%1 the file, %2 why (ui/save_file.h)</extracomment>
+        <translation>The results were not written to “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Итоги сохраняются после каждой проверки; при следующем открытии сеанс можно продолжить.</source>
+        <translation>Your results are saved after every check; next time you can continue this session.</translation>
+    </message>
+    <message>
+        <source>Программа открыта ещё раз, поэтому итоги этого сеанса сохраняются отдельно: «%1».</source>
+        <extracomment>%1 the file: the program runs twice, and the other one keeps the usual file</extracomment>
+        <translation>The program is open a second time, so this session’s results are saved separately: “%1”.</translation>
+    </message>
+    <message>
+        <source>Итоги не сохранены: %1.</source>
+        <extracomment>%1 why (ui/save_file.h)</extracomment>
+        <translation>Results not saved: %1.</translation>
+    </message>
+    <message>
+        <source>Продолжить</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Начать новый</source>
+        <translation>Start a new one</translation>
+    </message>
+    <message>
+        <source>Прежний сеанс «Проверь себя» не прочитан: файл «%1» %2. Он сохранён как «%3», начат новый сеанс.</source>
+        <extracomment>%1 the file, %2 why (one of kPracticeDamaged…), %3 where it is kept now</extracomment>
+        <translation>The earlier “Test yourself” session could not be read: the file “%1” %2. It was kept as “%3”, and a new session has started.</translation>
+    </message>
+    <message>
+        <source>повреждён (обрезан или испорчен)</source>
+        <translation>is damaged (cut short or corrupted)</translation>
+    </message>
+    <message>
+        <source>записан более новой версией программы</source>
+        <translation>was written by a newer version of the program</translation>
+    </message>
+    <message>
+        <source>записан другой программой</source>
+        <translation>was written by another program</translation>
+    </message>
+    <message>
+        <source>Прежний сеанс «Проверь себя» в файле «%1» не прочитан (%2). Файл оставлен как есть; итоги этого сеанса не сохраняются.</source>
+        <extracomment>%1 the file, %2 what the system said</extracomment>
+        <translation>The earlier “Test yourself” session in the file “%1” could not be read (%2). The file is left as it is; this session’s results are not saved.</translation>
+    </message>
+    <message>
+        <source>Файл прежнего сеанса «%1» не удалось отложить (%2). Он оставлен как есть; итоги этого сеанса не сохраняются.</source>
+        <extracomment>%1 the file, %2 what the system said</extracomment>
+        <translation>The earlier session’s file “%1” could not be moved aside (%2). It is left as it is; this session’s results are not saved.</translation>
+    </message>
+    <message>
+        <source>файл прежнего сеанса оставлен как есть</source>
+        <extracomment>Why nothing is saved this run (after kPracticeNotKept).</extracomment>
+        <translation>the earlier session’s file is left as it is</translation>
+    </message>
+    <message>
+        <source>«Проверь себя»: итоги</source>
+        <translation>“Test yourself”: results</translation>
+    </message>
+    <message>
+        <source>Программа: %1 %2</source>
+        <extracomment>%1 the program, %2 its version</extracomment>
+        <translation>Program: %1 %2</translation>
+    </message>
+    <message>
+        <source>Ученик: %1</source>
+        <extracomment>%1 the name as typed</extracomment>
+        <translation>Student: %1</translation>
+    </message>
+    <message>
+        <source>(имя не указано)</source>
+        <translation>(no name given)</translation>
+    </message>
+    <message>
+        <source>Сеанс начат %1, итоги на %2</source>
+        <extracomment>%1 when the session started, %2 when the copy was made</extracomment>
+        <translation>Session started %1, results as of %2</translation>
+    </message>
+    <message>
+        <source>Попытка %1 (%2): %3</source>
+        <extracomment>%1 the try&apos;s number, %2 its time, %3 the answers as typed</extracomment>
+        <translation>Try %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>Названные ошибки: %1</source>
+        <extracomment>%1 the keys of the mistakes named at a try (&quot;phi-sign, branch&quot;)</extracomment>
+        <translation>Mistakes named: %1</translation>
+    </message>
+    <message>
+        <source>Решение показано (%1).</source>
+        <extracomment>%1 when</extracomment>
+        <translation>Solution shown (%1).</translation>
+    </message>
+    <message>
+        <source>Итог: %1. Время: %2.</source>
+        <extracomment>%1 the outcome (kPracticeFirstTry …), %2 the time spent</extracomment>
+        <translation>Result: %1. Time: %2.</translation>
+    </message>
+    <message>
+        <source>Всего задач: %1</source>
+        <extracomment>%1 the problems that count</extracomment>
+        <translation>Problems: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 the outcome, %2 how many problems have it</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>верно с первой попытки</source>
+        <translation>correct at the first try</translation>
+    </message>
+    <message>
+        <source>верно после %1 попытки</source>
+        <extracomment>%1 the tries (21, 31 …: numbers that end in 1 but not in 11)</extracomment>
+        <translation>correct after %1 tries</translation>
+    </message>
+    <message>
+        <source>верно после %1 попыток</source>
+        <extracomment>%1 the tries (2, 5, 11 …)</extracomment>
+        <translation>correct after %1 tries</translation>
+    </message>
+    <message>
+        <source>после решения</source>
+        <translation>after the solution</translation>
+    </message>
+    <message>
+        <source>не решена</source>
+        <translation>not solved</translation>
+    </message>
+    <message>
+        <source>%1 мин %2 с</source>
+        <extracomment>%1 minutes, %2 seconds</extracomment>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 с</source>
+        <extracomment>%1 seconds</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Ученик</source>
+        <translation>Student</translation>
+    </message>
+    <message>
+        <source>Программа</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Задача</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>Схема</source>
+        <translation>Circuit</translation>
+    </message>
+    <message>
+        <source>Вариант</source>
+        <translation>Variant</translation>
+    </message>
+    <message>
+        <source>Дано</source>
+        <translation>Given</translation>
+    </message>
+    <message>
+        <source>Попытка</source>
+        <translation>Try</translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>%1: оценка</source>
+        <extracomment>%1 an answer&apos;s name (&quot;φ1 − φ2, В&quot;)</extracomment>
+        <translation>%1: verdict</translation>
+    </message>
+    <message>
+        <source>%1: ошибка</source>
+        <extracomment>%1 an answer&apos;s name</extracomment>
+        <translation>%1: mistake</translation>
+    </message>
+    <message>
+        <source>Итог задачи</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Попыток до верного</source>
+        <translation>Tries until correct</translation>
+    </message>
+    <message>
+        <source>Подсказок</source>
+        <translation>Hints</translation>
+    </message>
+    <message>
+        <source>Решение показано</source>
+        <extracomment>Its cells: when the solution was shown, or nothing.</extracomment>
+        <translation>Solution shown</translation>
+    </message>
+    <message>
+        <source>Время на задачу, с</source>
+        <translation>Time on the problem, s</translation>
+    </message>
+    <message>
+        <source>нет ответа</source>
+        <translation>no answer</translation>
+    </message>
+    <message>
+        <source>Есть прежний сеанс «Проверь себя» (%1, задач: %2). Продолжить его?
+Если начать новый, прежний сохранится рядом, в папке «%3».</source>
+        <extracomment>%1 when it was last written, %2 the problems in it, %3 the folder where it stays if a new one starts</extracomment>
+        <translation>There is an earlier “Test yourself” session (%1, problems: %2). Continue it?
+If you start a new one, the earlier one is kept beside it, in the folder “%3”.</translation>
+    </message>
+    <message>
+        <source>Печать</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Сохранить PDF…</source>
+        <translation>Save PDF…</translation>
+    </message>
+    <message>
+        <source>Сохранить решение в PDF</source>
+        <translation>Save the solution as PDF</translation>
+    </message>
+    <message>
+        <source>Файлы PDF (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить «%1»: %2</source>
+        <extracomment>%1 the file, %2 why it was not written (kDiskFull …)</extracomment>
+        <translation>Could not save “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Очередь принтера %1 приостановлена: задание ждёт в очереди</source>
+        <extracomment>%1 the print queue&apos;s name as the print service calls it (&quot;PDF&quot;, &quot;HP_LaserJet&quot;)</extracomment>
+        <translation>The printer queue %1 is paused: the job is waiting in the queue</translation>
+    </message>
 </context>
 <context>
     <name>worked</name>
@@ -298,6 +591,75 @@
     <message>
         <source>Ом</source>
         <translation>Ω</translation>
+    </message>
+    <message>
+        <source>%1 равно: %2</source>
+        <extracomment>Spoken formula: %1 the left side, %2 the right side</extracomment>
+        <translation>%1 equals: %2</translation>
+    </message>
+    <message>
+        <source>равно: %1</source>
+        <extracomment>Spoken formula: a further line of an equation, %1 its side</extracomment>
+        <translation>equals: %1</translation>
+    </message>
+    <message>
+        <source>равно</source>
+        <extracomment>Spoken formula: &quot;=&quot; within words (E1 = 5 кВ)</extracomment>
+        <translation>equals</translation>
+    </message>
+    <message>
+        <source>плюс</source>
+        <extracomment>Spoken formula: the operators</extracomment>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>минус</source>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>умножить на</source>
+        <extracomment>Spoken formula: a product, what follows it is in the accusative (умножить на сумму …)</extracomment>
+        <translation>times</translation>
+    </message>
+    <message>
+        <source>%1, делённое на %2</source>
+        <extracomment>Spoken formula: %1 the numerator, %2 the denominator (in the accusative: на сумму …)</extracomment>
+        <translation>%1, divided by %2</translation>
+    </message>
+    <message>
+        <source>%1 в степени %2</source>
+        <extracomment>Spoken formula: %1 a power of ten, %2 its exponent</extracomment>
+        <translation>%1 to the power of %2</translation>
+    </message>
+    <message>
+        <source>сумма %1</source>
+        <extracomment>Spoken formula: %1 the terms (r01, r02 и r1)</extracomment>
+        <translation>the sum of %1</translation>
+    </message>
+    <message>
+        <source>сумму %1</source>
+        <extracomment>Spoken formula: the same after «на» (делённое на сумму r01 и r02)</extracomment>
+        <translation>the sum of %1</translation>
+    </message>
+    <message>
+        <source>разность %1 и %2</source>
+        <extracomment>Spoken formula: %1 the minuend, %2 the subtrahend</extracomment>
+        <translation>the difference of %1 and %2</translation>
+    </message>
+    <message>
+        <source>произведение %1</source>
+        <extracomment>Spoken formula: %1 the factors (r01 и r02)</extracomment>
+        <translation>the product of %1</translation>
+    </message>
+    <message>
+        <source>%1 и %2</source>
+        <extracomment>Spoken formula: the last two of a list, %1 the ones before (a, b), %2 the last</extracomment>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>фи</source>
+        <extracomment>Spoken formula: the letter φ (φ1 − φ2: «фи1 минус фи2»)</extracomment>
+        <translation>phi</translation>
     </message>
 </context>
 </TS>

@@ -25,14 +25,70 @@ void replaceAll(std::string& s, std::string_view what, std::string_view with) {
         s.replace(at, what.size(), with);
 }
 
+bool endsWith(std::string_view s, std::string_view end) {
+    return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
+}
+
+// The unit a text ends in, the longest of those given ("мкВ" before "В").
+const AnswerUnit* unitAtEnd(std::string_view t, std::span<const AnswerUnit> units) {
+    const AnswerUnit* found = nullptr;
+    for (const AnswerUnit& u : units)
+        if (!u.text.empty() && endsWith(t, u.text) && (!found || u.text.size() > found->text.size()))
+            found = &u;
+    return found;
+}
+
+Extended powerOfTen(int n) {
+    Extended p = 1;
+    for (int i = 0; i < (n < 0 ? -n : n); ++i) p *= 10;
+    return n < 0 ? 1 / p : p;
+}
+
+// Significant digits and the worth of the last one: "0,0210" -> 3, 0.0001.
+void precision(std::string_view number, Answer& a) {
+    int exponent = 0;
+    const size_t e = number.find_first_of("eE");
+    if (e != std::string_view::npos) {
+        const std::string_view x = number.substr(e + 1);
+        int sign = 1, value = 0;
+        for (char c : x) {
+            if (c == '-') sign = -1;
+            if (c >= '0' && c <= '9' && value < 100000) value = value * 10 + (c - '0');
+        }
+        exponent = sign * value;
+        number = number.substr(0, e);
+    }
+    int digits = 0, fraction = 0;
+    bool point = false, leading = true;
+    for (char c : number) {
+        if (c == '.' || c == ',') point = true;
+        if (c < '0' || c > '9') continue;
+        if (point) ++fraction;
+        if (leading && c == '0') continue;
+        leading = false;
+        ++digits;
+    }
+    a.digits = digits;
+    a.place = powerOfTen(exponent - fraction);
+}
+
 }  // namespace
 
-Answer readAnswer(std::string_view typed, std::string_view sep) {
+Answer readAnswer(std::string_view typed, std::string_view sep, std::span<const AnswerUnit> units) {
     Answer a;
     std::string t(typed);
     if (t.find_first_not_of(' ') == std::string::npos) return a;
     a.kind = Answer::Kind::NotANumber;
     replaceAll(t, "\u2212", "-");
+    t.erase(t.find_last_not_of(' ') + 1);
+    Extended factor = 1;
+    if (const AnswerUnit* u = unitAtEnd(t, units)) {
+        a.unit = u->text;
+        factor = u->factor;
+        t.erase(t.size() - u->text.size());
+        t.erase(t.find_last_not_of(' ') + 1);
+        if (t.empty()) return a;
+    }
     if (t.find_first_of("0123456789") == std::string::npos) return a;
     // An exponent must have its digits: "1e" and "1E+" are no number here.
     const size_t last = t.find_last_not_of(' ');
@@ -45,8 +101,15 @@ Answer readAnswer(std::string_view typed, std::string_view sep) {
         if (swapped != t && (v = converted(swapped, sep))) a.otherSeparator = true;
     }
     if (!v) return a;
+    precision(t, a);
+    if (factor == 0) {
+        a.kind = Answer::Kind::WrongUnit;
+        a.value = *v;
+        return a;
+    }
     a.kind = Answer::Kind::Number;
-    a.value = *v;
+    a.value = factor == 1 ? *v : *v * factor;
+    a.place *= factor;
     return a;
 }
 
@@ -55,13 +118,20 @@ bool withinHalfPercent(Extended answer, Extended value, Extended floor) {
     return std::fabs(answer - value) <= bound;
 }
 
-Marked markAnswer(std::string_view typed, Extended right, std::string_view sep, Extended floor) {
+Marked markAnswer(std::string_view typed, Extended right, std::string_view sep, Extended floor,
+                  std::span<const AnswerUnit> units) {
     Marked m;
     m.typed = typed;
-    const Answer a = readAnswer(typed, sep);
+    const Answer a = readAnswer(typed, sep, units);
     m.otherSeparator = a.otherSeparator;
+    m.unit = a.unit;
+    m.digits = a.digits;
+    m.place = a.place;
     if (a.kind != Answer::Kind::Number) {
-        m.mark = a.kind == Answer::Kind::Empty ? Mark::Empty : Mark::NotANumber;
+        m.mark = a.kind == Answer::Kind::Empty       ? Mark::Empty
+                 : a.kind == Answer::Kind::WrongUnit ? Mark::WrongUnit
+                                                     : Mark::NotANumber;
+        m.value = a.value;
         return m;
     }
     m.value = a.value;
@@ -74,6 +144,11 @@ Marked markAnswer(std::string_view typed, Extended right, std::string_view sep, 
     m.offAbsolute = right == 0;
     m.off = double(m.offAbsolute ? diff : diff / std::fabs(right));
     m.tooFar = !std::isfinite(m.off);
+    // The right value rounded to the digits typed: within half a unit of the
+    // last one (the tiny margin keeps a decimal half, 0,05 above 34,35, that
+    // binary cannot hold exactly). Only a wrong answer can be so, and only
+    // with two digits or fewer: three always meet the rule.
+    m.tooFewDigits = !m.tooFar && a.digits > 0 && diff <= a.place * (0.5L + 1e-12L);
     return m;
 }
 

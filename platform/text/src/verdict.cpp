@@ -20,12 +20,18 @@ std::string verdict(const numeric::Marked& m, std::string_view what, std::string
             return say(practice::kEmpty, {what});
         case Mark::NotANumber:
             return say(practice::kNotANumber, {what, m.typed});
+        case Mark::WrongUnit:
+            line = say(practice::kWrongUnit, {what, m.typed, m.unit, unit});
+            break;
         case Mark::Right:
             line = say(practice::kRight, {what});
             break;
         case Mark::Wrong:
             if (!wrong.empty())
                 line = wrong;
+            else if (m.tooFewDigits)
+                line = say(m.digits == 1 ? practice::kTooFewDigitsOne : practice::kTooFewDigitsTwo,
+                           {what, m.typed, sep});
             else if (m.tooFar)
                 line = say(practice::kTooFar, {what});
             else if (m.offAbsolute)

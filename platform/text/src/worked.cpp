@@ -117,6 +117,231 @@ std::string htmlSpans(const std::vector<Span>& spans) {
     return out;
 }
 
+// --- read aloud ---
+
+std::string word(const char* phrase) { return tr(phrases::kContext, phrase); }
+
+void replaceAll(std::string& s, std::string_view what, std::string_view with) {
+    for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + with.size()))
+        s.replace(at, what.size(), with);
+}
+
+// A number's or a label's minus, and φ, said as words.
+std::string spokenToken(std::string s) {
+    for (const char* minus : {"−", "-"})
+        if (s.starts_with(minus)) {
+            s = word(phrases::kSpokenMinus) + " " + s.substr(std::string_view(minus).size());
+            break;
+        }
+    replaceAll(s, "φ", word(phrases::kSpokenPhi));
+    return s;
+}
+
+bool isOperator(const Tree& t, std::string_view op) { return t && t->kind == Node::Kind::Operator && t->text == op; }
+
+// The operands of a + b + c or a·b·c as the binary rows of sum() and
+// product() build them (the left one keeps an equal binding unwrapped).
+bool chain(const Tree& t, std::string_view op, std::vector<Tree>& out) {
+    if (!t || t->kind != Node::Kind::Row || t->items.size() != 3 || !isOperator(t->items[1], op)) return false;
+    if (!chain(t->items[0], op, out)) out.push_back(t->items[0]);
+    out.push_back(t->items[2]);
+    return true;
+}
+
+// A letter, a number, a label: said in a word or two.
+bool simple(const Tree& t) {
+    switch (t->kind) {
+        case Node::Kind::Letter:
+        case Node::Kind::Number:
+        case Node::Kind::Words:
+        case Node::Kind::Script:
+            return true;
+        case Node::Kind::Parens:
+            return t->items[0]->kind == Node::Kind::Number;  // a negative number
+        default:
+            return false;
+    }
+}
+
+enum class Case { Subject, AfterBy };  // после «на»: сумму
+std::string speak(const Tree& t, Case c);
+
+std::string list(const std::vector<Tree>& items) {
+    std::string first;
+    for (size_t i = 0; i + 1 < items.size(); ++i) first += (i ? ", " : "") + speak(items[i], Case::Subject);
+    return arg(word(phrases::kSpokenAnd), {first, speak(items.back(), Case::Subject)});
+}
+
+// A sum, a difference or a product of simple terms by its name; empty for
+// anything else.
+std::string byName(const Tree& t, Case c) {
+    std::vector<Tree> terms;
+    const auto allSimple = [&] { return std::all_of(terms.begin(), terms.end(), simple); };
+    if (chain(t, " + ", terms) && allSimple())
+        return arg(word(c == Case::AfterBy ? phrases::kSpokenSumAfterBy : phrases::kSpokenSum), {list(terms)});
+    terms.clear();
+    if (chain(t, "·", terms) && allSimple()) return arg(word(phrases::kSpokenProduct), {list(terms)});
+    terms.clear();
+    if (chain(t, " − ", terms) && terms.size() == 2 && allSimple())
+        return arg(word(phrases::kSpokenDifference),
+                   {speak(terms[0], Case::Subject), speak(terms[1], Case::Subject)});
+    return {};
+}
+
+std::string speak(const Tree& t, Case c) {
+    if (!t) return {};
+    switch (t->kind) {
+        case Node::Kind::Letter:
+        case Node::Kind::Number:
+        case Node::Kind::Words:
+            return spokenToken(t->text);
+        case Node::Kind::Operator:
+            return t->text;
+        case Node::Kind::Script:
+            if (t->above)
+                return arg(word(phrases::kSpokenPower),
+                           {speak(t->items[0], Case::Subject), speak(t->items[1], Case::Subject)});
+            return speak(t->items[0], c) + speak(t->items[1], c);
+        case Node::Kind::Fraction: {
+            const Tree& den = t->items[1];
+            std::string under = simple(den) ? std::string() : byName(den, Case::AfterBy);
+            if (under.empty()) under = speak(den, Case::AfterBy);
+            return arg(word(phrases::kSpokenDivided), {speak(t->items[0], Case::Subject), under});
+        }
+        case Node::Kind::Parens: {
+            const std::string named = byName(t->items[0], c);
+            return named.empty() ? speak(t->items[0], c) : named;
+        }
+        case Node::Kind::Row:
+            break;
+    }
+    // Side by side: operators said as words, what follows «умножить на» after
+    // «на»; parentheses that a symbol's own text holds are not said. A sum
+    // said by name ends with a pause before the operator after it: «сумма r01
+    // и r1, умножить на E2».
+    std::string out;
+    Case next = c;
+    bool named = false;
+    for (const Tree& item : t->items) {
+        std::string piece;
+        if (item->kind == Node::Kind::Operator && named && !out.empty()) out += ',';
+        named = item->kind == Node::Kind::Parens && !byName(item->items[0], next).empty();
+        if (item->kind == Node::Kind::Operator) {
+            const std::string op = item->text;
+            const char* name = op == " + " ? phrases::kSpokenPlus
+                               : op == " − " || op == "−" ? phrases::kSpokenMinus
+                               : op == "·" ? phrases::kSpokenTimes
+                               : op == " = " ? phrases::kSpokenEquals
+                                             : nullptr;
+            piece = name ? word(name) : op;
+            next = op == "·" ? Case::AfterBy : Case::Subject;
+        } else if (item->kind == Node::Kind::Words && (item->text == "(" || item->text == ")")) {
+            continue;
+        } else {
+            piece = speak(item, next);
+            next = Case::Subject;
+        }
+        if (!out.empty() && !piece.empty() && out.back() != ' ' && piece.front() != ' ') out += ' ';
+        out += piece;
+    }
+    return out;
+}
+
+// Words with the signs that a reader would spell out said as words.
+std::string spokenWords(std::string w) {
+    replaceAll(w, " = ", " " + word(phrases::kSpokenEquals) + " ");
+    replaceAll(w, " − ", " " + word(phrases::kSpokenMinus) + " ");
+    replaceAll(w, "φ", word(phrases::kSpokenPhi));
+    return w;
+}
+
+std::string spokenSpans(const std::vector<Span>& spans) {
+    std::string out;
+    for (const Span& s : spans) {
+        const std::string piece = s.isMath ? spoken(s.math) : spokenWords(s.words);
+        if (!out.empty() && !piece.empty() && out.back() != ' ' && piece.front() != ' ' && s.isMath) out += ' ';
+        out += piece;
+    }
+    return out;
+}
+
+// --- MathML ---
+
+constexpr const char* kMathNamespace = "http://www.w3.org/1998/Math/MathML";
+
+// Token text; the spaces at its ends, which MathML would drop, kept as
+// no-break spaces.
+std::string token(std::string_view text) {
+    std::string out = htmlEscaped(text);
+    size_t lead = 0;
+    while (lead < out.size() && out[lead] == ' ') ++lead;
+    size_t trail = 0;
+    while (trail < out.size() - lead && out[out.size() - 1 - trail] == ' ') ++trail;
+    std::string nbsp;
+    for (size_t i = 0; i < lead; ++i) nbsp += "&#160;";
+    std::string tail;
+    for (size_t i = 0; i < trail; ++i) tail += "&#160;";
+    return nbsp + out.substr(lead, out.size() - lead - trail) + tail;
+}
+
+std::string element(std::string_view name, const std::string& inner) {
+    return "<" + std::string(name) + ">" + inner + "</" + std::string(name) + ">";
+}
+
+std::string markup(const Tree& t) {
+    if (!t) return "<mrow/>";
+    switch (t->kind) {
+        case Node::Kind::Row: {
+            std::string inner;
+            for (const Tree& item : t->items) inner += markup(item);
+            return element("mrow", inner);
+        }
+        case Node::Kind::Letter:
+            return element("mi", htmlEscaped(t->text));
+        case Node::Kind::Number:
+            if (t->text.starts_with("−"))
+                return element("mrow", element("mo", "−") + element("mn", htmlEscaped(t->text.substr(3))));
+            return element("mn", htmlEscaped(t->text));
+        case Node::Kind::Operator: {
+            std::string op = t->text;
+            while (!op.empty() && op.front() == ' ') op.erase(0, 1);
+            while (!op.empty() && op.back() == ' ') op.pop_back();
+            return element("mo", htmlEscaped(op));
+        }
+        case Node::Kind::Words:
+            return element("mtext", token(t->text));
+        case Node::Kind::Script:
+            return element(t->above ? "msup" : "msub", markup(t->items[0]) + markup(t->items[1]));
+        case Node::Kind::Fraction:
+            return element("mfrac", markup(t->items[0]) + markup(t->items[1]));
+        case Node::Kind::Parens:
+            return element("mrow", element("mo", "(") + markup(t->items[0]) + element("mo", ")"));
+    }
+    return {};
+}
+
+std::string markupSpans(const std::vector<Span>& spans, bool bold) {
+    std::string inner;
+    for (const Span& s : spans)
+        inner += s.isMath ? mathml(s.math)
+                          : (bold ? "<mtext mathvariant=\"bold\">" : "<mtext>") + token(s.words) + "</mtext>";
+    return spans.size() == 1 ? inner : element("mrow", inner);
+}
+
+// An equation's sides under each other, each further one after its "=".
+std::string equationTable(const std::vector<Math>& sides) {
+    std::string rows;
+    for (size_t i = 1; i < sides.size(); ++i)
+        rows += element("mtr", element("mtd", i == 1 ? mathml(sides[0]) : "<mrow/>") +
+                                   element("mtd", element("mrow", element("mo", "=") + mathml(sides[i]))));
+    return "<mtable columnalign=\"right left\">" + rows + "</mtable>";
+}
+
+std::string mathElement(const std::string& inner, bool display) {
+    return std::string("<math xmlns=\"") + kMathNamespace + "\"" + (display ? " display=\"block\"" : "") + ">" +
+           inner + "</math>";
+}
+
 }  // namespace
 
 std::string htmlEscaped(std::string_view text) {
@@ -176,6 +401,9 @@ Math remark(std::string_view w) { return label(w); }
 Math operator+(const Math& a, const Math& b) {
     return {a.plain + b.plain, a.latex + b.latex, kAtom, row({a.tree, b.tree})};
 }
+
+std::string spoken(const Math& m) { return speak(m.tree, Case::Subject); }
+std::string mathml(const Math& m) { return markup(m.tree); }
 
 Math sum(const Math& a, const Math& b) { return binary(a, b, " + ", " + ", kSum); }
 Math difference(const Math& a, const Math& b) { return binary(a, b, " − ", " - ", kSum); }
@@ -258,26 +486,38 @@ void Worked::equation(const Math& lhs, const std::vector<Math>& sides) {
     blocks_.push_back(std::move(b));
 }
 
-std::string Worked::plain() const {
-    std::string out;
-    for (const Block& b : blocks_) {
+std::vector<Worked::Line> Worked::lines() const {
+    std::vector<Line> out;
+    for (size_t at = 0; at < blocks_.size(); ++at) {
+        const Block& b = blocks_[at];
         switch (b.kind) {
             case Kind::Heading:
             case Kind::Line:
-                out += plainSpans(b.spans) + "\n";
+                out.push_back({plainSpans(b.spans), spokenSpans(b.spans), at, 0});
                 break;
             case Kind::Blank:
-                out += "\n";
+                out.push_back({{}, {}, at, 0});
                 break;
             case Kind::Equation: {
                 const std::string& lhs = b.sides[0].plain;
                 const std::string indent(utf8Length(lhs) + 1, ' ');
-                for (size_t i = 1; i < b.sides.size(); ++i)
-                    out += (i == 1 ? lhs + " " : indent) + "= " + b.sides[i].plain + "\n";
+                for (size_t i = 1; i < b.sides.size(); ++i) {
+                    const std::string side = spoken(b.sides[i]);
+                    out.push_back({(i == 1 ? lhs + " " : indent) + "= " + b.sides[i].plain,
+                                   i == 1 ? say(phrases::kContext, phrases::kSpokenEquation, {spoken(b.sides[0]), side})
+                                          : say(phrases::kContext, phrases::kSpokenContinued, {side}),
+                                   at, i});
+                }
                 break;
             }
         }
     }
+    return out;
+}
+
+std::string Worked::plain() const {
+    std::string out;
+    for (const Line& l : lines()) out += l.plain + "\n";
     return out;
 }
 
@@ -326,6 +566,48 @@ std::string Worked::html() const {
         }
     }
     return out;
+}
+
+std::string Worked::mathml() const {
+    std::string rows;
+    for (const Block& b : blocks_) {
+        switch (b.kind) {
+            case Kind::Heading:
+            case Kind::Line:
+                rows += element("mtr", element("mtd", markupSpans(b.spans, b.kind == Kind::Heading)));
+                break;
+            case Kind::Blank:
+                rows += element("mtr", element("mtd", "<mspace height=\"1ex\"/>"));
+                break;
+            case Kind::Equation:
+                rows += element("mtr", element("mtd", equationTable(b.sides)));
+                break;
+        }
+    }
+    return mathElement("<mtable columnalign=\"left\">" + rows + "</mtable>", true) + "\n";
+}
+
+std::string Worked::htmlMathml() const {
+    std::string out = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"/></head><body>\n";
+    for (const Block& b : blocks_) {
+        std::string paragraph;
+        for (const Span& s : b.spans)
+            paragraph += s.isMath ? mathElement(text::mathml(s.math), false) : htmlEscaped(s.words);
+        switch (b.kind) {
+            case Kind::Heading:
+                out += "<p><strong>" + paragraph + "</strong></p>\n";
+                break;
+            case Kind::Line:
+                out += "<p>" + paragraph + "</p>\n";
+                break;
+            case Kind::Blank:
+                break;
+            case Kind::Equation:
+                out += "<p>" + mathElement(equationTable(b.sides), true) + "</p>\n";
+                break;
+        }
+    }
+    return out + "</body></html>\n";
 }
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include "ui/controls.h"
 #include "ui/form.h"
+#include "worked_view.h"
 
 namespace ui {
 namespace {
@@ -98,6 +99,10 @@ QAccessibleInterface* describe(const QString& className, QObject* object) {
     if (className == QLatin1String("ui::Form") || className == QLatin1String("ui::PracticeWindow"))
         return new FormAccessible(static_cast<QWidget*>(object));
     if (className == QLatin1String("ui::ComboBox")) return new SelectorAccessible(static_cast<ComboBox*>(object));
+    if (className == QLatin1String("ui::WorkedView")) return describeWorkedView(object);
+    // The marks drawn over a worked window's figure: a picture of their own.
+    if (className == QLatin1String("ui::FigureMarks"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
     // Any other selector (a dialog's lists) is called by its name just the same.
     if (className == QLatin1String("QComboBox")) return new SelectorAccessible(static_cast<QComboBox*>(object));
     return nullptr;

@@ -33,7 +33,9 @@ const Library* open() {
         resolve(handle, "cupsFreeOptions", cups.freeOptions) &&
         resolve(handle, "cupsPrintFile2", cups.printFile) &&
         resolve(handle, "cupsLastErrorString", cups.lastErrorString) &&
-        resolve(handle, "cupsSetPasswordCB2", cups.setPasswordCallback);
+        resolve(handle, "cupsSetPasswordCB2", cups.setPasswordCallback) &&
+        resolve(handle, "httpAssembleURIf", cups.assembleUri) && resolve(handle, "ippAddString", cups.addString) &&
+        resolve(handle, "ippFindAttribute", cups.findAttribute) && resolve(handle, "ippGetInteger", cups.getInteger);
     if (!found) {
         qWarning("printing: the CUPS library lacks a function: %s", dlerror());
         return nullptr;  // the library stays open: Qt's print support may use it

@@ -25,6 +25,10 @@ struct Library {
     decltype(&::cupsPrintFile2) printFile;
     decltype(&::cupsLastErrorString) lastErrorString;
     decltype(&::cupsSetPasswordCB2) setPasswordCallback;
+    decltype(&::httpAssembleURIf) assembleUri;
+    decltype(&::ippAddString) addString;
+    decltype(&::ippFindAttribute) findAttribute;
+    decltype(&::ippGetInteger) getInteger;
 };
 
 // Opens the library the first time (on any thread) and keeps it for the

@@ -3,12 +3,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <optional>
 
@@ -546,19 +548,40 @@ Drawing Drawing::fromData(const QByteArray& svg, const QString& name) {
     return drawing;
 }
 
+// On a fine vector device (a PDF writer or a printer at 600 dpi or more) the
+// fills go out in the device's own units rounded to whole ones, a shift of
+// 1/1200 inch at most: a PDF's page then holds "1507 1561 m" where it held
+// "1506.78650 1560.69612 m", half the bytes of a worksheet's circuits, and as
+// much less to compress. A recording (QPicture), a screen or an image is not
+// fine and gets the drawing as it is.
 void Drawing::render(QPainter& painter, const QRectF& target) const {
     if (shapes_.empty() || target.isEmpty()) return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const QTransform base =
+    const QTransform box =
         QTransform::fromTranslate(-viewBox_.x(), -viewBox_.y()) *
         QTransform::fromScale(target.width() / viewBox_.width(), target.height() / viewBox_.height()) *
-        QTransform::fromTranslate(target.x(), target.y()) * painter.worldTransform();
+        QTransform::fromTranslate(target.x(), target.y());
+    const QTransform world = box * painter.worldTransform();
+    const QPaintDevice* device = painter.device();
+    const bool fine = painter.paintEngine()->type() != QPaintEngine::Raster && device &&
+                      device->logicalDpiX() >= 600 && device->logicalDpiY() >= 600 &&
+                      painter.combinedTransform() == painter.worldTransform();
     for (const Shape& s : shapes_) {
-        painter.setWorldTransform(s.transform * base);
         painter.setPen(s.pen);
         painter.setBrush(s.brush);
-        painter.drawPath(s.path);
+        if (fine && s.pen.style() == Qt::NoPen) {
+            QPainterPath path = (s.transform * world).map(s.path);
+            for (int i = 0; i < path.elementCount(); ++i) {
+                const QPainterPath::Element e = path.elementAt(i);
+                path.setElementPositionAt(i, std::round(e.x), std::round(e.y));
+            }
+            painter.setWorldTransform(QTransform());
+            painter.drawPath(path);
+        } else {
+            painter.setWorldTransform(s.transform * world);
+            painter.drawPath(s.path);
+        }
     }
     painter.restore();
 }

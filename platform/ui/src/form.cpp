@@ -7,12 +7,13 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QWindow>
 #include <utility>
+
+#include "ui/screen_room.h"
 
 namespace ui {
 
@@ -153,11 +154,9 @@ QWidget* Form::clientArea() { return client_ ? client_ : this; }
 // While the window is being shown its whole frame is moved inside the area;
 // where the user puts it later is left alone.
 void Form::fitToScreen() {
-    QScreen* screen = this->screen();
+    const std::optional<ScreenRoom> screen = screenRoom(this);
     if (!screen) return;
-    const QRect available = screen->availableGeometry();
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QSize room = available.size().shrunkBy(frame);
+    const QSize room = screen->room();
     const QSize fitting = designedClient_.boundedTo(room);
     if (fitting != designedClient_) {
         scrollClientArea();
@@ -178,12 +177,9 @@ void Form::fitToScreen() {
         setMinimumSize(designedClient_);
     }
     if (!placing_) return;
-    const QSize outer = size().grownBy(frame);
-    const int x = qBound(available.left(), pos().x(), available.right() + 1 - outer.width());
-    const int y = qBound(available.top(), pos().y(), available.bottom() + 1 - outer.height());
     // Until the frame is known, a move may still bring it.
-    if (!frame.isNull()) placing_ = false;
-    if (QPoint(x, y) != pos()) move(x, y);
+    if (!screen->frame.isNull()) placing_ = false;
+    moveInside(this, *screen);
 }
 
 namespace {

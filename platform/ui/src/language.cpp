@@ -2,7 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDirIterator>
-#include <QFile>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 #include <memory>
@@ -18,6 +19,19 @@ Language current = Language::Russian;
 bool chosen = false;
 // Loaded before or after the application object exists; handed to Qt once it does.
 std::vector<std::unique_ptr<QTranslator>> loaded;
+// Qt's own catalogue: found only once the application object exists (beside
+// the program), and asked only by Qt's own classes.
+std::unique_ptr<QTranslator> qtLoaded;
+bool qtPending = false;
+
+void loadQtCatalogue() {
+    if (!qtPending || !QCoreApplication::instance()) return;
+    qtPending = false;
+    const QString file = qtCatalogue(current);
+    if (file.isEmpty()) return;
+    auto t = std::make_unique<QTranslator>();
+    if (t->load(file)) qtLoaded = std::move(t);
+}
 
 std::string translateForText(const char* context, const char* source) {
     return translate(context, source).toStdString();
@@ -26,7 +40,13 @@ std::string translateForText(const char* context, const char* source) {
 
 Language language() { return current; }
 
-QString languageCode() { return current == Language::English ? QStringLiteral("en") : QStringLiteral("ru"); }
+namespace {
+QString codeOf(Language language) {
+    return language == Language::English ? QStringLiteral("en") : QStringLiteral("ru");
+}
+}  // namespace
+
+QString languageCode() { return codeOf(current); }
 
 std::optional<Language> languageOfCode(const QString& code) {
     if (code == QLatin1String("ru")) return Language::Russian;
@@ -43,21 +63,36 @@ Language chooseLanguage(const QStringList& uiLanguages) {
     return Language::English;
 }
 
+QString qtCatalogue(Language language) {
+    // Qt's sources are English.
+    if (language == Language::English || !QCoreApplication::instance()) return {};
+    const QString name = QStringLiteral("qtbase_%1.qm").arg(codeOf(language));
+    const QString beside = QCoreApplication::applicationDirPath();
+    // First the one compiled in where the build carries it (Windows, which
+    // has no Qt catalogue of its own).
+    for (const QString& folder : {QStringLiteral(":/i18n/qt"), beside + QStringLiteral("/translations"), beside,
+                                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)}) {
+        const QFileInfo file(folder + u'/' + name);
+        if (file.isFile()) return file.absoluteFilePath();
+    }
+    return {};
+}
+
 void setLanguage(Language language) {
-    if (QCoreApplication::instance())
+    if (QCoreApplication::instance()) {
         for (const auto& t : loaded) QCoreApplication::removeTranslator(t.get());
+        if (qtLoaded) QCoreApplication::removeTranslator(qtLoaded.get());
+    }
     loaded.clear();
+    qtLoaded.reset();
     current = language;
     chosen = true;
+    qtPending = true;
     text::setTranslator(translateForText);
-    // Qt's own words (a line edit's menu) where the program carries Qt's
-    // catalogue for the language: on Windows, which has none of its own.
-    const QString qt = QStringLiteral(":/i18n/qt/qtbase_") + languageCode() + QStringLiteral(".qm");
-    if (QFile::exists(qt)) {
-        auto t = std::make_unique<QTranslator>();
-        if (t->load(qt)) loaded.push_back(std::move(t));
+    if (language == Language::Russian) {  // the sources themselves; only Qt's words need one
+        installLanguage();
+        return;
     }
-    if (language == Language::Russian) return installLanguage();  // our words: the sources
     // Every catalogue compiled into this program for the language: its own
     // words, and what both programs say (platform_<lang>.qm, from the ui library).
     QDirIterator catalogues(QStringLiteral(":/i18n"), {QStringLiteral("*_") + languageCode() + QStringLiteral(".qm")});
@@ -72,6 +107,8 @@ bool languageChosen() { return chosen; }
 
 void installLanguage() {
     if (!QCoreApplication::instance()) return;
+    loadQtCatalogue();
+    if (qtLoaded) QCoreApplication::installTranslator(qtLoaded.get());
     for (const auto& t : loaded) QCoreApplication::installTranslator(t.get());
 }
 

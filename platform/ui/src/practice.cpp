@@ -5,24 +5,37 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSettings>
 #include <QShortcut>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 #include <cstdio>
+#include <utility>
 
 #include "ui/form.h"
 #include "ui/guard.h"
 #include "ui/phrases.h"
+#include "ui/save_file.h"
+#include "ui/screen_room.h"
+#include "ui/title.h"
 
 namespace ui {
 
@@ -39,9 +52,30 @@ QLabel* plainLabel(QWidget* parent, const char* name, const QString& text, bool 
     return l;
 }
 
+// Beside an answer: hidden until a check judges it, then «✓ верно» or
+// «✗ неверно»; its room kept from the start, so that a mark shifts nothing.
+QLabel* markLabel(QWidget* parent, const QString& name) {
+    QLabel* l = plainLabel(parent, "", QString());
+    l->setObjectName(name);
+    const QFontMetrics m = l->fontMetrics();
+    l->setMinimumWidth(qMax(m.horizontalAdvance(QStringLiteral("✓ ") + words(phrases::kPracticeMarkRight)),
+                            m.horizontalAdvance(QStringLiteral("✗ ") + words(phrases::kPracticeMarkWrong))));
+    QSizePolicy policy = l->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    l->setSizePolicy(policy);
+    l->setAccessibleName(words(phrases::kPracticeNotChecked));
+    l->hide();
+    return l;
+}
+
 QFont bold(QFont f) {
     f.setBold(true);
     return f;
+}
+
+// Where the student's name is kept: ~/.config/<program>/practice.conf on Linux.
+QSettings settings(const QString& program) {
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, program, QStringLiteral("practice"));
 }
 
 // Any of the program's designed windows on the screen.
@@ -120,9 +154,20 @@ int randomVariant(int except) {
 }
 
 PracticeWindow::PracticeWindow(QWidget* owner, const QString& name, std::unique_ptr<Exercise> exercise)
-    : QWidget(owner, Qt::Window), exercise_(std::move(exercise)) {
+    : QWidget(owner, Qt::Window),
+      exercise_(std::move(exercise)),
+      session_(&PracticeSession::of(exercise_->program())) {
     setObjectName(name);
     build();
+    // Another window of the program changed the session: the summary follows.
+    connect(session_, &PracticeSession::changed, this, [this] { summary_->setText(summary()); });
+    // A new session: the problem on the screen begins afresh, outside the record.
+    connect(session_, &PracticeSession::restarted, this, [this] {
+        if (current_ < 0) return;
+        current_ = -1;
+        shown_.invalidate();
+        setProblem(variant_);
+    });
 }
 
 PracticeWindow::~PracticeWindow() = default;
@@ -139,6 +184,7 @@ void PracticeWindow::build() {
         auto* picture = new Picture(this, p.resource, p.fit);
         picture->setObjectName(QStringLiteral("Picture%1").arg(++n));
         picture->setFixedSize(p.size);
+        if (p.fit == Picture::Fit::Stretch) stretched_.push_back({picture, p.size});
         picture->setAccessibleName(p.name);
         picture->setAccessibleDescription(p.description);
         pictures->addWidget(picture, 0, Qt::AlignLeft | Qt::AlignTop);
@@ -169,9 +215,12 @@ void PracticeWindow::build() {
         label->setBuddy(box);
         QLabel* unit = plainLabel(this, "", a.unit);
         unit->setObjectName(QString::fromLatin1(a.objectName) + QStringLiteral("Unit"));
+        QLabel* mark = markLabel(this, QString::fromLatin1(a.objectName) + QStringLiteral("Mark"));
         grid->addWidget(label, row, 0, Qt::AlignRight);
         grid->addWidget(box, row, 1);
         grid->addWidget(unit, row, 2, Qt::AlignLeft);
+        grid->addWidget(mark, row, 3, Qt::AlignLeft);
+        marks_ << mark;
         connect(box, &QLineEdit::returnPressed, this, [this] { guard([this] { check(); }); });
         boxes_ << box;
         ++row;
@@ -187,6 +236,9 @@ void PracticeWindow::build() {
         auto* pair = new QHBoxLayout;
         pair->addWidget(yes_);
         pair->addWidget(no_);
+        QLabel* mark = markLabel(this, QStringLiteral("ChoiceMark"));
+        pair->addWidget(mark);
+        marks_ << mark;
         pair->addStretch();
         grid->addWidget(label, row, 0, Qt::AlignRight);
         grid->addLayout(pair, row, 1, 1, 3);
@@ -200,21 +252,31 @@ void PracticeWindow::build() {
         b->setObjectName(QString::fromLatin1(name));
         b->setAutoDefault(true);  // Enter on a focused button presses it
         connect(b, &QPushButton::clicked, this, [this, slot] { guard([this, slot] { (this->*slot)(); }); });
-        buttons->addWidget(b);
         return b;
     };
     checkButton_ = button("Check", phrases::kPracticeCheck, &PracticeWindow::check);
     hintButton_ = button("Hint", phrases::kPracticeHint, &PracticeWindow::hint);
     solutionButton_ = button("Solution", phrases::kSolution, &PracticeWindow::showSolution);
     nextButton_ = button("Next", phrases::kPracticeNext, &PracticeWindow::next);
+    for (QPushButton* b : {checkButton_, hintButton_, solutionButton_, nextButton_}) buttons->addWidget(b);
     buttons->addStretch();
     right->addLayout(buttons);
 
+    // The verdict has room of its own, the same for every verdict, so that
+    // nothing moves when it changes; a longer one scrolls there.
     feedback_ = plainLabel(this, "Feedback", QString(), true);
-    feedback_->setFrameShape(QFrame::StyledPanel);
     feedback_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     feedback_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    right->addWidget(feedback_);
+    feedback_->setContentsMargins(4, 2, 4, 2);
+    feedbackArea_ = new QScrollArea(this);
+    feedbackArea_->setObjectName(QStringLiteral("FeedbackArea"));
+    feedbackArea_->setWidget(feedback_);
+    feedbackArea_->setWidgetResizable(true);
+    feedbackArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    feedbackArea_->setFocusPolicy(Qt::NoFocus);
+    feedbackArea_->setFixedHeight(feedback_->fontMetrics().lineSpacing() * 8 + 2 * feedbackArea_->frameWidth() + 4);
+    feedbackArea_->setAccessibleName(words(phrases::kPracticeFeedback));
+    right->addWidget(feedbackArea_);
 
     hints_ = new QPlainTextEdit(this);
     hints_->setObjectName(QStringLiteral("Hints"));
@@ -223,53 +285,204 @@ void PracticeWindow::build() {
     hints_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     hints_->setAccessibleName(words(phrases::kPracticeHints));
     hints_->setPlaceholderText(words(phrases::kPracticeHints));
-    hints_->setFixedHeight(hints_->fontMetrics().lineSpacing() * 8);
-    right->addWidget(hints_);
+    // Eight lines where the screen has room; on a low one fewer, and it scrolls.
+    hints_->setMinimumHeight(hints_->fontMetrics().lineSpacing() * 3);
+    hints_->setMaximumHeight(hints_->fontMetrics().lineSpacing() * 8);
+    right->addWidget(hints_, 1);
+
+    summary_ = plainLabel(this, "Summary", QString());
+    right->addWidget(summary_);
 
     auto* foot = new QHBoxLayout;
-    summary_ = plainLabel(this, "Summary", QString());
-    foot->addWidget(summary_, 1);
+    QLabel* nameLabel = plainLabel(this, "StudentNameLabel", words(phrases::kPracticeName));
+    name_ = new QLineEdit(this);
+    name_->setObjectName(QStringLiteral("StudentName"));
+    name_->setAccessibleName(words(phrases::kPracticeNameBox));
+    name_->setPlaceholderText(words(phrases::kPracticeNamePlaceholder));
+    name_->setMaxLength(100);
+    nameLabel->setBuddy(name_);
+    name_->setText(settings(exercise_->program()).value(QStringLiteral("name")).toString());
+    connect(name_, &QLineEdit::editingFinished, this, [this] {
+        settings(exercise_->program()).setValue(QStringLiteral("name"), name_->text());
+        if (session_->record().name == name_->text()) return;
+        session_->record().name = name_->text();
+        if (!session_->record().problems.empty()) saveSession();
+    });
+    foot->addWidget(nameLabel);
+    foot->addWidget(name_, 1);
     copyButton_ = new QPushButton(words(phrases::kPracticeCopy), this);
     copyButton_->setObjectName(QStringLiteral("CopyReport"));
     copyButton_->setAutoDefault(true);
     connect(copyButton_, &QPushButton::clicked, this, &PracticeWindow::copyReport);
     foot->addWidget(copyButton_);
+    saveButton_ = new QPushButton(words(phrases::kPracticeSave), this);
+    saveButton_->setObjectName(QStringLiteral("SaveReport"));
+    saveButton_->setAutoDefault(true);
+    connect(saveButton_, &QPushButton::clicked, this, [this] { guard([this] { saveReport(); }); });
+    foot->addWidget(saveButton_);
     right->addLayout(foot);
+
+    // Two lines, whatever it says, so that nothing moves when it changes.
+    note_ = plainLabel(this, "SessionNote", QString(), true);
+    note_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    note_->setFixedHeight(note_->fontMetrics().lineSpacing() * 2 + 2);
+    right->addWidget(note_);
 
     auto* top = new QHBoxLayout(this);
     top->addLayout(left);
     top->addLayout(right, 1);
     right->setContentsMargins(12, 0, 0, 0);
-    setMinimumWidth(sizeHint().width() + 120);
 
-    // Tab: the boxes, the choice, the buttons, the hints, the copy.
+    // Tab: the boxes, the choice, the buttons, the hints, the name, the results.
     QList<QWidget*> chain(boxes_.begin(), boxes_.end());
     if (yes_) chain << yes_ << no_;
-    chain << checkButton_ << hintButton_ << solutionButton_ << nextButton_ << hints_ << copyButton_;
+    chain << checkButton_ << hintButton_ << solutionButton_ << nextButton_ << feedbackArea_ << hints_ << name_
+          << copyButton_ << saveButton_;
     for (qsizetype i = 0; i + 1 < chain.size(); ++i) setTabOrder(chain[i], chain[i + 1]);
 
     connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &QWidget::close);
+    setNote(keptNote());
 }
 
 void PracticeWindow::start(int variant) {
-    setProblem(variant > 0 ? variant : randomVariant());
+    openSession();
+    // A problem begun here and not yet solved stays, unless another is asked for.
+    const bool holding = current_ >= 0 && !finished(problem()) && (variant == 0 || variant == variant_);
+    if (!holding && !resume(variant)) setProblem(variant > 0 ? variant : randomVariant());
     show();
     raise();
     activateWindow();
     boxes_.front()->setFocus();
 }
 
+// The first window of the program in this run: the session kept from an
+// earlier one, continued if the student wants it; a file that cannot be read
+// is set aside, or left alone with nothing written this run.
+void PracticeWindow::openSession() {
+    if (session_->opened()) return;
+    const PracticeSession::Found found = session_->open();
+    QWidget* over = parentWidget() && parentWidget()->isVisible() ? parentWidget() : nullptr;
+    const auto say = [over](const QString& text) {
+        QMessageBox box(QMessageBox::NoIcon, title(), text, QMessageBox::NoButton, over);
+        box.setTextFormat(Qt::PlainText);
+        box.addButton(words(phrases::kOk), QMessageBox::AcceptRole);
+        box.exec();
+    };
+    const QString file = QDir::toNativeSeparators(session_->file());
+    QString keptAs, why;
+    switch (found.kept) {
+        case PracticeSession::Kept::Nothing:
+            break;
+        case PracticeSession::Kept::InUse:
+            break;
+        case PracticeSession::Kept::Session: {
+            int problems = 0;
+            QDateTime last = found.record.started;
+            for (const PracticeProblem& p : found.record.problems) {
+                problems += counts(p);
+                for (const PracticeTry& t : p.tries) last = std::max(last, t.at);
+                if (p.solution) last = std::max(last, p.solution->at);
+            }
+            if (found.record.problems.empty()) break;  // nothing in it to lose
+            QMessageBox box(QMessageBox::Question, title(),
+                            words(phrases::kPracticeResume)
+                                .arg(QLocale().toString(last.toLocalTime(), QLocale::ShortFormat))
+                                .arg(problems)
+                                .arg(QDir::toNativeSeparators(QFileInfo(session_->file()).absolutePath())),
+                            QMessageBox::NoButton, over);
+            box.setTextFormat(Qt::PlainText);
+            QPushButton* resume = box.addButton(words(phrases::kPracticeResumeYes), QMessageBox::AcceptRole);
+            box.addButton(words(phrases::kPracticeResumeNo), QMessageBox::RejectRole);
+            box.setDefaultButton(resume);
+            box.setEscapeButton(resume);  // closing the question loses nothing
+            box.exec();
+            if (box.clickedButton() == resume) {
+                PracticeRecord record = found.record;
+                if (name_->text().isEmpty())
+                    name_->setText(record.name);
+                else
+                    record.name = name_->text();
+                session_->resume(std::move(record));
+            } else if (!session_->setAside(false, &keptAs, &why)) {
+                say(words(phrases::kPracticeNotMoved).arg(file, why));
+                session_->keepNothing(words(phrases::kPracticeFileKept));
+            }
+            break;
+        }
+        case PracticeSession::Kept::Refused: {
+            const char* reason = found.refusal == PracticeRefusal::Newer          ? phrases::kPracticeNewer
+                                 : found.refusal == PracticeRefusal::OtherProgram ? phrases::kPracticeOtherProgram
+                                                                                  : phrases::kPracticeDamaged;
+            if (session_->setAside(true, &keptAs, &why)) {
+                say(words(phrases::kPracticeRefused).arg(file, words(reason), QDir::toNativeSeparators(keptAs)));
+            } else {
+                say(words(phrases::kPracticeNotMoved).arg(file, why));
+                session_->keepNothing(words(phrases::kPracticeFileKept));
+            }
+            break;
+        }
+        case PracticeSession::Kept::Unreadable:
+            say(words(phrases::kPracticeUnreadable).arg(file, found.why));
+            session_->keepNothing(words(phrases::kPracticeFileKept));
+            break;
+    }
+    setNote(keptNote());
+    if (session_->record().name.isEmpty()) session_->record().name = name_->text();
+}
+
+// The last problem of this window's circuit in the session, where it is
+// unsolved and the variant asked for (or any): back on the screen as it was
+// left, its last answers in the boxes.
+bool PracticeWindow::resume(int variant) {
+    auto& problems = session_->record().problems;
+    for (int i = int(problems.size()) - 1; i >= 0; --i) {
+        const PracticeProblem& p = problems[size_t(i)];
+        if (p.circuit != exercise_->circuit()) continue;
+        if (finished(p) || i == current_ || (variant > 0 && variant != p.variant)) return false;
+        exercise_->setVariant(p.variant);
+        if (exercise_->code() != p.code) return false;  // made by another generator
+        keepTime();
+        current_ = i;
+        variant_ = p.variant;
+        showProblem();
+        if (!p.tries.empty()) {
+            const PracticeTry& last = p.tries.back();
+            for (qsizetype b = 0; b < boxes_.size(); ++b) boxes_[b]->setText(last.typed.value(b));
+            if (yes_ && last.choice) (*last.choice ? yes_ : no_)->setChecked(true);
+            feedback_->setProperty("correct", last.correct.join(u','));
+            setFeedback(last.feedback);
+            // The marks of that try: grading is the same on every run.
+            setMarks(exercise_->check(last.typed, last.choice).marks);
+        }
+        for (int h = 0; h < p.hints && h < currentHints_.size(); ++h)
+            hints_->appendPlainText(
+                words(phrases::kPracticeHintOf).arg(h + 1).arg(currentHints_.size()).arg(currentHints_[h]));
+        return true;
+    }
+    return false;
+}
+
 void PracticeWindow::setProblem(int variant) {
+    keepTime();
     variant_ = variant;
     exercise_->setVariant(variant);
-    setWindowTitle(exercise_->title(variant));
-    current_ = Problem{};
-    current_.code = exercise_->code();
-    current_.givens = exercise_->givens();
+    current_ = -1;
+    pending_ = PracticeProblem{};
+    pending_.code = exercise_->code();
+    pending_.circuit = exercise_->circuit();
+    pending_.variant = variant;
+    pending_.givens = exercise_->givens();
+    pending_.started = QDateTime::currentDateTimeUtc();
+    showProblem();
+}
+
+// The problem of variant_, the exercise set to it, with nothing answered.
+void PracticeWindow::showProblem() {
+    setWindowTitle(exercise_->title(variant_));
+    const QStringList givens = problem().givens;
     currentHints_ = exercise_->hints();
-    givens_->setText(current_.givens.join(u'\n'));
-    givens_->setAccessibleName(words(phrases::kPracticeGiven) + u' ' +
-                               current_.givens.join(QStringLiteral("; ")));
+    givens_->setText(givens.join(u'\n'));
+    givens_->setAccessibleName(words(phrases::kPracticeGiven) + u' ' + givens.join(QStringLiteral("; ")));
     for (QLineEdit* box : boxes_) box->clear();
     if (yes_)
         for (QRadioButton* r : {yes_, no_}) {
@@ -278,11 +491,51 @@ void PracticeWindow::setProblem(int variant) {
             r->setAutoExclusive(true);
         }
     hints_->clear();
+    setMarks({});
     feedback_->setProperty("correct", QString());
     feedback_->setProperty("mistake", QString());
     setFeedback(QString());
     if (solution_) solution_->close();
     summary_->setText(summary());
+    if (isVisible()) shown_.restart();
+}
+
+PracticeProblem& PracticeWindow::problem() {
+    return current_ >= 0 ? session_->record().problems[size_t(current_)] : pending_;
+}
+
+void PracticeWindow::enter() {
+    if (current_ >= 0) return;
+    session_->record().problems.push_back(pending_);
+    current_ = int(session_->record().problems.size()) - 1;
+}
+
+// The time since the problem came on the screen (or since the last count),
+// while the window is shown.
+void PracticeWindow::keepTime() {
+    if (!shown_.isValid()) return;
+    const qint64 ms = shown_.restart() + carried_;
+    problem().seconds += ms / 1000;
+    carried_ = ms % 1000;
+}
+
+bool PracticeWindow::finished(const PracticeProblem& p) const {
+    const PracticeOutcome o = resultOf(p).outcome;
+    return p.solution || o == PracticeOutcome::FirstTry || o == PracticeOutcome::AfterTries;
+}
+
+void PracticeWindow::saveSession() {
+    keepTime();
+    if (!session_->notKept().isEmpty()) return;  // said once, in the note
+    QString why;
+    setNote(session_->save(&why) ? keptNote() : words(phrases::kPracticeNotKept).arg(why));
+}
+
+// Where the session goes, or why it does not.
+QString PracticeWindow::keptNote() const {
+    if (!session_->notKept().isEmpty()) return words(phrases::kPracticeNotKept).arg(session_->notKept());
+    if (session_->apart()) return words(phrases::kPracticeKeptApart).arg(QDir::toNativeSeparators(session_->file()));
+    return words(phrases::kPracticeKept);
 }
 
 std::optional<bool> PracticeWindow::choiceAnswer() const {
@@ -296,36 +549,80 @@ std::optional<bool> PracticeWindow::choiceAnswer() const {
 void PracticeWindow::setFeedback(const QString& text) {
     feedback_->setText(text);
     feedback_->setAccessibleName(text.isEmpty() ? words(phrases::kPracticeNotChecked) : text);
-    // A long verdict makes room for itself: the window grows rather than cut it.
-    const int lines = feedback_->fontMetrics().lineSpacing() * 7;
-    feedback_->setMinimumHeight(qMax(lines, feedback_->heightForWidth(feedback_->width())));
+    // Too long to show whole, it takes the focus on its way, so that the
+    // keyboard can scroll it.
+    feedbackArea_->verticalScrollBar()->setValue(0);
+    feedbackFocus();
+}
+
+void PracticeWindow::feedbackFocus() {
+    const int needed = feedback_->heightForWidth(feedbackArea_->viewport()->width());
+    feedbackArea_->setFocusPolicy(needed > feedbackArea_->viewport()->height() ? Qt::TabFocus : Qt::NoFocus);
+}
+
+void PracticeWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    feedbackFocus();
+}
+
+void PracticeWindow::setNote(const QString& text) {
+    note_->setText(text);
+    note_->setAccessibleName(text);
 }
 
 void PracticeWindow::check() {
     QStringList typed;
     for (QLineEdit* box : boxes_) typed << box->text();
-    const PracticeVerdict v = exercise_->check(typed, choiceAnswer());
-    current_.typed = typed;
-    current_.choice = choiceAnswer();
-    current_.feedback = v.feedback;
-    current_.checked = true;
-    if (v.allRight && !current_.solutionShown) current_.right = true;
+    const std::optional<bool> choice = choiceAnswer();
+    const PracticeVerdict v = exercise_->check(typed, choice);
+    keepTime();
+    enter();
+    problem().tries.push_back({QDateTime::currentDateTimeUtc(), typed, choice, v.correct, v.mistakes, v.allRight,
+                               v.feedback});
+    // Kept before it is shown: a verdict on the screen is one in the file.
+    saveSession();
     feedback_->setProperty("correct", v.correct.join(u','));
     feedback_->setProperty("mistake", v.mistake);
     setFeedback(v.feedback);
-    summary_->setText(summary());
+    setMarks(v.marks);
+}
+
+// Each answer's mark in words and in colour, and its line for screen
+// readers on the mark and on the answer itself.
+void PracticeWindow::setMarks(const QList<PracticeMark>& marks) {
+    for (qsizetype i = 0; i < marks_.size(); ++i) {
+        const PracticeMark m = marks.value(i);
+        QLabel* mark = marks_[i];
+        const bool right = m.state == PracticeMark::State::Right;
+        mark->setText(m.state == PracticeMark::State::None ? QString()
+                      : right ? QStringLiteral("✓ ") + words(phrases::kPracticeMarkRight)
+                              : QStringLiteral("✗ ") + words(phrases::kPracticeMarkWrong));
+        QPalette palette = mark->palette();
+        palette.setColor(QPalette::WindowText, right ? QColor(0, 110, 0) : QColor(170, 0, 0));
+        mark->setPalette(palette);
+        // Hidden, it still stands in a screen reader's tree: named as not checked.
+        mark->setAccessibleName(m.verdict.isEmpty() ? words(phrases::kPracticeNotChecked) : m.verdict);
+        mark->setVisible(m.state != PracticeMark::State::None);
+        if (i < boxes_.size()) {
+            boxes_[i]->setAccessibleDescription(m.verdict);
+        } else {
+            yes_->setAccessibleDescription(m.verdict);
+            no_->setAccessibleDescription(m.verdict);
+        }
+    }
 }
 
 void PracticeWindow::hint() {
-    const int shown = current_.hints;
+    const int shown = problem().hints;
     if (shown >= currentHints_.size()) {
         hints_->appendPlainText(words(phrases::kPracticeNoMoreHints));
         return;
     }
-    ++current_.hints;
+    enter();
+    ++problem().hints;
     hints_->appendPlainText(
         words(phrases::kPracticeHintOf).arg(shown + 1).arg(currentHints_.size()).arg(currentHints_[shown]));
-    summary_->setText(summary());
+    saveSession();
 }
 
 void PracticeWindow::showSolution() {
@@ -334,66 +631,85 @@ void PracticeWindow::showSolution() {
     solution_->show();
     solution_->raise();
     solution_->activateWindow();
-    current_.solutionShown = true;
-    summary_->setText(summary());
+    enter();
+    if (!problem().solution) {
+        problem().solution = PracticeSolution{QDateTime::currentDateTimeUtc(), int(problem().tries.size())};
+        saveSession();
+    }
 }
 
 void PracticeWindow::next() {
-    if (counts(current_) || current_.hints) done_.push_back(current_);
+    if (nextCircuit_) {
+        PracticeWindow* other = nextCircuit_(*this);
+        if (other && other != this) {
+            keepTime();
+            other->setWhenClosedAlone(whenClosedAlone_);
+            other->setNextCircuit(nextCircuit_);
+            other->move(pos());
+            other->openSession();
+            other->setProblem(randomVariant());
+            // Shown before this one goes, so the program never looks closed.
+            other->show();
+            other->raise();
+            other->activateWindow();
+            other->boxes_.front()->setFocus();
+            hide();
+            return;
+        }
+    }
     setProblem(randomVariant(variant_));
     boxes_.front()->setFocus();
 }
 
-QString PracticeWindow::summary() const {
-    int problems = 0, right = 0, hints = 0, solutions = 0;
-    std::vector<Problem> all = done_;
-    all.push_back(current_);
-    for (const Problem& p : all) {
-        hints += p.hints;
-        if (!counts(p)) continue;
-        ++problems;
-        right += p.right;
-        solutions += p.solutionShown;
+QString PracticeWindow::summary() const { return practiceSummary(session_->record()); }
+
+ReportLayout PracticeWindow::reportLayout() const {
+    ReportLayout l;
+    for (const PracticeAnswer& a : answerSpecs_) {
+        QString name = a.label.trimmed();
+        if (name.endsWith(u'=')) name = name.chopped(1).trimmed();
+        l.answers << ReportAnswer{a.key, name, a.unit};
     }
-    QString s = words(phrases::kPracticeSummary).arg(right).arg(problems).arg(hints);
-    if (solutions) s += words(phrases::kPracticeSummarySolutions).arg(solutions);
-    return s;
+    if (choiceSpec_) l.choice = ReportChoice{choiceSpec_->key, choiceSpec_->reportName, choiceSpec_->yes, choiceSpec_->no};
+    l.circuits = exercise_->circuit() != 0;
+    return l;
 }
 
 QString PracticeWindow::report() const {
-    QStringList lines{windowTitle(), QString()};
-    std::vector<Problem> all = done_;
-    if (counts(current_) || current_.hints) all.push_back(current_);
-    for (const Problem& p : all) {
-        lines << words(phrases::kVariant).arg(p.code);
-        lines << words(phrases::kPracticeGiven) + u' ' + p.givens.join(QStringLiteral("; "));
-        if (p.checked) {
-            QStringList answers;
-            for (qsizetype i = 0; i < answerSpecs_.size(); ++i) {
-                const QString t = p.typed.value(i).trimmed();
-                answers << answerSpecs_[i].label + u' ' +
-                               (t.isEmpty() ? words(phrases::kPracticeReportNoAnswer)
-                                            : t + u' ' + answerSpecs_[i].unit);
-            }
-            if (choiceSpec_)
-                answers << choiceSpec_->reportName + QStringLiteral(": ") +
-                               (!p.choice   ? words(phrases::kPracticeReportNoAnswer)
-                                : *p.choice ? choiceSpec_->yes
-                                            : choiceSpec_->no);
-            lines << words(phrases::kPracticeReportAnswers).arg(answers.join(QStringLiteral("; ")));
-            lines << p.feedback;
-        } else {
-            lines << words(phrases::kPracticeReportNotChecked);
-        }
-        if (p.hints) lines << words(phrases::kPracticeReportHints).arg(p.hints);
-        if (p.solutionShown) lines << words(phrases::kPracticeReportSolution);
-        lines << QString();
-    }
-    lines << summary();
-    return lines.join(u'\n') + u'\n';
+    return practiceReport(session_->record(), reportLayout(), QDateTime::currentDateTime());
+}
+
+QByteArray PracticeWindow::table() const {
+    return practiceTable(session_->record(), reportLayout(), QLocale().decimalPoint());
 }
 
 void PracticeWindow::copyReport() { QGuiApplication::clipboard()->setText(report()); }
+
+void PracticeWindow::saveReport() {
+    // The name in the file's is only letters and digits: a typed one never
+    // makes a path.
+    QString name = session_->record().name.trimmed();
+    name.replace(QRegularExpression(QStringLiteral("[^\\w]+"), QRegularExpression::UseUnicodePropertiesOption),
+                 QStringLiteral("-"));
+    const QString proposed = exercise_->program() + (name.isEmpty() ? QString() : u'-' + name.left(40)) + u'-' +
+                             QDate::currentDate().toString(Qt::ISODate) + QStringLiteral(".csv");
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty()) folder = QDir::homePath();
+    const QString file = QFileDialog::getSaveFileName(this, words(phrases::kPracticeSaveTitle),
+                                                      folder + u'/' + proposed, words(phrases::kPracticeSaveFilter));
+    // Back to this window, so the keyboard goes on where it was.
+    raise();
+    activateWindow();
+    if (file.isEmpty()) return;
+    keepTime();
+    const QByteArray bytes = table();
+    QString why;
+    if (saveFile(
+            file, [&bytes](QIODevice& out, QString*) { return out.write(bytes) == bytes.size(); }, &why))
+        setNote(words(phrases::kPracticeSaved).arg(QDir::toNativeSeparators(file)));
+    else
+        setNote(words(phrases::kPracticeNotWritten).arg(QDir::toNativeSeparators(file), why));
+}
 
 // Enter on a choice checks, as in a box (a radio button leaves Enter to its window).
 void PracticeWindow::keyPressEvent(QKeyEvent* event) {
@@ -404,6 +720,55 @@ void PracticeWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void PracticeWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    shown_.restart();
+    placing_ = true;
+    fitToScreen();
+}
+
+void PracticeWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (placing_) fitToScreen();  // the frame may be known only now
+}
+
+void PracticeWindow::hideEvent(QHideEvent* event) {
+    keepTime();
+    shown_.invalidate();
+    // The time on the screen, kept with what was done.
+    if (current_ >= 0 && session_->notKept().isEmpty()) session_->save(nullptr);
+    QWidget::hideEvent(event);
+}
+
+// Whole on the screen, frame and all, each time it is shown: the first time
+// as wide and high as it would like where there is room, else as the screen
+// allows (the texts wrap, the hints scroll); moved inside the screen. Where
+// the user puts it later is left alone.
+void PracticeWindow::fitToScreen() {
+    const std::optional<ScreenRoom> screen = screenRoom(this);
+    if (!screen) return;
+    const QSize room = screen->room();
+    if (!sized_) {
+        sized_ = true;
+        // Narrower than the window would be at the least, the screen gets a
+        // smaller drawing of the circuit, as sharp (it is drawn at its size).
+        const int excess = minimumSizeHint().width() - room.width();
+        int drawn = 0;
+        for (const auto& [picture, designed] : stretched_) drawn += designed.width();
+        if (excess > 0 && drawn > 0) {
+            const double scale = std::max(0.5, double(drawn - excess) / drawn);
+            for (const auto& [picture, designed] : stretched_) picture->setFixedSize(designed * scale);
+            QWidget::layout()->activate();
+        }
+        resize(QSize(sizeHint().width() + 120, sizeHint().height()).boundedTo(room));
+    } else if (size() != size().boundedTo(room)) {
+        resize(size().boundedTo(room));
+    }
+    // Until the frame is known, a move may still bring it.
+    if (!screen->frame.isNull()) placing_ = false;
+    moveInside(this, *screen);
 }
 
 void PracticeWindow::closeEvent(QCloseEvent* event) {

@@ -59,7 +59,8 @@ double printScale(const QSizeF& form, const QSizeF& area, int resolution) {
     return std::min({resolution / 96.0, area.width() / form.width(), area.height() / form.height()});
 }
 
-enum class Outcome { Printed, NoPrinter, InvalidPrinter, HandOverFailed, NoAnswer, GivenUp };
+// Waiting: taken, but the queue is paused (stopped), so the job waits there.
+enum class Outcome { Printed, Waiting, NoPrinter, InvalidPrinter, HandOverFailed, NoAnswer, GivenUp };
 
 QString messageOf(Outcome outcome) {
     switch (outcome) {
@@ -72,6 +73,7 @@ QString messageOf(Outcome outcome) {
         case Outcome::NoAnswer:
             return phrase(phrases::kContext, phrases::kPrinterSilent);
         case Outcome::Printed:
+        case Outcome::Waiting:
         case Outcome::GivenUp:
             break;
     }
@@ -85,6 +87,7 @@ struct Job {
     QSize size;          // of the client area
     PrintDocument document;  // instead, when it has a draw
     QString documentName;
+    QString queue;  // where it went, once handed over
     QDeadlineTimer deadline;  // renewed by the printing thread after a document's drawing
     std::chrono::milliseconds limit{20000};
     std::atomic<bool> drawing{false};  // a document's pages are being drawn: no time runs
@@ -136,6 +139,26 @@ Service askService(const cups::Library& cups, Job& job) {
     return spent(job) ? Service::Silent : Service::OutOfReach;
 }
 
+// Whether `queue` is stopped (paused, "disabled" in lpstat's words): it then
+// keeps what it takes until someone resumes it. Unknown counts as not.
+bool queuePaused(const cups::Library& cups, Job& job, const QByteArray& queue) {
+    char uri[1024];
+    if (cups.assembleUri(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s",
+                         queue.constData()) < HTTP_URI_STATUS_OK)
+        return false;
+    http_t* http = connectToService(cups, job);
+    if (!http) return false;
+    ipp_t* request = cups.newRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    cups.addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    cups.addString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-state");
+    ipp_t* response = cups.doRequest(http, request, "/");
+    ipp_attribute_t* state = response ? cups.findAttribute(response, "printer-state", IPP_TAG_ENUM) : nullptr;
+    const bool paused = state && cups.getInteger(state, 0) == IPP_PSTATE_STOPPED;
+    cups.deleteIpp(response);
+    cups.close(http);
+    return paused;
+}
+
 const char* sidesOf(QPrinter::DuplexMode duplex, QPageLayout::Orientation orientation) {
     switch (duplex) {
         case QPrinter::DuplexNone:
@@ -171,7 +194,10 @@ Outcome handOver(const cups::Library& cups, Job& job, const QPrinter& printer, c
         cups.close(http);
     }
     cups.freeOptions(count, options);
-    if (id > 0) return Outcome::Printed;
+    if (id > 0) {
+        job.queue = QString::fromLocal8Bit(queue);
+        return queuePaused(cups, job, queue) ? Outcome::Waiting : Outcome::Printed;
+    }
     qWarning("printing: the print service did not take the page: %s", cups.lastErrorString());
     if (job.givenUp) return Outcome::GivenUp;
     return spent(job) ? Outcome::NoAnswer : Outcome::HandOverFailed;
@@ -343,10 +369,17 @@ private:
             startNext();  // answered already, by the time limit
             return;
         }
-        if (outcome != Outcome::Printed) return fail(outcome);
+        if (outcome != Outcome::Printed && outcome != Outcome::Waiting) return fail(outcome);
         jobs_.pop_front();
         armLimit();
         startNext();
+        if (outcome == Outcome::Waiting) {
+            const QString notice = phrase(phrases::kContext, phrases::kQueuePaused).arg(job->queue);
+            if (job->document.waiting)
+                job->document.waiting(notice);
+            else
+                showMessage(errorBoxText(notice));
+        }
         if (job->document.finished) job->document.finished(QString());
     }
 

@@ -1,18 +1,61 @@
 #include "ui/typeset.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPen>
+#include <QRawFont>
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 namespace ui {
 
 using text::Node;
 
+namespace {
+
+// A text in one font without Qt's text layout, where the font has all its
+// letters (as our formulas and sentences do): its glyphs and their advances
+// with the font's kerning, a lookup some fifty times quicker than a layout.
+// Empty where a letter needs another font; Qt's layout then takes the text.
+struct Glyphs {
+    QList<quint32> indexes;
+    QList<QPointF> advances;
+    bool isEmpty() const { return indexes.isEmpty(); }
+};
+
+Glyphs glyphsOf(const QRawFont& font, const QString& s) {
+    Glyphs g;
+    g.indexes = font.glyphIndexesForString(s);
+    if (g.indexes.size() != s.size() || g.indexes.contains(0)) return {};
+    g.advances = font.advancesForGlyphIndexes(g.indexes, QRawFont::KernedAdvances);
+    return g;
+}
+
+// The raw fonts of the fonts a setting uses, made once each.
+class RawFonts {
+public:
+    const QRawFont& operator()(const QFont& f) {
+        const auto key = std::make_tuple(f.pixelSize(), f.italic(), f.bold(), f.family());
+        auto it = fonts_.find(key);
+        if (it == fonts_.end()) it = fonts_.emplace(key, QRawFont::fromFont(f)).first;
+        return it->second;
+    }
+
+private:
+    std::map<std::tuple<int, bool, bool, QString>, QRawFont> fonts_;
+};
+
+}  // namespace
+
 // Lays out one text::Worked; its boxes measure from their baseline's left end.
 class Setter {
 public:
-    Setter(TypesetWorked& out, const QFont& font, double width) : out_(out), width_(width), body_(font) {
+    Setter(TypesetWorked& out, const QFont& font, double width, TypesetWorked::Equations equations,
+           TypesetMeasures* measures)
+        : out_(out), width_(width), aligned_(equations == TypesetWorked::Equations::Aligned), body_(font),
+          measures_(measures ? measures : &own_) {
         size_ = font.pixelSize() > 0 ? font.pixelSize() : QFontMetricsF(font).height();
         italic_ = body_;
         italic_.setItalic(true);
@@ -26,9 +69,11 @@ public:
                 case text::Worked::Kind::Heading:
                 case text::Worked::Kind::Line:
                     line(block.spans, block.kind == text::Worked::Kind::Heading);
+                    endLine();
                     break;
                 case text::Worked::Kind::Blank:
                     y_ += 0.5 * lineHeight();
+                    endLine();
                     break;
                 case text::Worked::Kind::Equation:
                     equation(block.sides);
@@ -69,14 +114,38 @@ private:
     double lineHeight() const { return 1.2 * size_; }
 
     Box textBox(const QString& s, const QFont& font) const {
-        const QFontMetricsF fm(font);
+        const TypesetMeasures::Size size = measure(s, font);
         Box b;
-        b.width = fm.horizontalAdvance(s);
-        // Letters and digits reach about the capitals' height: fractions sit close.
-        b.ascent = fm.capHeight() + 0.06 * fm.height();
-        b.descent = fm.descent();
+        b.width = size.width;
+        b.ascent = size.ascent;
+        b.descent = size.descent;
         b.runs.push_back({{0, 0}, font, s});
         return b;
+    }
+
+    // The width as drawn: the glyphs' kerned advances where the font has
+    // every letter (draw() places them so), else Qt's layout.
+    TypesetMeasures::Size measured(const QString& s, const QFont& font) const {
+        const QFontMetricsF fm(font);
+        const Glyphs glyphs = glyphsOf(raw_(font), s);
+        double width = 0;
+        if (glyphs.isEmpty()) {
+            width = fm.horizontalAdvance(s);
+        } else {
+            for (const QPointF& a : glyphs.advances) width += a.x();
+        }
+        // Letters and digits reach about the capitals' height: fractions sit close.
+        return {width, fm.capHeight() + 0.06 * fm.height(), fm.descent()};
+    }
+
+    // Measured once for each text and font (a letter, "=", a unit recur).
+    TypesetMeasures::Size measure(const QString& s, const QFont& font) const {
+        // The fonts of one set differ only in size, slant and weight.
+        const QString key = QString::number(font.pixelSize()) + QLatin1Char(font.italic() ? 'i' : 'u') +
+                            QLatin1Char(font.bold() ? 'b' : 'r') + s;
+        const auto known = measures_->sizes.constFind(key);
+        if (known != measures_->sizes.constEnd()) return *known;
+        return *measures_->sizes.insert(key, measured(s, font));
     }
 
     QFont scaled(const QFont& f, double factor) const {
@@ -132,11 +201,12 @@ private:
             }
             case Node::Kind::Parens: {
                 const Box inner = math(t->items[0], scale);
-                Box open = textBox(QStringLiteral("("), upright), close = textBox(QStringLiteral(")"), upright);
+                Box open = textBox(QStringLiteral("("), upright),
+                    close = textBox(QStringLiteral(")"), upright);
                 const double natural = open.ascent + open.descent;
                 const double tall = inner.ascent + inner.descent;
                 Box b;
-                if (tall <= 1.15 * natural) {
+                if (tall <= 1.5 * natural) {  // subscripts inside need no taller brackets
                     b.append(open);
                     b.append(inner);
                     b.append(close);
@@ -172,6 +242,16 @@ private:
         for (auto& l : placed.bars) out_.bars_.push_back(l);
         for (auto& p : placed.parens) out_.parens_.push_back(std::move(p));
         y_ = top + std::max(ascent + b.descent + 0.3 * size_, lineHeight());
+    }
+
+    // What has been placed since the last line ended is one line.
+    void endLine() {
+        out_.lines_.push_back({lineTop_, y_, {runsAt_, out_.runs_.size()}, {barsAt_, out_.bars_.size()},
+                               {parensAt_, out_.parens_.size()}});
+        lineTop_ = y_;
+        runsAt_ = out_.runs_.size();
+        barsAt_ = out_.bars_.size();
+        parensAt_ = out_.parens_.size();
     }
 
     // Words wrap at their spaces; a formula within them does not break, nor
@@ -230,42 +310,99 @@ private:
         Box first = lhs;
         first.append(equals);
         if (!rest.empty()) first.append(rest[0]);
-        if (whole <= width_) {
+        if (!aligned_ && whole <= width_) {
             for (size_t i = 1; i < rest.size(); ++i) {
                 first.append(equals);
                 first.append(rest[i]);
             }
             place(first);
+            endLine();
             return;
         }
         place(first);
+        endLine();
         for (size_t i = 1; i < rest.size(); ++i) {
             Box next = equals;
             next.append(rest[i]);
             place(next, lhs.width);
+            endLine();
         }
     }
 
     TypesetWorked& out_;
     double width_;
+    bool aligned_;
     QFont body_, italic_, bold_;
+    TypesetMeasures own_;  // where the caller keeps none
+    TypesetMeasures* measures_;
     double size_;
     double y_ = 0;
+    double lineTop_ = 0;
+    size_t runsAt_ = 0, barsAt_ = 0, parensAt_ = 0;
+    mutable RawFonts raw_;
 };
 
-TypesetWorked::TypesetWorked(const text::Worked& worked, const QFont& font, double width) {
-    Setter(*this, font, width).set(worked);
+TypesetWorked::TypesetWorked(const text::Worked& worked, const QFont& font, double width, Equations equations,
+                             TypesetMeasures* measures) {
+    Setter(*this, font, width, equations, measures).set(worked);
 }
 
 void TypesetWorked::draw(QPainter& painter, QPointF topLeft) const {
+    if (!lines_.empty()) drawLines(painter, topLeft + QPointF(0, lines_.front().top), 0, lines_.size());
+}
+
+void TypesetWorked::drawLines(QPainter& painter, QPointF topLeft, size_t first, size_t last) const {
+    if (first >= last || last > lines_.size()) return;
+    const auto range = [&](auto member) {
+        return std::pair{(lines_[first].*member).first, (lines_[last - 1].*member).second};
+    };
+    const auto [runsFrom, runsTo] = range(&Line::runs);
+    const auto [barsFrom, barsTo] = range(&Line::bars);
+    const auto [parensFrom, parensTo] = range(&Line::parens);
     painter.save();
-    painter.translate(topLeft);
+    painter.translate(topLeft - QPointF(0, lines_[first].top));
     painter.setPen(Qt::black);
-    for (const Run& r : runs_) {
-        painter.setFont(r.font);
-        painter.drawText(r.baseline, r.text);
+    // The runs of one font on one baseline, one after another, as one glyph
+    // run placed as they were measured: a line of a PDF's text is then one
+    // text object, not one for each letter, and nothing is shaped again.
+    RawFonts raw;
+    QGlyphRun line;
+    QList<quint32> indexes;
+    QList<QPointF> positions;
+    double lineY = 0;
+    const auto flush = [&] {
+        if (indexes.isEmpty()) return;
+        line.setGlyphIndexes(indexes);
+        line.setPositions(positions);
+        painter.drawGlyphRun(QPointF(0, 0), line);
+        indexes.clear();
+        positions.clear();
+    };
+    for (size_t i = runsFrom; i < runsTo; ++i) {
+        const Run& r = runs_[i];
+        const QRawFont& font = raw(r.font);
+        const Glyphs glyphs = glyphsOf(font, r.text);
+        if (glyphs.isEmpty()) {
+            flush();
+            painter.setFont(r.font);
+            painter.drawText(r.baseline, r.text);
+            continue;
+        }
+        if (!indexes.isEmpty() && (line.rawFont() != font || lineY != r.baseline.y())) flush();
+        if (indexes.isEmpty()) {
+            line.setRawFont(font);
+            lineY = r.baseline.y();
+        }
+        QPointF at = r.baseline;
+        for (qsizetype g = 0; g < glyphs.indexes.size(); ++g) {
+            indexes.append(glyphs.indexes[g]);
+            positions.append(at);
+            at.rx() += glyphs.advances[g].x();
+        }
     }
-    for (const Paren& p : parens_) {
+    flush();
+    for (size_t i = parensFrom; i < parensTo; ++i) {
+        const Paren& p = parens_[i];
         painter.save();
         painter.translate(p.centre);
         painter.scale(1, p.stretch);
@@ -273,10 +410,10 @@ void TypesetWorked::draw(QPainter& painter, QPointF topLeft) const {
         painter.drawText(QPointF(0, -p.glyphMiddle), p.glyph);
         painter.restore();
     }
-    if (!bars_.empty()) {
+    if (barsFrom < barsTo) {
         const double thickness = runs_.empty() ? 1 : 0.05 * runs_.front().font.pixelSize();
         painter.setPen(QPen(Qt::black, thickness, Qt::SolidLine, Qt::FlatCap));
-        for (const QLineF& l : bars_) painter.drawLine(l);
+        for (size_t i = barsFrom; i < barsTo; ++i) painter.drawLine(bars_[i]);
     }
     painter.restore();
 }

@@ -9,7 +9,10 @@ Everything runs under a fresh folder in workdir and is stopped when the block
 ends, even after a failure: an Xvfb display, a D-Bus session bus with no
 service activation (nothing starts that we did not start) and the
 accessibility bus launcher, whose bus socket lands in our runtime folder.
-Nothing of the machine's own session is used or changed.
+The programs' data and settings folders (XDG_DATA_HOME, XDG_CONFIG_HOME)
+are in it too; desktop.folder(name) makes another for a launch that must
+not find what an earlier one kept. Nothing of the machine's own session is
+used or changed.
 """
 
 import ctypes
@@ -115,6 +118,8 @@ class PrivateDesktop:
             "XDG_RUNTIME_DIR": runtime,
             "GSETTINGS_BACKEND": "memory",
             "NO_AT_BRIDGE": "0",
+            "XDG_DATA_HOME": self.folder("data"),
+            "XDG_CONFIG_HOME": self.folder("config"),
         })
         self.env.pop("QT_QPA_PLATFORM", None)
         self._spawn([LAUNCHER, "--launch-immediately", "--a11y=1"], env=self.env)
@@ -123,6 +128,12 @@ class PrivateDesktop:
         # Our own process reads the tree through these buses.
         for key in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR", "GSETTINGS_BACKEND"):
             os.environ[key] = self.env[key]
+
+    def folder(self, name):
+        """A fresh folder under the desktop's, removed with it."""
+        path = os.path.join(self.root, name)
+        os.makedirs(path)
+        return path
 
     def launch(self, argv, extra_env=None):
         env = dict(self.env)

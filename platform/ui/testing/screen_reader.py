@@ -21,6 +21,8 @@ BUTTON = {"push button"}
 LABEL = {"label"}
 IMAGE = {"image"}
 WINDOW = {"frame", "window"}
+# A part of a window that holds controls of its own (a scrolled verdict).
+AREA = {"filler", "scroll pane"}
 MESSAGE_BOX = {"dialog", "alert"}
 
 
@@ -67,6 +69,18 @@ def of_role(window, roles):
 def named(window, roles):
     """The sorted names of the window's controls of those roles."""
     return sorted(c.name for c in of_role(window, roles))
+
+
+def named_within(window, roles):
+    """The sorted names of the controls of those roles in the window, also
+    those inside its areas."""
+    found = []
+    for c in children(window):
+        if role(c) in roles:
+            found.append(c.name)
+        elif role(c) in AREA or role(c) == "viewport":
+            found += named_within(c, roles)
+    return sorted(found)
 
 
 def by_name(window, name):
@@ -159,7 +173,7 @@ class Checks:
 
     def every_control_named(self, window, where):
         """Every control has a name and a role of the kinds we build."""
-        kinds = EDIT | SELECTOR | BUTTON | LABEL | IMAGE
+        kinds = EDIT | SELECTOR | BUTTON | LABEL | IMAGE | AREA
         for c in children(window):
             self.expect(role(c) in kinds, "%s: unexpected role %r (%r)" % (where, role(c), c.name))
             self.expect(bool(c.name.strip()), "%s: a %s without a name" % (where, role(c)))

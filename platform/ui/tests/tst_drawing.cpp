@@ -3,9 +3,11 @@
 // what lies outside the subset refused with its reason.
 
 #include <QDirIterator>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTest>
+#include <cmath>
 
 #include "ui/drawing.h"
 
@@ -38,6 +40,71 @@ QImage blank(QSize size) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     return image;
+}
+
+// A vector device of some resolution that keeps what is drawn on it: each
+// path in device coordinates, and whether it was filled only.
+class Recording : public QPaintDevice {
+public:
+    struct Path {
+        QPainterPath path;
+        bool fillOnly;
+        bool inDeviceUnits;  // drawn with no transform left to apply
+    };
+    explicit Recording(int dpi) : dpi_(dpi) {}
+    QPaintEngine* paintEngine() const override { return &engine_; }
+    const std::vector<Path>& paths() const { return engine_.paths; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override {
+        switch (m) {
+            case PdmDpiX:
+            case PdmDpiY:
+            case PdmPhysicalDpiX:
+            case PdmPhysicalDpiY:
+                return dpi_;
+            case PdmDevicePixelRatio:
+            case PdmDepth:
+                return m == PdmDepth ? 32 : 1;
+            case PdmDevicePixelRatioScaled:
+                return int(devicePixelRatioFScale());
+            default:
+                return 100000;
+        }
+    }
+
+private:
+    struct Engine : QPaintEngine {
+        Engine() : QPaintEngine(AllFeatures) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState& state) override {
+            if (state.state() & DirtyTransform) transform = state.transform();
+            if (state.state() & DirtyPen) pen = state.pen();
+        }
+        void drawPath(const QPainterPath& path) override {
+            paths.push_back({transform.map(path), pen.style() == Qt::NoPen, transform.isIdentity()});
+        }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        Type type() const override { return User; }
+        QTransform transform;
+        QPen pen;
+        std::vector<Path> paths;
+    };
+    int dpi_;
+    mutable Engine engine_;
+};
+
+// A picture drawn at its natural size in points, scaled to 1200 dpi by the
+// painter, on a device that says it has `dpi`.
+std::vector<Recording::Path> record(const QString& file, int dpi) {
+    const ui::Drawing drawing(file);
+    Recording device(dpi);
+    QPainter painter(&device);
+    painter.scale(1200 / 72.0, 1200 / 72.0);
+    drawing.render(painter, QRectF(QPointF(0.25, 0.5), QSizeF(drawing.naturalSize())));
+    painter.end();
+    return device.paths();
 }
 
 }  // namespace
@@ -108,6 +175,52 @@ private slots:
                                 .arg(QDir::tempPath())));
         // Not a blank drawn twice: the picture has ink.
         QVERIFY(a != blank(size));
+    }
+
+    // On a fine vector device (a 1200-dpi PDF) the fills go out in device
+    // units, each point moved to the nearest whole one; strokes as they are.
+    // On a coarse one (a recording at the screen's 96 dpi, a printout's
+    // source) nothing moves.
+    void fillsOnWholeDeviceUnitsOnAFineDevice_data() {
+        QTest::addColumn<QString>("file");
+        const QString root = QStringLiteral(OHM_SOURCE_DIR "/");
+        for (const QString& file : pictures())
+            QTest::addRow("%s", qPrintable(QString(file).remove(root))) << file;
+    }
+    void fillsOnWholeDeviceUnitsOnAFineDevice() {
+        QFETCH(QString, file);
+        const std::vector<Recording::Path> fine = record(file, 1200);
+        // The same, exact, on a device too coarse for anything to move.
+        const std::vector<Recording::Path> exact = record(file, 96);
+        QCOMPARE(fine.size(), exact.size());
+        int fills = 0;
+        for (size_t i = 0; i < fine.size(); ++i) {
+            const QPainterPath &a = fine[i].path, &b = exact[i].path;
+            QCOMPARE(fine[i].fillOnly, exact[i].fillOnly);
+            QVERIFY(!exact[i].inDeviceUnits);
+            QCOMPARE(a.elementCount(), b.elementCount());
+            QCOMPARE(fine[i].inDeviceUnits, fine[i].fillOnly);
+            fills += fine[i].fillOnly;
+            for (int k = 0; k < a.elementCount(); ++k) {
+                const QPainterPath::Element p = a.elementAt(k), q = b.elementAt(k);
+                QCOMPARE(p.type, q.type);
+                if (!fine[i].fillOnly) {
+                    QCOMPARE(QPointF(p), QPointF(q));
+                    continue;
+                }
+                QCOMPARE(p.x, std::round(p.x));
+                QCOMPARE(p.y, std::round(p.y));
+                QVERIFY2(qAbs(p.x - q.x) <= 0.5 && qAbs(p.y - q.y) <= 0.5,
+                         qPrintable(QStringLiteral("path %1, point %2: %3,%4 for %5,%6")
+                                        .arg(i)
+                                        .arg(k)
+                                        .arg(p.x)
+                                        .arg(p.y)
+                                        .arg(q.x)
+                                        .arg(q.y)));
+            }
+        }
+        QVERIFY(fills > 0);
     }
 
     void refusesWhatItDoesNotDraw_data() {

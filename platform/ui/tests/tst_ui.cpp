@@ -2,12 +2,17 @@
 // labels, pictures, forms, and failures in click handlers and at start-up.
 
 #include <QAccessible>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTest>
+#include <memory>
 #include <stdexcept>
 
 #include "numeric/fault.h"
@@ -182,6 +187,37 @@ private slots:
         QFETCH(QStringList, uiLanguages);
         QFETCH(bool, english);
         QCOMPARE(ui::chooseLanguage(uiLanguages) == ui::Language::English, english);
+    }
+
+    // Qt's own words (a file dialog's buttons, an edit box's menu) follow
+    // the interface's language: Russian from Qt's catalogue, English as Qt
+    // writes them.
+    void qtSpeaksTheLanguage_data() {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QString>("copy");
+        QTest::newRow("Russian") << false << QStringList{"&Сохранить", "Отмена"} << "&Копировать";
+        QTest::newRow("English") << true << QStringList{"&Save", "Cancel"} << "&Copy";
+    }
+    void qtSpeaksTheLanguage() {
+        QFETCH(bool, english);
+        QFETCH(QStringList, buttons);
+        QFETCH(QString, copy);
+        const ui::Language before = ui::language();
+        ui::setLanguage(english ? ui::Language::English : ui::Language::Russian);
+        QCOMPARE(ui::qtCatalogue(ui::language()).isEmpty(), english);
+        QFileDialog files;
+        files.setOption(QFileDialog::DontUseNativeDialog);
+        files.setAcceptMode(QFileDialog::AcceptSave);
+        QStringList shown;
+        for (const QAbstractButton* b : files.findChild<QDialogButtonBox*>()->buttons()) shown << b->text();
+        QCOMPARE(shown, buttons);
+        QLineEdit box;
+        std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
+        QStringList entries;
+        for (const QAction* a : menu->actions()) entries << a->text().section(u'\t', 0, 0);
+        QVERIFY2(entries.contains(copy), qPrintable(entries.join(u' ')));
+        ui::setLanguage(before);
     }
 
     void languageCodes() {

@@ -1,10 +1,13 @@
 #pragma once
 // A worked solution as a student writes it in a notebook, described once and
-// written four ways: as plain UTF-8 text for the window, as LaTeX for a copy,
-// as HTML with the formulas in TeX for a web page that sets them with MathJax
-// (a quiz's feedback), and as a tree (blocks() with each formula's Node) that
-// a typesetter lays out with built-up fractions, as a printed key does. The
-// program says what the solution holds; the markup is this writer's.
+// written in several ways: as plain UTF-8 text for tools and copies, line by
+// line with what a screen reader says of each line (lines()), as LaTeX for a
+// copy, as HTML with the formulas in TeX for a web page that sets them with
+// MathJax (a quiz's feedback), as MathML for a word processor (mathml(), and
+// HTML with <math> in htmlMathml()), and as a tree (blocks() with each
+// formula's Node) that a typesetter lays out with built-up fractions, as the
+// worked window and a printed key do. The program says what the solution
+// holds; the markup is this writer's.
 //
 //   text::Worked w;
 //   w.heading("Дано:");
@@ -23,6 +26,10 @@
 //   w.html():   <p><strong>Дано:</strong></p>   (a paragraph a line)
 //               <p>\(E_1\) = 5 кВ</p> …
 //               <p>\(\displaystyle I = \frac{…}{…} = … = \text{7,5A}\)</p>
+//   w.lines()[3]: {"  = ((-2,5) + 10) / 1", "равно: минус 2,5 плюс 10, делённое на 1"}
+//   w.mathml(): <math xmlns="http://www.w3.org/1998/Math/MathML" display="block">
+//               <mtable columnalign="left"> a row a line; an equation a table of
+//               its own, its sides under each other at their "=" </mtable></math>
 //
 // Words are escaped for LaTeX (numeric/latex.h), so any typed text compiles
 // and prints as typed; math is written as given. In HTML both are escaped
@@ -91,6 +98,19 @@ Math label(std::string_view shown);
 Math remark(std::string_view words);
 Math operator+(const Math& a, const Math& b);  // side by side, no operation
 
+// A piece of formula as a person reads it aloud, in the interface's language
+// (tr()): sums, products and differences under a fraction bar by name, the
+// parentheses by what they hold, never symbol by symbol:
+//   fraction(difference(E1, E2), sum(r01, r02))   -> E1 минус E2, делённое на сумму r01 и r02
+//   product(negation(I), sum(r01, r1))            -> минус I умножить на сумму r01 и r1
+//   number("-1,5E-7")                             -> минус 1,5 умножить на 10 в степени минус 7
+//   symbol("φ1 − φ2", …)                          -> фи1 минус фи2
+std::string spoken(const Math& m);
+// The same as MathML presentation markup (no <math> around it):
+//   fraction(E1, operand("-2,5")) -> <mfrac><msub><mi>E</mi><mn>1</mn></msub>
+//                                    <mrow><mo>(</mo><mrow><mo>−</mo><mn>2,5</mn></mrow><mo>)</mo></mrow></mfrac>
+std::string mathml(const Math& m);
+
 // Parentheses by binding: a + (b + c) keeps its parentheses, since it rounds
 // differently from a + b + c; a numerator that is a sum and a denominator
 // that is not a single operand get them in plain text.
@@ -137,11 +157,29 @@ public:
     // of its own, its "=" under the first one; in LaTeX one display formula.
     void equation(const Math& lhs, const std::vector<Math>& sides);
 
-    std::string plain() const;
+    // One line of the plain text (without its line break) and what a screen
+    // reader says of it; a blank line says nothing. An equation has a line
+    // per further side: "lhs = side1" («lhs равно: side1»), then "   = side2"
+    // («равно: side2») ….
+    struct Line {
+        std::string plain, spoken;
+        size_t block;  // in blocks()
+        size_t side;   // an equation's side on this line (1, 2 …); 0 for other blocks
+    };
+    std::vector<Line> lines() const;
+
+    std::string plain() const;  // the lines, each ended by "\n"
     std::string latex() const;  // begins with a comment naming the packages it needs
     // Each line a paragraph (a blank line none), a heading in bold; math in
     // \( … \), an equation one formula in display style.
     std::string html() const;
+    // The whole solution as one MathML formula (application/mathml+xml): a
+    // table of a row per line, words in <mtext>, a heading in bold; each
+    // equation a table of its own with its "=" under each other.
+    std::string mathml() const;
+    // An HTML page for a word processor: a paragraph a line as html() writes
+    // them, with the formulas as MathML, an equation as one display formula.
+    std::string htmlMathml() const;
     // The same blocks for a typesetter: each Math carries its tree.
     const std::vector<Block>& blocks() const { return blocks_; }
 

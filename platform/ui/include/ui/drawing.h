@@ -21,7 +21,9 @@
 //   circuit.naturalSize();  // 393 x 233: the declared "392.995pt", rounded
 //   circuit.render(painter, QRectF(0, 0, 300, 178));  // stretched to the box
 //
-// On a vector device (a PDF writer, a printer) it draws vectors.
+// On a vector device (a PDF writer, a printer) it draws vectors; on one of
+// 600 dpi or more the fills go out on whole device units (see render()), so a
+// PDF holds short numbers.
 
 #include <QByteArray>
 #include <QPainterPath>

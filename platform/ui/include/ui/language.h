@@ -1,7 +1,10 @@
 #pragma once
 // The interface's language. Russian is the design's own: its texts are the
 // sources and need no catalogue. English comes from each program's catalogue
-// (compiled in as ":/i18n/<program>_en.qm").
+// (compiled in as ":/i18n/<program>_en.qm"). Qt's own words (file dialogs,
+// the edit boxes' menu, its messages) are English at the source; in Russian
+// they come from Qt's catalogue qtbase_ru.qm (qtCatalogue()), where it is
+// installed.
 //
 // Chosen once, by the program's entry point before anything is said
 // (ui/command_line.h): `--lang ru` or `--lang en` on the command line;
@@ -32,6 +35,14 @@ std::optional<Language> languageOfCode(const QString& code);  // "ru", "en"; any
 void setLanguage(Language language);
 bool languageChosen();
 void installLanguage();
+
+// Qt's catalogue for `language`: compiled in as ":/i18n/qt/qtbase_<code>.qm"
+// (the Windows build, from the catalogue scripts/windows-qt.sh makes), else
+// qtbase_<code>.qm in translations/ beside the program or in the program's
+// own folder, else in Qt's translations folder (on Debian
+// /usr/share/qt6/translations, from qt6-translations-l10n). Empty for
+// English, where none is found, and before the application object exists.
+QString qtCatalogue(Language language);
 
 // `source` of `context` in the interface's language (the source itself in
 // Russian, or where a catalogue lacks it); needs no application object.

@@ -28,6 +28,9 @@
 //    the press)
 // One box answers a failed page and the presses waiting behind it; those
 // pages are not printed either.
+// A page taken by a queue that is paused (stopped; lpstat says "disabled")
+// waits there until the queue is resumed: a message box without an icon says
+//   "Очередь принтера PDF приостановлена: задание ждёт в очереди."
 //
 // A page still on its way when the program closes is given up; the program
 // ends without waiting for the print service.
@@ -55,12 +58,15 @@ void printForm(QWidget* form, const QString& documentName);
 // widgets. The time limit counts from the press, without the time the
 // drawing takes. With `finished`, the outcome goes there on the window's
 // thread (an empty text once the pages went out, else the error box's
-// text) instead of to the error box.
+// text) instead of to the error box; with `waiting`, the notice of a paused
+// queue goes there (before `finished` hears an empty text) instead of to the
+// message box.
 struct PrintDocument {
     QString name;                    // the job's name: plain ASCII
     std::optional<QPageSize> paper;  // empty: the paper the printer is set to
     std::function<void(QPainter&, QPagedPaintDevice&)> draw;
     std::function<void(const QString& failure)> finished;
+    std::function<void(const QString& notice)> waiting = {};
 };
 void printDocument(PrintDocument document);
 

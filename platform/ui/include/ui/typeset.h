@@ -9,14 +9,19 @@
 //   set.draw(painter, {x, y});                   // y: the top of the first line
 //
 // A heading is bold. Lines wrap at spaces within their words. An equation
-// stands on one line where the width allows; otherwise each further side
-// starts a line of its own with its "=" under the first one, as in the
-// worked window's plain text.
+// stands on one line where the width allows (Equations::Fit, for a page);
+// otherwise, and always with Equations::Aligned (the worked window), each
+// further side starts a line of its own with its "=" under the first one,
+// as in the plain text. Aligned, the set has a line for each line of
+// text::Worked::lines(), in the same order: lines()[i] is where lines()[i]
+// of the text stands, and drawLines() draws a range of them (a page's).
 
 #include <QFont>
+#include <QHash>
 #include <QLineF>
 #include <QPointF>
 #include <QString>
+#include <utility>
 #include <vector>
 
 #include "text/worked.h"
@@ -25,15 +30,37 @@ class QPainter;
 
 namespace ui {
 
+// The sizes of the pieces a set measures, kept from one layout of a text to
+// the next (a window lays it out again at each width). Of one thread only.
+class TypesetMeasures {
+public:
+    struct Size {
+        double width, ascent, descent;
+    };
+    QHash<QString, Size> sizes;
+};
+
 class TypesetWorked {
 public:
     // font: the body font, sized in pixels of the painter's units (as large
     // as a few hundred, so that glyph advances do not round).
-    TypesetWorked(const text::Worked& worked, const QFont& font, double width);
+    enum class Equations { Fit, Aligned };
+    TypesetWorked(const text::Worked& worked, const QFont& font, double width, Equations equations = Equations::Fit,
+                  TypesetMeasures* measures = nullptr);
 
     double height() const { return height_; }
-    double width() const { return widest_; }
+    double width() const { return widest_; }  // may be more than asked: a formula does not break
     void draw(QPainter& painter, QPointF topLeft) const;
+
+    // One line as set: its height from the top (a wrapped line is one), and
+    // its pieces, the runs [runs.first, runs.second) and so on.
+    struct Line {
+        double top, bottom;
+        std::pair<size_t, size_t> runs, bars, parens;
+    };
+    const std::vector<Line>& lines() const { return lines_; }
+    // Lines [first, last), moved up by the top of the first, drawn from topLeft.
+    void drawLines(QPainter& painter, QPointF topLeft, size_t first, size_t last) const;
 
     // The pieces, placed from the top-left corner at (0, 0).
     struct Run {
@@ -56,6 +83,7 @@ private:
     std::vector<Run> runs_;
     std::vector<QLineF> bars_;
     std::vector<Paren> parens_;
+    std::vector<Line> lines_;
     double height_ = 0, widest_ = 0;
 };
 

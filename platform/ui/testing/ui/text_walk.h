@@ -21,6 +21,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -87,6 +88,15 @@ inline QStringList textsOfWidget(const QWidget* w, const QString& path) {
         add("text", combo->currentText());
     }
     if (auto* text = qobject_cast<const QPlainTextEdit*>(w)) add("text", text->toPlainText());
+    // A view of our own that tools read as text (the worked window's), and
+    // what a screen reader says of each of its lines.
+    if (!qobject_cast<const QPlainTextEdit*>(w) && w->metaObject()->indexOfProperty("plainText") >= 0) {
+        add("text", w->property("plainText").toString());
+        if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(w)))
+            for (int i = 0; i < a->childCount(); ++i)
+                if (QAccessibleInterface* item = a->child(i); item && !item->object())
+                    add("line read aloud", item->text(QAccessible::Name));
+    }
     if (auto* menu = qobject_cast<const QMenu*>(w))
         for (const QAction* a : menu->actions()) add("action", a->text());
     if (auto* picture = qobject_cast<const ui::Picture*>(w)) add("picture", picture->resource());
@@ -155,8 +165,17 @@ public:
                       .arg(oneLine(QString::fromUtf8(data->data(QStringLiteral("text/x-tex")))));
     }
 
+    // Texts that differ from run to run (a time, a temporary folder) are
+    // written as `as` wherever `what` matches them, in lines().
+    void mask(const QRegularExpression& what, const QString& as) { masks_.append({what, as}); }
+
     int boxes() const { return boxes_; }
-    QStringList lines() const { return lines_; }
+    QStringList lines() const {
+        QStringList out = lines_;
+        for (QString& line : out)
+            for (const auto& [what, as] : masks_) line.replace(what, as);
+        return out;
+    }
     QSet<QString> walked() const { return walked_; }
 
     // The picture resources the walk saw.
@@ -182,10 +201,23 @@ private:
 
     QTimer timer_;
     QStringList lines_;
+    QList<std::pair<QRegularExpression, QString>> masks_;
     QMap<QString, QStringList> last_;
     QSet<QString> walked_;
     int boxes_ = 0;
 };
+
+// What differs from one run to the next in a practice record: the times
+// and dates, the time spent, and the test's own folders (private_folders.h).
+inline void maskRunTexts(TextWalk& walk) {
+    walk.mask(QRegularExpression(QStringLiteral("\\b\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d\\b")), QStringLiteral("<date>"));
+    walk.mask(QRegularExpression(QStringLiteral("\\b\\d\\d:\\d\\d:\\d\\d\\b")), QStringLiteral("<time>"));
+    walk.mask(QRegularExpression(QStringLiteral("\\b\\d{4}-\\d\\d-\\d\\d\\b")), QStringLiteral("<day>"));
+    walk.mask(QRegularExpression(QStringLiteral("(Время|Time): \\d+ [^.]*\\.")), QStringLiteral("\\1: <time spent>."));
+    const QString folders = QFileInfo(qEnvironmentVariable("XDG_CONFIG_HOME")).absolutePath();
+    if (folders.contains(QStringLiteral("ohm-folders-")))
+        walk.mask(QRegularExpression(QRegularExpression::escape(folders)), QStringLiteral("<folders>"));
+}
 
 // Compares a walk's lines with a committed snapshot; with the environment
 // variable OHM_UPDATE_TEXTS set, writes the snapshot instead. Returns the
