@@ -59,9 +59,14 @@ dir="$user/AppData/Local/Programs/OhmLab"
 menu="$user/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\OhmLab'
 
-# What the user's profile holds, and whether the uninstaller's entry is there
-# (Temp aside: the session's programs keep their own files there).
-profile() { (cd "$user" && find . -path ./Temp -prune -o -print | LC_ALL=C sort); }
+# What the user's profile and registry hold, and whether the uninstaller's
+# entry is there (Temp aside: the session's programs keep their own files
+# there, and NSIS its uninstaller's copy, which Windows removes at the next
+# start).
+profile() {
+  (cd "$user" && find . -path ./Temp -prune -o -print | LC_ALL=C sort)
+  wine reg query 'HKCU\Software' 2>/dev/null | tr -d '\r' | grep .
+}
 entry() { wine reg query "$key" >/dev/null 2>&1 && echo present || echo absent; }
 profile >"$scratch/before"
 [ "$(entry)" = absent ] || fail "an OhmLab entry is in the registry before the install"
@@ -114,6 +119,16 @@ for program in ohmlab:OhmLab deltastar:DeltaStar; do
   echo "$lnk.lnk -> $exe"
   shown "$name" "$exe"
 done
+
+# A practice window, so that the program keeps its session and settings,
+# which the uninstaller removes too.
+shown_practice="$scratch/practice.shown"
+QT_PLUGIN_PATH="$(winepath -w "$plugins" 2>/dev/null)" QT_QPA_GENERIC_PLUGINS=shownprobe \
+  SHOWN_PROBE_OUTPUT="$(winepath -w "$shown_practice" 2>/dev/null)" \
+  timeout 120 "$run" "$session" "$wine_env" "$(winepath -w "$dir/ohmlab.exe" 2>/dev/null)" --practice 17 --variant 3 \
+  >/dev/null 2>&1
+grep -q '^shown Form17Practice ' "$shown_practice" 2>/dev/null || fail "no practice window: $(cat "$shown_practice" 2>/dev/null)"
+[ -d "$user/AppData/Local/ohmlab" ] || fail "the practice kept no session (AppData/Local/ohmlab)"
 
 # The uninstaller runs from a copy of itself, which ends after its program.
 wine "$dir/uninstall.exe" /S || fail "the uninstaller ended with status $?"

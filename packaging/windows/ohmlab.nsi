@@ -3,7 +3,8 @@
 ; go to %LOCALAPPDATA%\Programs\OhmLab, the shortcuts «OhmLab» and
 ; «DeltaStar» to the user's Start menu, the uninstaller's entry to the user's
 ; part of the registry. The uninstaller removes exactly those files, by name,
-; then the folders they were in where nothing else is left in them.
+; then the folders they were in where nothing else is left in them, and what
+; the programs kept for the user (settings, practice sessions).
 ;
 ; Defined by the script: VERSION (1.0), ICON, FILES and UNFILES (the File
 ; and Delete lines of the installed folder's files), OUTFILE.
@@ -85,4 +86,11 @@ Section "Uninstall"
   RMDir "$INSTDIR"
   RMDir "$LOCALAPPDATA\Programs"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
+  ; What the programs kept for this user: their settings (QSettings, the
+  ; registry) and the practice sessions (their data folders). Qt's own file
+  ; dialog settings (QtProject) are every Qt program's and stay.
+  DeleteRegKey HKCU "Software\ohmlab"
+  DeleteRegKey HKCU "Software\deltastar"
+  RMDir /r "$LOCALAPPDATA\ohmlab"
+  RMDir /r "$LOCALAPPDATA\deltastar"
 SectionEnd
