@@ -242,7 +242,7 @@ void ScreenTest::worksheetDialogFits() {
                     "FirstBox",   "KeyBox",       "PaperBox",    "PageBox",     "Preview",
                     "SaveButton", "MoodleButton", "PrintButton", "CloseButton"};
     all.sort();
-    QCOMPARE(order, all);
+    QVERIFY2(order == all, qPrintable(order.join(u',')));
 
     // From the first tick to the last by the arrows, then a click on its picture.
     QVERIFY(ui::testing::tabTo(d->findChild<QWidget*>(QStringLiteral("FormTick3"))));

@@ -484,7 +484,11 @@ void WorksheetDialog::scrollContent() {
     layout()->addWidget(scroller_);
     chainTabs();  // the move to another parent put them back in the order they were made
     connect(qApp, &QApplication::focusChanged, scroller_, [this, content](QWidget*, QWidget* now) {
-        if (now && content->isAncestorOf(now)) scroller_->ensureWidgetVisible(now, 8, 8);
+        if (!now || !content->isAncestorOf(now)) return;
+        // The whole control: ensureWidgetVisible keeps only a box's text
+        // cursor in view, which left a spin box's foot cut off.
+        const QRect r(now->mapTo(content, QPoint()), now->size());
+        scroller_->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 8, r.height() / 2 + 8);
     });
     layout()->activate();
 }
