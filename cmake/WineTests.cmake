@@ -50,7 +50,8 @@ endfunction()
 # added after it fails, saying that it has no session.
 # A test on Qt's windows platform has the session's one desktop, where the
 # windows of two tests at once would take the focus from each other: such
-# tests run one at a time (those offscreen beside them).
+# tests run one at a time (those offscreen beside them). So do the tests
+# that keep settings or sessions.
 function(ohm_wine_tests)
   get_property(tests DIRECTORY PROPERTY TESTS)
   foreach(test IN LISTS tests)
@@ -59,6 +60,11 @@ function(ohm_wine_tests)
       get_property(environment TEST ${test} PROPERTY ENVIRONMENT)
       if(environment MATCHES "QT_QPA_PLATFORM=windows")
         set_property(TEST ${test} APPEND PROPERTY RESOURCE_LOCK wine_desktop)
+      endif()
+      # The user's registry and folders are the session's, one for all: a
+      # test with folders of its own on Linux has them alone here.
+      if(environment MATCHES "XDG_CONFIG_HOME=")
+        set_property(TEST ${test} APPEND PROPERTY RESOURCE_LOCK wine_user)
       endif()
     endif()
   endforeach()

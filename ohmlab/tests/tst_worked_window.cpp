@@ -113,6 +113,7 @@ void solve(int form, const QStringList& givens, const QList<int>& kilo = {}) {
     typeGivens(form, givens);
     for (int number : kilo) {
         click(selector(form, number)->lineEdit());
+        QTRY_VERIFY(selector(form, number)->hasFocus());  // under wine the focus comes a little later
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     }
     ui::testing::ModalCatcher box;
@@ -308,6 +309,7 @@ private slots:
         if (sign == 0) {
             QVERIFY2(m.bounds.isEmpty(), "an arrow drawn for no current");
             QCOMPARE(caption->text(), words(ohm::phrases::kConclusionNone));
+            w->close();  // as every row: a window left open took the next form's activation under wine
             return;
         }
         const Loop loop = loopOf(form);
@@ -538,7 +540,7 @@ private slots:
         ui::testing::ModalCatcher box;
         saveAs(nowhere);
         QTRY_VERIFY(box.seen());
-        QCOMPARE(box.text(), "Не удалось сохранить «" + nowhere + "»: такой папки нет.");
+        QCOMPARE(box.text(), "Не удалось сохранить «" + QDir::toNativeSeparators(nowhere) + "»: такой папки нет.");
         QVERIFY(!QFile::exists(nowhere));
         w->close();
     }

@@ -825,7 +825,12 @@ void WorksheetTest::dialogRemembersItsOptions() {
     QTRY_VERIFY(!openDialog());
 
     QSettings s = dialogSettings();
+#ifdef Q_OS_WIN
+    // The registry, as for any Windows program (the tests' own Windows, cleared).
+    QCOMPARE(s.fileName(), QStringLiteral("\\HKEY_CURRENT_USER\\Software\\ohmlab\\ohmlab"));
+#else
     QVERIFY2(s.fileName().startsWith(qEnvironmentVariable("XDG_CONFIG_HOME") + u'/'), qPrintable(s.fileName()));
+#endif
     s.beginGroup(QStringLiteral("worksheet"));
     QCOMPARE(s.value(QStringLiteral("forms")).toString(), QStringLiteral("3,8-9"));
     QCOMPARE(s.value(QStringLiteral("first")).toInt(), 5);

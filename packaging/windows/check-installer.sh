@@ -68,6 +68,10 @@ profile() {
   wine reg query 'HKCU\Software' 2>/dev/null | tr -d '\r' | grep .
 }
 entry() { wine reg query "$key" >/dev/null 2>&1 && echo present || echo absent; }
+# Earlier tests of the session kept settings and practice sessions as the
+# programs do for a user: the install starts from a user who has none.
+rm -rf "$user/AppData/Local/ohmlab" "$user/AppData/Local/deltastar"
+for program in ohmlab deltastar; do wine reg delete "HKCU\\Software\\$program" /f >/dev/null 2>&1 || true; done
 profile >"$scratch/before"
 [ "$(entry)" = absent ] || fail "an OhmLab entry is in the registry before the install"
 

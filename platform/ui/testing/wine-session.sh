@@ -85,6 +85,9 @@ export WINEDLLOVERRIDES='mscoree,mshtml=,winemenubuilder.exe=d'
 # Qt's messages and Qt Test's report to the standard streams, as on Linux:
 # without a console Qt on Windows gives them to the debugger instead.
 export QT_FORCE_STDERR_LOGGING=1
+# This Windows is the run's own: its tests may clear what the programs keep
+# for the user there (ui/private_folders.h).
+export OHM_PRIVATE_WINDOWS=1
 EOF
 # shellcheck disable=SC1091
 . "$dir/env"

@@ -266,7 +266,11 @@ private slots:
         QTemporaryDir stale;
         const QString lockFolder = stale.filePath(QStringLiteral("ohmlab"));
         QDir().mkpath(lockFolder);
-        write(lockFolder + QStringLiteral("/practice-session.json.lock"), "999999\nohmlab\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+        // As QLockFile writes it: pid, program, host name, machine and boot ids.
+        // The host name left empty (QLockFile's own name for the host is not
+        // Qt's public one on Windows): the machine's id decides.
+        write(lockFolder + QStringLiteral("/practice-session.json.lock"),
+              "999999\nohmlab\n\n" + QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n');
         ui::PracticeSession after(QStringLiteral("ohmlab"), QStringLiteral("1.0"), lockFolder);
         QCOMPARE(int(after.open().kept), int(ui::PracticeSession::Kept::Nothing));
         QCOMPARE(QFileInfo(after.file()).fileName(), QStringLiteral("practice-session.json"));

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -31,6 +32,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
 
@@ -217,6 +219,17 @@ inline void maskRunTexts(TextWalk& walk) {
     const QString folders = QFileInfo(qEnvironmentVariable("XDG_CONFIG_HOME")).absolutePath();
     if (folders.contains(QStringLiteral("ohm-folders-")))
         walk.mask(QRegularExpression(QRegularExpression::escape(folders)), QStringLiteral("<folders>"));
+#ifdef Q_OS_WIN
+    // Windows' documents folder is the user's (of the tests' own Windows),
+    // whatever the environment says: it stands where the private one does.
+    const QString documents =
+        QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    QString doubled = documents;
+    doubled.replace(u'\\', QStringLiteral("\\\\"));  // as the walk writes a backslash
+    for (const QString& form : {doubled + QStringLiteral("\\\\"), documents + u'\\', doubled, documents})
+        walk.mask(QRegularExpression(QRegularExpression::escape(form)),
+                  form.endsWith(u'\\') ? QStringLiteral("<folders>/documents/") : QStringLiteral("<folders>/documents"));
+#endif
 }
 
 // Compares a walk's lines with a committed snapshot; with the environment
