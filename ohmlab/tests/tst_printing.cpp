@@ -21,6 +21,7 @@
 #include <cstdio>
 
 #include "Fixture.h"
+#include "Printed.h"
 #include "ui/language.h"
 #include "ui/printing.h"
 #include "ui/test_language.h"
@@ -44,19 +45,6 @@ const QString kPausedEnglish = QStringLiteral("The printer queue PDF is paused: 
 
 QString inLanguage(const QString& russian, const QString& english) {
     return ui::language() == ui::Language::English ? english : russian;
-}
-
-// Tools print in the user's language: read them in English.
-QString tool(const QString& program, const QStringList& args) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-    p.setProcessEnvironment(env);
-    p.start(program, args);
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return QStringLiteral("<%1 failed: %2>")
-            .arg(program, QString::fromLocal8Bit(p.readAllStandardError()));
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 QStringList lines(const QString& text) { return text.split(u'\n', Qt::SkipEmptyParts); }
@@ -89,15 +77,6 @@ Paper paperOf(const QString& ppdPath) {
     // The driver counts from the bottom-left corner.
     paper.printable = QRectF(area[0], size[1] - area[3], area[2] - area[0], area[3] - area[1]);
     return paper;
-}
-
-// Bounding box of everything darker than light grey.
-QRect inkBox(const QImage& image) {
-    QRect box;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) < 200) box |= QRect(x, y, 1, 1);
-    return box;
 }
 
 struct Difference {
@@ -210,15 +189,6 @@ struct JobWatch {
         return failure.toUtf8();
     }
 };
-
-// What a press of «Печать» must leave as it was.
-QStringList stateOf(int number) {
-    ui::Form* f = form(number);
-    QStringList state{f->windowTitle(), ui::title(), text(number, "Label10"), text(number, "Label11")};
-    for (int row = 1; row <= rowsOf(number); ++row)
-        state << edit(number, row)->text() << selector(number, row)->currentText();
-    return state;
-}
 
 QImage render(const QString& pdf, int dpi, const QRect& crop = {}) {
     QTemporaryDir dir;

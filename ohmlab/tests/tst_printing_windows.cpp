@@ -16,6 +16,7 @@
 #include <atomic>
 
 #include "Fixture.h"
+#include "Printed.h"
 #include "ui/printing.h"
 #include "ui/process.h"
 #include "ui/title.h"
@@ -35,29 +36,6 @@ QStringList pagesLogged() {
     QFile log(qEnvironmentVariable("OHM_TEST_PRINTER_PAGE_LOG"));
     if (!log.open(QIODevice::ReadOnly)) return {};
     return QString::fromUtf8(log.readAll()).split(u'\n', Qt::SkipEmptyParts);
-}
-
-QString tool(const QString& name, const QStringList& args) {
-    QProcessEnvironment c;
-    c.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-    const ui::testing::Ran ran = ui::testing::runProgram(name, args, c);
-    return ran.status == 0 ? ran.out : QStringLiteral("<%1 failed: %2>").arg(name, ran.err);
-}
-
-// Bounding box of everything darker than light grey.
-QRect inkBox(const QImage& image) {
-    QRect box;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) < 200) box |= QRect(x, y, 1, 1);
-    return box;
-}
-
-QStringList stateOf(int number) {
-    QStringList state{form(number)->windowTitle(), ui::title(), text(number, "Label10"), text(number, "Label11")};
-    for (int row = 1; row <= rowsOf(number); ++row)
-        state << edit(number, row)->text() << selector(number, row)->currentText();
-    return state;
 }
 
 }  // namespace
