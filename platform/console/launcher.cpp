@@ -11,6 +11,8 @@
 #include <atomic>
 #include <string>
 
+#include "command_tail.h"
+
 namespace {
 
 std::atomic<HANDLE> child{nullptr};
@@ -39,19 +41,6 @@ void sayWhy(HANDLE to, const std::wstring& program, DWORD error) {
     WriteFile(to, bytes.data(), DWORD(bytes.size()), &written, nullptr);
 }
 
-// The command line after the program's own name, as Windows splits it: a
-// quoted name runs to the next quote, an unquoted one to a blank.
-const wchar_t* arguments(const wchar_t* line) {
-    if (*line == L'"') {
-        ++line;
-        while (*line && *line != L'"') ++line;
-        if (*line) ++line;
-    } else {
-        while (*line && *line != L' ' && *line != L'\t') ++line;
-    }
-    return line;  // with its leading blank, if any
-}
-
 }  // namespace
 
 int wmain() {
@@ -67,7 +56,7 @@ int wmain() {
     }
     const std::wstring::size_type dot = self.find_last_of(L'.');
     const std::wstring program = self.substr(0, dot) + L".exe";
-    std::wstring line = L"\"" + program + L"\"" + arguments(GetCommandLineW());
+    std::wstring line = L"\"" + program + L"\"" + afterFirstWord(GetCommandLineW());
 
     STARTUPINFOW start{};
     start.cb = sizeof start;

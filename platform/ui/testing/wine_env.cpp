@@ -12,22 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "command_tail.h"
+
 namespace {
 
 const wchar_t kPrefix[] = L"OHM_WINE_";
-
-// The command line after its first word, as Windows splits it.
-const wchar_t* afterFirst(const wchar_t* line) {
-    while (*line == L' ' || *line == L'\t') ++line;
-    if (*line == L'"') {
-        ++line;
-        while (*line && *line != L'"') ++line;
-        if (*line) ++line;
-    } else {
-        while (*line && *line != L' ' && *line != L'\t') ++line;
-    }
-    return line;
-}
 
 void restoreQtVariables() {
     wchar_t* block = GetEnvironmentStringsW();
@@ -67,7 +56,7 @@ int wmain(int argc, wchar_t** argv) {
     if (argc < 2) return 127;
     restoreQtVariables();
     const std::wstring program = windowsPath(argv[1]);
-    std::wstring line = L"\"" + program + L"\"" + afterFirst(afterFirst(GetCommandLineW()));
+    std::wstring line = L"\"" + program + L"\"" + afterFirstWord(afterFirstWord(GetCommandLineW()));
 
     STARTUPINFOW start{};
     start.cb = sizeof start;
