@@ -304,9 +304,7 @@ Check check(const Problem& p, std::span<const Entry> rows, const Outcome& right,
     // first: with φ1 − φ2 wrong the method is right; with φ1 − φ2 right and
     // written as the right value rounded to its digits, I went wrong only
     // for the digits φ1 − φ2 lost.
-    // (The margin keeps a decimal half, -92,8 for -92,75, that binary cannot hold exactly.)
-    const bool rounded =
-        c.phi.mark == Mark::Right && std::fabs(c.phi.value - right.phi) <= c.phi.place * (0.5L + 1e-12L);
+    const bool rounded = c.phi.mark == Mark::Right && c.phi.rounded;
     if (c.phi.mark == Mark::Wrong || rounded) {
         const Equation own = ownEquation(p);
         for (const Equation e : {own, own == Equation::Upper ? Equation::Lower : Equation::Upper}) {

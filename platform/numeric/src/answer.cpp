@@ -126,7 +126,6 @@ Marked markAnswer(std::string_view typed, Extended right, std::string_view sep, 
     m.otherSeparator = a.otherSeparator;
     m.unit = a.unit;
     m.digits = a.digits;
-    m.place = a.place;
     if (a.kind != Answer::Kind::Number) {
         m.mark = a.kind == Answer::Kind::Empty       ? Mark::Empty
                  : a.kind == Answer::Kind::WrongUnit ? Mark::WrongUnit
@@ -135,20 +134,22 @@ Marked markAnswer(std::string_view typed, Extended right, std::string_view sep, 
         return m;
     }
     m.value = a.value;
+    const Extended diff = std::fabs(a.value - right);
+    // The right value rounded to the digits typed: within half a unit of the
+    // last one (the tiny margin keeps a decimal half, 0,05 above 34,35, that
+    // binary cannot hold exactly).
+    m.rounded = a.digits > 0 && diff <= a.place * (0.5L + 1e-12L);
     if (withinHalfPercent(a.value, right, floor)) {
         m.mark = Mark::Right;
         return m;
     }
     m.mark = Mark::Wrong;
-    const Extended diff = std::fabs(a.value - right);
     m.offAbsolute = right == 0;
     m.off = double(m.offAbsolute ? diff : diff / std::fabs(right));
     m.tooFar = !std::isfinite(m.off);
-    // The right value rounded to the digits typed: within half a unit of the
-    // last one (the tiny margin keeps a decimal half, 0,05 above 34,35, that
-    // binary cannot hold exactly). Only a wrong answer can be so, and only
-    // with two digits or fewer: three always meet the rule.
-    m.tooFewDigits = !m.tooFar && a.digits > 0 && diff <= a.place * (0.5L + 1e-12L);
+    // Rounded and still wrong: only with two digits or fewer, as three
+    // always meet the rule.
+    m.tooFewDigits = !m.tooFar && m.rounded;
     return m;
 }
 

@@ -89,8 +89,8 @@ struct Marked {
     bool offAbsolute = false;     // right is 0: off is in the unit itself
     bool tooFar = false;          // so far off (1e400) that off is no number a verdict can say
     bool tooFewDigits = false;    // Wrong: the right value rounded to fewer digits than the rule needs
+    bool rounded = false;         // a number that is the right value rounded to the digits typed
     int digits = 0;               // significant digits typed
-    Extended place = 0;           // one unit of the last digit typed, as readAnswer() has it
 };
 
 Marked markAnswer(std::string_view typed, Extended right, std::string_view separator, Extended floor,
