@@ -11,7 +11,10 @@
      answers in the boxes; SIGKILL;
   4. the file cut in half: started again, a message says the kept session
      was damaged and where it is kept now (the half file, byte for byte), and
-     a fresh session starts, whose first check writes a new file beside it.
+     a fresh session starts, whose first check writes a new file beside it;
+  5. a session file that cannot be read (a folder in its place): a message
+     says so and that nothing is kept this run; the summary still counts
+     each check.
 
     tst_practice_session.py PROGRAM TESTING_DIR
 """
@@ -152,6 +155,28 @@ def main():
         sr.wait_for(lambda: process.poll() is not None, "the program to end")
         names = sorted(os.path.basename(n) for n in glob.glob(os.path.join(folder, "*.json")))
         checks.equal(len(names), 2, "the session files: %r" % names)
+
+        # 5. Unreadable: nothing kept, the summary follows the checks all the same.
+        for name in glob.glob(os.path.join(folder, "*.json")):
+            os.remove(name)
+        os.mkdir(kept)
+        process = desktop.launch(ARGS, RUSSIAN)
+        app = sr.application("ohmlab")
+        said = message(app)
+        checks.expect("не прочитан" in said and "не сохраняются" in said, "the message: %r" % said)
+        window = practice_window(app)
+        type_text(FIRST)
+        key("Return")
+        verdict(window, "I: ответа нет.")
+        counted = "Верно: 0 из 1 (с первой попытки: 0), подсказок: 0"
+        try:
+            sr.wait_for(lambda: summary(window) == counted, "the summary to count the check")
+        except AssertionError:
+            pass
+        checks.equal(summary(window), counted, "the summary with nothing kept")
+        checks.expect(os.path.isdir(kept), "the folder in the file's place left as it is")
+        key("Escape")
+        sr.wait_for(lambda: process.poll() is not None, "the program to end")
         checks.finish()
 
 

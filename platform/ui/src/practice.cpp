@@ -526,7 +526,6 @@ bool PracticeWindow::finished(const PracticeProblem& p) const {
 
 void PracticeWindow::saveSession() {
     keepTime();
-    if (!session_->notKept().isEmpty()) return;  // said once, in the note
     QString why;
     setNote(session_->save(&why) ? keptNote() : words(phrases::kPracticeNotKept).arg(why));
 }
@@ -738,7 +737,7 @@ void PracticeWindow::hideEvent(QHideEvent* event) {
     keepTime();
     shown_.invalidate();
     // The time on the screen, kept with what was done.
-    if (current_ >= 0 && session_->notKept().isEmpty()) session_->save(nullptr);
+    if (current_ >= 0) session_->save(nullptr);
     QWidget::hideEvent(event);
 }
 

@@ -272,6 +272,7 @@ bool PracticeSession::setAside(bool damaged, QString* keptAs, QString* why) {
 bool PracticeSession::save(QString* why) {
     if (!notKept_.isEmpty()) {
         if (why) *why = notKept_;
+        emit changed();  // the record changed all the same: the summary follows it
         return false;
     }
     QDir().mkpath(folder_);
