@@ -249,7 +249,7 @@
     </message>
     <message>
         <source>верно</source>
-        <extracomment>Beside an answer after a check, after a tick or a cross</extracomment>
+        <extracomment>Beside an answer after a check, after a tick or a cross; also an answer&apos;s verdict in the table of results</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -84,7 +84,7 @@ QString answerCell(const QString& typed, const QString& decimalPoint) {
 
 QString verdictOf(const QString& typed, const QString& key, const PracticeTry& t) {
     if (typed.trimmed().isEmpty()) return words(phrases::kPracticeNone);
-    return words(t.correct.contains(key) ? phrases::kPracticeRight : phrases::kPracticeWrong);
+    return words(t.correct.contains(key) ? phrases::kPracticeMarkRight : phrases::kPracticeMarkWrong);
 }
 
 }  // namespace
@@ -213,8 +213,9 @@ QByteArray practiceTable(const PracticeRecord& record, const ReportLayout& layou
                                       : *t->choice ? layout.choice->yes
                                                    : layout.choice->no)
                           << textCell(!t->choice ? words(phrases::kPracticeNone)
-                                      : t->correct.contains(layout.choice->key) ? words(phrases::kPracticeRight)
-                                                                                : words(phrases::kPracticeWrong));
+                                      : t->correct.contains(layout.choice->key)
+                                          ? words(phrases::kPracticeMarkRight)
+                                          : words(phrases::kPracticeMarkWrong));
                 else
                     cells << QString() << QString();
             }

@@ -51,7 +51,7 @@ inline constexpr const char* kPracticeNotChecked = QT_TRANSLATE_NOOP("ui", "Пр
 //: What a screen reader calls the room where the verdict appears.
 inline constexpr const char* kPracticeFeedback = QT_TRANSLATE_NOOP("ui", "Проверка ответов");
 inline constexpr const char* kPracticeHints = QT_TRANSLATE_NOOP("ui", "Подсказки");
-//: Beside an answer after a check, after a tick or a cross
+//: Beside an answer after a check, after a tick or a cross; also an answer's verdict in the table of results
 inline constexpr const char* kPracticeMarkRight = QT_TRANSLATE_NOOP("ui", "верно");
 inline constexpr const char* kPracticeMarkWrong = QT_TRANSLATE_NOOP("ui", "неверно");
 //: %1 its number, %2 how many there are, %3 the hint
@@ -164,9 +164,6 @@ inline constexpr const char* kPracticeColumnHints = QT_TRANSLATE_NOOP("ui", "П�
 //: Its cells: when the solution was shown, or nothing.
 inline constexpr const char* kPracticeColumnSolution = QT_TRANSLATE_NOOP("ui", "Решение показано");
 inline constexpr const char* kPracticeColumnSeconds = QT_TRANSLATE_NOOP("ui", "Время на задачу, с");
-// An answer's verdict in the table.
-inline constexpr const char* kPracticeRight = QT_TRANSLATE_NOOP("ui", "верно");
-inline constexpr const char* kPracticeWrong = QT_TRANSLATE_NOOP("ui", "неверно");
 inline constexpr const char* kPracticeNone = QT_TRANSLATE_NOOP("ui", "нет ответа");
 
 // The command line (ui/command_line.h), both programs alike; each message
