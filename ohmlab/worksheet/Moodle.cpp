@@ -277,9 +277,7 @@ QByteArray xmlOf(const Quiz& quiz) {
 }
 
 bool writeMoodle(const Sheets& sheets, const QString& file, QString* error) {
-    const QByteArray bytes = xmlOf(quizOf(sheets));
-    return ui::saveFile(
-        file, [&](QIODevice& out, QString*) { return out.write(bytes) == bytes.size(); }, error);
+    return ui::saveFile(file, xmlOf(quizOf(sheets)), error);
 }
 
 }  // namespace ohm::worksheet

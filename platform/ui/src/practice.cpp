@@ -701,10 +701,8 @@ void PracticeWindow::saveReport() {
     activateWindow();
     if (file.isEmpty()) return;
     keepTime();
-    const QByteArray bytes = table();
     QString why;
-    if (saveFile(
-            file, [&bytes](QIODevice& out, QString*) { return out.write(bytes) == bytes.size(); }, &why))
+    if (saveFile(file, table(), &why))
         setNote(words(phrases::kPracticeSaved).arg(QDir::toNativeSeparators(file)));
     else
         setNote(words(phrases::kPracticeNotWritten).arg(QDir::toNativeSeparators(file), why));

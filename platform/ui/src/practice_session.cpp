@@ -278,9 +278,7 @@ bool PracticeSession::save(QString* why) {
     QDir().mkpath(folder_);
     record_.program = program_;
     record_.version = version_;
-    const QByteArray json = toJson(record_);
-    const bool saved = saveFile(
-        file_, [&json](QIODevice& out, QString*) { return out.write(json) == json.size(); }, why);
+    const bool saved = saveFile(file_, toJson(record_), why);
     emit changed();
     return saved;
 }

@@ -111,4 +111,8 @@ bool saveFile(const QString& file, const std::function<bool(QIODevice&, QString*
     return true;
 }
 
+bool saveFile(const QString& file, const QByteArray& bytes, QString* why) {
+    return saveFile(file, [&bytes](QIODevice& out, QString*) { return out.write(bytes) == bytes.size(); }, why);
+}
+
 }  // namespace ui

@@ -11,6 +11,7 @@
 //   if (!ui::saveFile("sheet.pdf", [&](QIODevice& out) { … return ok; }, &why))
 //       say(«Не удалось записать «sheet.pdf»: » + why);   // why: "на диске не хватает места"
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
 
@@ -27,5 +28,7 @@ QString notWritable(const QString& file);
 // one); true once the file is in place. On failure `why` says what went wrong
 // in the interface's language.
 bool saveFile(const QString& file, const std::function<bool(QIODevice&, QString* why)>& write, QString* why);
+// The same for bytes made beforehand.
+bool saveFile(const QString& file, const QByteArray& bytes, QString* why);
 
 }  // namespace ui
