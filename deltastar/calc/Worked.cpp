@@ -19,9 +19,9 @@ std::string say(const char* phrase, std::initializer_list<std::string_view> args
 const text::Math kNames[2][3] = {
     {text::symbol("R1", "R_1"), text::symbol("R2", "R_2"), text::symbol("R3", "R_3")},
     {text::symbol("r1", "r_1"), text::symbol("r2", "r_2"), text::symbol("r3", "r_3")}};
-const text::Math kResults[2][3] = {
-    {text::symbol("Ra", "R_a"), text::symbol("Rb", "R_b"), text::symbol("Rc", "R_c")},
-    {text::symbol("ra", "r_a"), text::symbol("rb", "r_b"), text::symbol("rc", "r_c")}};
+// The pictures' letters of the results (the window's are the formulas' own).
+const text::Math kPictureResults[3] = {text::symbol("ra", "r_a"), text::symbol("rb", "r_b"),
+                                       text::symbol("rc", "r_c")};
 
 // The derivation picture's last lines: every sum R1 + R2 + R3.
 constexpr std::array<numeric::Fraction, 3> kOneOrder{
@@ -116,7 +116,10 @@ private:
 
 }  // namespace
 
-text::Math resultName(int k, Style style) { return kResults[style == Style::Pictures][k]; }
+text::Math resultName(int k, Style style) {
+    const StarFormula& f = kFormulas[size_t(k)];
+    return style == Style::Pictures ? kPictureResults[k] : text::symbol(f.name, f.latex);
+}
 
 const numeric::Fraction& shown(int k, Style style) {
     return style == Style::Pictures ? kOneOrder[size_t(k)] : kFormulas[size_t(k)].f;
