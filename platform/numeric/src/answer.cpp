@@ -25,15 +25,11 @@ void replaceAll(std::string& s, std::string_view what, std::string_view with) {
         s.replace(at, what.size(), with);
 }
 
-bool endsWith(std::string_view s, std::string_view end) {
-    return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
-}
-
 // The unit a text ends in, the longest of those given ("мкВ" before "В").
 const AnswerUnit* unitAtEnd(std::string_view t, std::span<const AnswerUnit> units) {
     const AnswerUnit* found = nullptr;
     for (const AnswerUnit& u : units)
-        if (!u.text.empty() && endsWith(t, u.text) && (!found || u.text.size() > found->text.size()))
+        if (!u.text.empty() && t.ends_with(u.text) && (!found || u.text.size() > found->text.size()))
             found = &u;
     return found;
 }
@@ -91,8 +87,7 @@ Answer readAnswer(std::string_view typed, std::string_view sep, std::span<const 
     }
     if (t.find_first_of("0123456789") == std::string::npos) return a;
     // An exponent must have its digits: "1e" and "1E+" are no number here.
-    const size_t last = t.find_last_not_of(' ');
-    const char end = t[last], before = last > 0 ? t[last - 1] : ' ';
+    const char end = t.back(), before = t.size() > 1 ? t[t.size() - 2] : ' ';  // (blanks trimmed above)
     if (end == 'e' || end == 'E' || ((end == '+' || end == '-') && (before == 'e' || before == 'E'))) return a;
     std::optional<Extended> v = converted(t, sep);
     if (!v) {
@@ -108,7 +103,7 @@ Answer readAnswer(std::string_view typed, std::string_view sep, std::span<const 
         return a;
     }
     a.kind = Answer::Kind::Number;
-    a.value = factor == 1 ? *v : *v * factor;
+    a.value = *v * factor;
     a.place *= factor;
     return a;
 }
