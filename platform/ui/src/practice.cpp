@@ -449,10 +449,8 @@ bool PracticeWindow::resume(int variant) {
             const PracticeTry& last = p.tries.back();
             for (qsizetype b = 0; b < boxes_.size(); ++b) boxes_[b]->setText(last.typed.value(b));
             if (yes_ && last.choice) (*last.choice ? yes_ : no_)->setChecked(true);
-            feedback_->setProperty("correct", last.correct.join(u','));
-            setFeedback(last.feedback);
-            // The marks of that try: grading is the same on every run.
-            setMarks(exercise_->check(last.typed, last.choice).marks);
+            // Its marks and mistake graded again (the same on every run), its text as shown then.
+            showVerdict(exercise_->check(last.typed, last.choice), last.feedback);
         }
         for (int h = 0; h < p.hints && h < currentHints_.size(); ++h)
             hints_->appendPlainText(
@@ -580,9 +578,13 @@ void PracticeWindow::check() {
                                v.feedback});
     // Kept before it is shown: a verdict on the screen is one in the file.
     saveSession();
+    showVerdict(v, v.feedback);
+}
+
+void PracticeWindow::showVerdict(const PracticeVerdict& v, const QString& feedback) {
     feedback_->setProperty("correct", v.correct.join(u','));
     feedback_->setProperty("mistake", v.mistake);
-    setFeedback(v.feedback);
+    setFeedback(feedback);
     setMarks(v.marks);
 }
 

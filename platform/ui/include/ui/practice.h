@@ -199,6 +199,8 @@ private:
     void setProblem(int variant);
     void showProblem();
     void setFeedback(const QString& text);
+    // A try's verdict on the window: its properties, its text, each answer's mark.
+    void showVerdict(const PracticeVerdict& v, const QString& feedback);
     void setMarks(const QList<PracticeMark>& marks);
     void feedbackFocus();
     void setNote(const QString& text);
